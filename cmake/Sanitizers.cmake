@@ -1,0 +1,8 @@
+# Test builds run under AddressSanitizer and UndefinedBehaviorSanitizer;
+# undefined behaviour stops the test instead of only printing a line.
+if(QH_SANITIZE)
+  set(QH_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
+      -fno-omit-frame-pointer)
+  add_compile_options(${QH_SAN_FLAGS} -O1)
+  add_link_options(${QH_SAN_FLAGS})
+endif()
