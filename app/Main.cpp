@@ -1,0 +1,28 @@
+#include "app/Main.h"
+
+#include "room/TheRoom.h"
+
+#include <QPointer>
+
+namespace {
+QPointer<Main>& theMain() {
+  static QPointer<Main> main;
+  return main;
+}
+}  // namespace
+
+Main::Main() = default;
+Main::~Main() = default;
+
+Main* Main::instance() {
+  if (!theMain()) theMain() = new Main();
+  return theMain();
+}
+
+Main* Main::existing() { return theMain(); }
+
+void Main::ROOMappend(bool select) {
+  auto room = std::make_shared<TheRoom>();
+  roomarray.push_back(room);
+  currentroom = room;
+}

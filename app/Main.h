@@ -1,0 +1,34 @@
+#pragma once
+// The main window: one tab per server connection. Other subsystems reach the
+// open rooms and the active room through it.
+#include <QMainWindow>
+
+#include <memory>
+#include <vector>
+
+class TheRoom;
+
+class Main final : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The single main window, created on first use.
+  static Main* instance();
+  // The main window if it exists; never creates it (logging and early
+  // start-up use this one).
+  static Main* existing();
+
+  // Makes a new room with its tab and makes it the current room.
+  void ROOMappend(bool select = false);
+
+  std::shared_ptr<TheRoom> currentroom;
+  // One entry per tab; an entry may be empty.
+  std::vector<std::shared_ptr<TheRoom>> roomarray;
+  // True while the debug console is switched on.
+  bool DebugEnabled = false;
+  // True while beta debug mode is on.
+  bool BetaDebugEnabled = false;
+
+ private:
+  Main();
+  ~Main() override;
+};

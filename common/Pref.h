@@ -1,0 +1,13 @@
+#pragma once
+// The settings. Any part of the program reads and sets these fields directly
+// and asks the store to save.
+#include <QString>
+
+namespace Pref {
+
+inline QString nametext;       // the user's own name in Vivivu rooms
+inline bool tabLinks = false;  // handed-over addresses open in a new tab
+inline QString homevivivu;     // the home server opened at start-up
+inline QString logfontmenu = QStringLiteral("Arial");  // chat-log font
+
+}  // namespace Pref

@@ -1,0 +1,4 @@
+#include "net/TCPDNSSocket.h"
+
+TCPDNSSocket::TCPDNSSocket(QObject* parent) : QObject(parent) {}
+TCPDNSSocket::~TCPDNSSocket() = default;

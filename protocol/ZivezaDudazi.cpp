@@ -1,0 +1,4 @@
+#include "protocol/ZivezaDudazi.h"
+
+ZivezaDudazi::ZivezaDudazi(QObject* parent) : TCPDNSSocket(parent) {}
+ZivezaDudazi::~ZivezaDudazi() = default;

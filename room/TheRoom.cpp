@@ -1,0 +1,4 @@
+#include "room/TheRoom.h"
+
+TheRoom::TheRoom() = default;
+TheRoom::~TheRoom() = default;
