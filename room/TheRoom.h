@@ -34,4 +34,8 @@ class TheRoom : public ZivezaDudazi {
   std::vector<std::shared_ptr<VideoBGPlayer>> doorVideoPlayers;
   std::vector<qint32> createdWebViewHandles;
   std::vector<std::shared_ptr<vivivuFiler>> vivivufile;
+
+  // Performance-log stamps (microseconds): connection start and navigation.
+  double mPerfConnectStartUs = 0;
+  double mPerfNavStartUs = 0;
 };

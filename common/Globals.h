@@ -1,0 +1,75 @@
+#pragma once
+// Shared state of the program: values that several parts hand to one
+// another. Each exists once, is touched only on the main thread and is never
+// saved. Window-related members live in ui/GlobalsUi.h.
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class sendinfo;
+class Win32Mutex;
+class GiphyKeyFetcher;
+class PixabayKeyFetcher;
+
+namespace Globals {
+
+// Times are microseconds on Clock::Microseconds().
+
+inline bool appIsQuitting = false;  // never reset once the quit began
+inline bool bgMouseDownReceived = false;
+// The colours of the 16 user colour numbers; filled by FillBubbleColors().
+inline std::array<QColor, 16> bubblecolors{};
+inline QByteArray dragpropData;  // the prop being dragged, empty when none
+inline qint64 mWinBagDragWidth = 0;
+inline qint64 mWinBagDragHeight = 0;
+// The room canvas ignores mouse-downs before this time.
+inline double suppressBgClickUntil = 0;
+
+// Rate limits of spot mouse events and drag actions (0.1 s each).
+inline qint64 lastSpotMoveX = 0;
+inline qint64 lastSpotMoveY = 0;
+inline qint64 lastSpotMoveDoorID = -1;  // so the first event over any spot passes
+inline double lastSpotMoveTime = 0;
+inline qint64 lastSpotDragX = 0;
+inline qint64 lastSpotDragY = 0;
+inline double lastSpotDragTime = 0;
+inline double lastDragSetposTime = 0;
+inline double lastAuthorKeyMoveTime = 0;
+
+inline double LastResolverChildUs = 0;  // 0 means never
+
+// Search keys received at run time, and the requests in flight for them.
+inline QString giphyApiKeyRuntime;
+inline QString pixabayApiKeyRuntime;
+inline std::shared_ptr<GiphyKeyFetcher> mPendingGiphyKeyFetcher;
+inline std::shared_ptr<PixabayKeyFetcher> mPendingPixabayKeyFetcher;
+
+inline QString MyLineEnd;  // set to "\n" by the start-up
+
+// Notices waiting for the next line a room writes to its log.
+inline QString pendingAutoCleanMsg;
+inline QString pendingBagBackupMsg;
+
+// An unhandled error that the bug report dialog takes (and empties) when it opens.
+inline QString pendingCrashSummary;
+inline QString pendingCrashStack;
+inline QString pendingCrashException;
+
+// The paint benchmark ("~paintbench on/off").
+inline bool mPaintBenchActive = false;
+inline qint64 mPaintBenchPaintRoomCount = 0;
+inline qint64 mPaintBenchPaintRectCount = 0;
+inline qint64 mPaintBenchRectsCumul = 0;
+inline double mPaintBenchLastDumpMicros = 0;
+
+// The single-instance channel and mutex, made by the start-up.
+inline std::shared_ptr<sendinfo> ipcSocket1;
+inline std::shared_ptr<Win32Mutex> m;
+
+// Element i becomes the colour of hue i/16, saturation 0.5, brightness 1.0.
+void FillBubbleColors();
+
+}  // namespace Globals

@@ -1,0 +1,16 @@
+#pragma once
+// Shared state that refers to windows and controls; kept apart so that the
+// widget-free code never sees widget types.
+#include <QPointer>
+
+class ToolTip2;
+class ThemedDropdownOverlay;
+
+namespace Globals {
+
+// The room canvas's tooltip, made when the canvas opens.
+inline QPointer<ToolTip2> AuthorSpotTip;
+// The themed drop-down list that is open; at most one at a time.
+inline QPointer<ThemedDropdownOverlay> gActiveDropdown;
+
+}  // namespace Globals
