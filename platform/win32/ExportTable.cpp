@@ -1,0 +1,58 @@
+#include "platform/win32/ExportTable.h"
+
+#include "common/RuntimeException.h"
+#include "platform/win32/User32.h"
+
+#include <QString>
+
+#include <strings.h>
+
+namespace ExportTable {
+namespace {
+
+struct Export {
+  const char* library;
+  const char* name;
+  void* address;
+  const std::type_info* type;
+};
+
+#define QH_EXPORT(lib, ns, fn) \
+  Export { lib, #fn, reinterpret_cast<void*>(&ns::fn), &typeid(decltype(ns::fn)) }
+
+const Export kExports[] = {
+    QH_EXPORT("user32", User32, GetDpiForWindow),
+    QH_EXPORT("user32", User32, GetWindowLongPtrW),
+    QH_EXPORT("user32", User32, SetWindowLongPtrW),
+    QH_EXPORT("user32", User32, SetWindowPos),
+    QH_EXPORT("user32", User32, IsIconic),
+    QH_EXPORT("user32", User32, IsWindow),
+    QH_EXPORT("user32", User32, ShowWindow),
+    QH_EXPORT("user32", User32, SetForegroundWindow),
+    QH_EXPORT("user32", User32, FindWindowA),
+    QH_EXPORT("user32", User32, GetWindowTextW),
+};
+
+#undef QH_EXPORT
+
+// Library names compare like Windows file names: without letter case and
+// with or without ".dll".
+bool sameLibrary(std::string_view wanted, std::string_view known) {
+  if (wanted.size() >= 4 && strncasecmp(wanted.data() + wanted.size() - 4, ".dll", 4) == 0)
+    wanted.remove_suffix(4);
+  return wanted.size() == known.size() &&
+         strncasecmp(wanted.data(), known.data(), wanted.size()) == 0;
+}
+
+}  // namespace
+
+void* Resolve(std::string_view library, std::string_view name, const std::type_info& type) {
+  for (const Export& e : kExports)
+    if (sameLibrary(library, e.library) && name == e.name && *e.type == type) return e.address;
+  throw FunctionNotFoundException(
+      QStringLiteral("Function not found: %1 in %2")
+          .arg(QString::fromUtf8(name.data(), qsizetype(name.size())),
+               QString::fromUtf8(library.data(), qsizetype(library.size()))));
+}
+
+}  // namespace ExportTable
