@@ -1,0 +1,14 @@
+#pragma once
+// The one rule for names that a server, a room or a script hands us and that
+// end up naming a file: such a name must stay inside the folder it is joined
+// to.
+#include <QStringView>
+
+namespace FileNamePolicy {
+
+// True when the name is a single file-name component: not empty, not "." or
+// "..", no "/" or "\", no control characters (NUL included), and no drive
+// letter ("C:"). Letter case plays no part.
+[[nodiscard]] bool isSafeComponent(QStringView name);
+
+}  // namespace FileNamePolicy
