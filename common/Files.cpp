@@ -1,6 +1,7 @@
 #include "common/Files.h"
 
 #include "app/App.h"
+#include "common/FileNamePolicy.h"
 #include "common/RuntimeException.h"
 
 #include <QDir>
@@ -21,14 +22,6 @@ QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 [[noreturn]] void fail(const QString& what, const QString& path, int error) {
   throw IOException(QStringLiteral("%1: %2 (%3)").arg(what, path, QString::fromLocal8Bit(std::strerror(error))),
                     error);
-}
-
-// A name that stays inside the folder it is joined to.
-bool isSingleComponent(const QString& name) {
-  if (name.isEmpty() || name == u"." || name == u"..") return false;
-  for (const QChar c : name)
-    if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
-  return true;
 }
 
 }  // namespace
@@ -52,7 +45,7 @@ FolderItem TemporaryFolder() {
 }
 
 FolderItem SafeAppTempFile(const QString& name) {
-  if (!isSingleComponent(name)) fail(QStringLiteral("Not a temporary file name"), name, EINVAL);
+  if (!FileNamePolicy::isSafeComponent(name)) fail(QStringLiteral("Not a temporary file name"), name, EINVAL);
   return TemporaryFolder().Child(name);
 }
 

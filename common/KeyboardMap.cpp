@@ -1,5 +1,6 @@
 #include "common/KeyboardMap.h"
 
+#include "common/StringUtils.h"
 #include "net/DNS.h"
 #include "net/NetworkInterfaces.h"
 
@@ -68,6 +69,9 @@ void LoadKeyboardMap() {
     const QString name = Keyboard::KeyName(code);
     if (!name.isEmpty()) place(std::uint8_t(code), name);
   }
+
+  StringUtils::LoadAccentFilters();
+  StringUtils::LoadAsciiConverter();
 }
 
 bool FunctionKeyHeld() {

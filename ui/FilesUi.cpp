@@ -1,9 +1,11 @@
 #include "ui/FilesUi.h"
 
 #include "app/App.h"
+#include "common/FileNamePolicy.h"
 #include "common/Files.h"
 #include "common/FolderItem.h"
 #include "common/RuntimeException.h"
+#include "common/Strings.h"
 #include "ui/AlertService.h"
 
 #include <QDesktopServices>
@@ -35,10 +37,9 @@ void GetPictureName(const QString& serverFolder, std::function<void(QString)> do
   QDir start(App::UserSupport());
   start.setPath(start.filePath(QStringLiteral("Media")));
   // The folder name comes from a server: it may only name a folder inside Media.
-  if (!serverFolder.isEmpty() && serverFolder != u"." && serverFolder != u".." &&
-      !serverFolder.contains(u'/') && !serverFolder.contains(u'\\'))
+  if (FileNamePolicy::isSafeComponent(serverFolder))
     start.setPath(start.filePath(serverFolder) + QStringLiteral("/Pictures"));
-  AlertService::Current().ChooseFile(QStringLiteral("Select a file to use its filename."), start.path(),
+  AlertService::Current().ChooseFile(Strings::selectfiletousefilename(), start.path(),
                                      [done = std::move(done)](const QString& path) {
                                        if (done) done(path.isEmpty() ? QString() : QFileInfo(path).fileName());
                                      });

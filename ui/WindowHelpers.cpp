@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "common/Clock.h"
 #include "common/Globals.h"
+#include "common/StringUtils.h"
 #include "platform/keyboard/Keyboard.h"
 #include "platform/win32/ExportTable.h"
 #include "platform/win32/User32.h"
@@ -13,7 +14,6 @@
 #include "ui/ThemedButton.h"
 #include "ui/ToolTip2.h"
 
-#include <QRegularExpression>
 #include <QWidget>
 
 // Looked up by name at the moment of the call, as on the original platform.
@@ -27,14 +27,6 @@ qint64 mainHandle() { return WindowHandles::HandleOf(Main::existing()); }
 // The room canvas ignores mouse-downs until a quarter second after a prompt
 // closed, so the click that closed it does not land in the room.
 void guardRoomCanvas() { suppressBgClickUntil = Clock::Microseconds() + 250000.0; }
-
-QString removeFirstMatch(const QString& text, const QString& pattern) {
-  QString out = text;
-  const QRegularExpressionMatch m =
-      QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption).match(out);
-  if (m.hasMatch()) out.remove(m.capturedStart(), m.capturedLength());
-  return out;
-}
 
 }  // namespace
 
@@ -144,7 +136,7 @@ QString iTunesSong() {
   };
   qint64 window = USER32(FindWindowA)("Winamp v1.x", nullptr);
   QString title = window ? titleOf(window) : QString();
-  if (!title.isEmpty()) return removeFirstMatch(title, QStringLiteral(" - Winamp$"));
+  if (!title.isEmpty()) return StringUtils::RegExReplace(title, QStringLiteral(" - Winamp$"), false);
   if (window == 0) {
     for (const char* cls : {"{DA7CD0DE-1602-45e6-89A1-C2CA151E008E}/1",
                             "{DA7CD0DE-1602-45e6-89A1-C2CA151E008E}",
@@ -156,7 +148,7 @@ QString iTunesSong() {
   }
   title = window ? titleOf(window) : QString();
   if (title.isEmpty()) return QStringLiteral("Nothing");
-  return removeFirstMatch(title, QStringLiteral("\\s*\\[foobar2000.*"));
+  return StringUtils::RegExReplace(title, QStringLiteral("\\s*\\[foobar2000.*"), false);
 }
 
 void RaiseToolWindowsAboveMain() {}
