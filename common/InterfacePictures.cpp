@@ -1,6 +1,7 @@
 #include "common/InterfacePictures.h"
 
 #include "app/App.h"
+#include "common/CrashRing.h"
 #include "common/FolderItem.h"
 #include "graphics/MyPicture.h"
 #include "graphics/MyPictureFunctions.h"
@@ -12,11 +13,7 @@
 namespace Globals {
 namespace {
 
-void logWeb(const QString& text, const QColor& colour) {
-  // TODO debug log
-  (void)text;
-  (void)colour;
-}
+void logWeb(const QString& text, const QColor& colour) { DebugLogCat(DebugCat::WEB, text, colour); }
 
 }  // namespace
 
@@ -42,7 +39,8 @@ std::shared_ptr<MyPicture> LoadMyPictureSmart(const FolderItem* file) {
   if (WebPCodec::IsWebPFile(file)) {
     qint64 width = 0;
     qint64 height = 0;
-    if (WebPCodec::IsAnimatedFile(file) && WebPCodec::GetAnimatedSize(file, width, height) &&
+    const bool animated = WebPCodec::IsAnimatedFile(file);
+    if (animated && WebPCodec::GetAnimatedSize(file, width, height) &&
         width > 0 && height > 0 && PictureReader::withinLimits(width, height)) {
       logWeb(QStringLiteral("[webp] LoadMyPictureSmart: animated %1 (%2x%3), placeholder created")
                  .arg(file->Name())
@@ -53,7 +51,7 @@ std::shared_ptr<MyPicture> LoadMyPictureSmart(const FolderItem* file) {
       placeholder.fill(Qt::transparent);
       return std::make_shared<MyPicture>(placeholder, MyPicture::PixelFormat32bppARGB);
     }
-    if (!WebPCodec::IsAnimatedFile(file)) {
+    if (!animated) {
       const QImage decoded = WebPCodec::Decode(file);
       if (!decoded.isNull()) {
         logWeb(QStringLiteral("[webp] LoadMyPictureSmart: decoded %1").arg(file->Name()), QColor(0, 136, 0));

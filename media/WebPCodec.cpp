@@ -1,8 +1,10 @@
 #include "media/WebPCodec.h"
 
+#include "common/CrashRing.h"
 #include "common/FolderItem.h"
 #include "graphics/PictureReader.h"
 
+#include <QColor>
 #include <QFile>
 #include <QImageReader>
 
@@ -82,9 +84,9 @@ QImage Decode(const FolderItem* file) {
 
 namespace {
 void logFailure(const FolderItem* file, const QString& why) {
-  // TODO debug log
-  (void)file;
-  (void)why;
+  const QString name = file ? file->Name() : QStringLiteral("(no file)");
+  Globals::DebugLogCat(Globals::DebugCat::WEB,
+                       QStringLiteral("[webp] Decode failed: %1: %2").arg(name, why), QColor(204, 0, 0));
 }
 }  // namespace
 

@@ -17,12 +17,12 @@
 #include <QWidget>
 
 // Looked up by name at the moment of the call, as on the original platform.
-#define USER32(fn) (*ExportTable::Resolve<decltype(User32::fn)>("user32", #fn))
+#define USER32(fn) (*Win32::Resolve<decltype(Win32::fn)>("user32", #fn))
 
 namespace Globals {
 namespace {
 
-qint64 mainHandle() { return WindowHandles::HandleOf(Main::existing()); }
+Win32::HWND mainHandle() { return Win32::HandleOf(Main::existing()); }
 
 // The room canvas ignores mouse-downs until a quarter second after a prompt
 // closed, so the click that closed it does not land in the room.
@@ -41,31 +41,31 @@ double WinDpiScale() {
   Main* main = Main::existing();
   ChatEnvironment* container = main ? main->ChatEnvironment1.data() : nullptr;
   if (!container || !container->bg) return 1.0;
-  const qint64 handle = WindowHandles::HandleOf(container->bg);
+  const Win32::HWND handle = Win32::HandleOf(container->bg);
   if (handle == 0) return 1.0;
-  const quint32 dpi = USER32(GetDpiForWindow)(handle);
+  const Win32::UINT dpi = USER32(GetDpiForWindow)(handle);
   return dpi >= 48 ? double(dpi) / 96.0 : 1.0;
 }
 
 void MakeOwnedByMain(QWidget* window) {
   if (!window) return;
-  const qint64 handle = WindowHandles::HandleOf(window);
-  const qint64 style = USER32(GetWindowLongPtrW)(handle, User32::GWL_EXSTYLE);
-  USER32(SetWindowLongPtrW)(handle, User32::GWL_EXSTYLE, style | 0x40000);
-  USER32(SetWindowLongPtrW)(handle, User32::GWLP_HWNDPARENT, mainHandle());
+  const Win32::HWND handle = Win32::HandleOf(window);
+  const Win32::LONG_PTR style = USER32(GetWindowLongPtrW)(handle, Win32::GWL_EXSTYLE);
+  USER32(SetWindowLongPtrW)(handle, Win32::GWL_EXSTYLE, style | Win32::WS_EX_APPWINDOW);
+  USER32(SetWindowLongPtrW)(handle, Win32::GWLP_HWNDPARENT, mainHandle());
   USER32(SetWindowPos)(handle, 0, 0, 0, 0, 0,
-                       User32::SWP_NOSIZE | User32::SWP_NOMOVE | User32::SWP_NOZORDER |
-                           User32::SWP_NOACTIVATE | User32::SWP_FRAMECHANGED);
+                       Win32::SWP_NOSIZE | Win32::SWP_NOMOVE | Win32::SWP_NOZORDER |
+                           Win32::SWP_NOACTIVATE | Win32::SWP_FRAMECHANGED);
 }
 
 void EnsureMainVisibleWithChild() {
   if (cascadingMinimize) return;
-  const qint64 handle = mainHandle();
-  if (USER32(IsIconic)(handle) != 0) USER32(ShowWindow)(handle, User32::SW_RESTORE);
+  const Win32::HWND handle = mainHandle();
+  if (USER32(IsIconic)(handle) != 0) USER32(ShowWindow)(handle, Win32::SW_RESTORE);
 }
 
 void RestoreMainFocusOnClose() {
-  const qint64 handle = mainHandle();
+  const Win32::HWND handle = mainHandle();
   if (USER32(IsWindow)(handle) != 0 && USER32(IsIconic)(handle) == 0)
     USER32(SetForegroundWindow)(handle);
 }
@@ -129,12 +129,12 @@ bool DialogKey(QWidget* window, const QString& key) {
 
 QString iTunesSong() {
   // Reads up to 299 characters of a window's title.
-  const auto titleOf = [](qint64 window) {
+  const auto titleOf = [](Win32::HWND window) {
     char16_t buffer[300] = {};
-    const qint32 n = USER32(GetWindowTextW)(window, buffer, 300);
+    const int n = USER32(GetWindowTextW)(window, buffer, 300);
     return QString::fromUtf16(buffer, n);
   };
-  qint64 window = USER32(FindWindowA)("Winamp v1.x", nullptr);
+  Win32::HWND window = USER32(FindWindowA)("Winamp v1.x", nullptr);
   QString title = window ? titleOf(window) : QString();
   if (!title.isEmpty()) return StringUtils::RegExReplace(title, QStringLiteral(" - Winamp$"), false);
   if (window == 0) {

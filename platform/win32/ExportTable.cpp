@@ -1,13 +1,15 @@
 #include "platform/win32/ExportTable.h"
 
 #include "common/RuntimeException.h"
+#include "platform/win32/GuiResources.h"
+#include "platform/win32/ProcessMemory.h"
 #include "platform/win32/User32.h"
 
 #include <QString>
 
 #include <strings.h>
 
-namespace ExportTable {
+namespace Win32 {
 namespace {
 
 struct Export {
@@ -17,20 +19,24 @@ struct Export {
   const std::type_info* type;
 };
 
-#define QH_EXPORT(lib, ns, fn) \
-  Export { lib, #fn, reinterpret_cast<void*>(&ns::fn), &typeid(decltype(ns::fn)) }
+#define QH_EXPORT(lib, fn) \
+  Export { lib, #fn, reinterpret_cast<void*>(&fn), &typeid(decltype(fn)) }
 
 const Export kExports[] = {
-    QH_EXPORT("user32", User32, GetDpiForWindow),
-    QH_EXPORT("user32", User32, GetWindowLongPtrW),
-    QH_EXPORT("user32", User32, SetWindowLongPtrW),
-    QH_EXPORT("user32", User32, SetWindowPos),
-    QH_EXPORT("user32", User32, IsIconic),
-    QH_EXPORT("user32", User32, IsWindow),
-    QH_EXPORT("user32", User32, ShowWindow),
-    QH_EXPORT("user32", User32, SetForegroundWindow),
-    QH_EXPORT("user32", User32, FindWindowA),
-    QH_EXPORT("user32", User32, GetWindowTextW),
+    QH_EXPORT("kernel32", GetCurrentProcess),
+    QH_EXPORT("kernel32", GlobalMemoryStatusEx),
+    QH_EXPORT("kernel32", K32GetProcessMemoryInfo),
+    QH_EXPORT("user32", FindWindowA),
+    QH_EXPORT("user32", GetDpiForWindow),
+    QH_EXPORT("user32", GetGuiResources),
+    QH_EXPORT("user32", GetWindowLongPtrW),
+    QH_EXPORT("user32", GetWindowTextW),
+    QH_EXPORT("user32", IsIconic),
+    QH_EXPORT("user32", IsWindow),
+    QH_EXPORT("user32", SetForegroundWindow),
+    QH_EXPORT("user32", SetWindowLongPtrW),
+    QH_EXPORT("user32", SetWindowPos),
+    QH_EXPORT("user32", ShowWindow),
 };
 
 #undef QH_EXPORT
@@ -55,4 +61,4 @@ void* Resolve(std::string_view library, std::string_view name, const std::type_i
                QString::fromUtf8(library.data(), qsizetype(library.size()))));
 }
 
-}  // namespace ExportTable
+}  // namespace Win32

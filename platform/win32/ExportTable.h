@@ -6,16 +6,16 @@
 #include <string_view>
 #include <typeinfo>
 
-namespace ExportTable {
+namespace Win32 {
 
 // The untyped address of the stand-in; raises FunctionNotFoundException.
 [[nodiscard]] void* Resolve(std::string_view library, std::string_view name,
                             const std::type_info& type);
 
-// The stand-in with the given type: Resolve<decltype(User32::IsIconic)>("user32", "IsIconic").
+// The stand-in with the given type: Resolve<decltype(Win32::IsIconic)>("user32", "IsIconic").
 template <typename F>
 [[nodiscard]] F* Resolve(std::string_view library, std::string_view name) {
   return reinterpret_cast<F*>(Resolve(library, name, typeid(F)));
 }
 
-}  // namespace ExportTable
+}  // namespace Win32

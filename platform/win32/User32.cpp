@@ -10,15 +10,15 @@
 #include <algorithm>
 #include <cmath>
 
-namespace User32 {
+namespace Win32 {
 namespace {
 
-QWidget* widget(qint64 hwnd) { return WindowHandles::WidgetOf(hwnd); }
+QWidget* widget(HWND hwnd) { return WidgetOf(hwnd); }
 
 // Extended styles stored per handle: they change nothing on this platform
 // but read back as written.
-QHash<qint64, qint64>& exStyles() {
-  static QHash<qint64, qint64> styles;
+QHash<HWND, LONG_PTR>& exStyles() {
+  static QHash<HWND, LONG_PTR> styles;
   return styles;
 }
 
@@ -32,13 +32,13 @@ QWindow* topLevelWindow(QWidget* w) {
 
 }  // namespace
 
-quint32 GetDpiForWindow(qint64 hwnd) {
+UINT GetDpiForWindow(HWND hwnd) {
   QWidget* w = widget(hwnd);
   if (!w) return 0;
-  return quint32(std::lround(96.0 * w->devicePixelRatioF()));
+  return UINT(std::lround(96.0 * w->devicePixelRatioF()));
 }
 
-qint64 GetWindowLongPtrW(qint64 hwnd, qint32 index) {
+LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) {
   QWidget* w = widget(hwnd);
   if (!w) return 0;
   if (index == GWL_EXSTYLE) return exStyles().value(hwnd, 0);
@@ -47,15 +47,15 @@ qint64 GetWindowLongPtrW(qint64 hwnd, qint32 index) {
                                                          : nullptr;
     if (!owner) return 0;
     for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->windowHandle() == owner) return WindowHandles::HandleOf(top);
+      if (top->windowHandle() == owner) return HandleOf(top);
   }
   return 0;
 }
 
-qint64 SetWindowLongPtrW(qint64 hwnd, qint32 index, qint64 value) {
+LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
   QWidget* w = widget(hwnd);
   if (!w) return 0;
-  const qint64 previous = GetWindowLongPtrW(hwnd, index);
+  const LONG_PTR previous = GetWindowLongPtrW(hwnd, index);
   if (index == GWL_EXSTYLE) {
     exStyles().insert(hwnd, value);
   } else if (index == GWLP_HWNDPARENT) {
@@ -65,8 +65,7 @@ qint64 SetWindowLongPtrW(qint64 hwnd, qint32 index, qint64 value) {
   return previous;
 }
 
-qint32 SetWindowPos(qint64 hwnd, qint64 insertAfter, qint32 x, qint32 y, qint32 cx, qint32 cy,
-                    quint32 flags) {
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
   QWidget* w = widget(hwnd);
   if (!w) return 0;
   if (!(flags & SWP_NOMOVE)) w->move(x, y);
@@ -74,17 +73,17 @@ qint32 SetWindowPos(qint64 hwnd, qint64 insertAfter, qint32 x, qint32 y, qint32 
   return 1;
 }
 
-qint32 IsIconic(qint64 hwnd) {
+BOOL IsIconic(HWND hwnd) {
   QWidget* w = widget(hwnd);
   return w && w->isMinimized() ? 1 : 0;
 }
 
-qint32 IsWindow(qint64 hwnd) { return widget(hwnd) ? 1 : 0; }
+BOOL IsWindow(HWND hwnd) { return widget(hwnd) ? 1 : 0; }
 
-qint32 ShowWindow(qint64 hwnd, qint32 command) {
+BOOL ShowWindow(HWND hwnd, int command) {
   QWidget* w = widget(hwnd);
   if (!w) return 0;
-  const qint32 wasVisible = w->isVisible() ? 1 : 0;
+  const BOOL wasVisible = w->isVisible() ? 1 : 0;
   switch (command) {
     case SW_HIDE: w->hide(); break;
     case SW_SHOW: w->show(); break;
@@ -95,7 +94,7 @@ qint32 ShowWindow(qint64 hwnd, qint32 command) {
   return wasVisible;
 }
 
-qint32 SetForegroundWindow(qint64 hwnd) {
+BOOL SetForegroundWindow(HWND hwnd) {
   QWidget* w = widget(hwnd);
   if (!w) return 0;
   w->window()->raise();
@@ -103,16 +102,16 @@ qint32 SetForegroundWindow(qint64 hwnd) {
   return 1;
 }
 
-qint64 FindWindowA(const char*, const char*) { return 0; }
+HWND FindWindowA(const char*, const char*) { return 0; }
 
-qint32 GetWindowTextW(qint64 hwnd, char16_t* text, qint32 maxCount) {
+int GetWindowTextW(HWND hwnd, char16_t* text, int maxCount) {
   if (!text || maxCount < 1) return 0;
   QWidget* w = widget(hwnd);
   const QString title = w ? w->windowTitle() : QString();
-  const qint32 n = qint32(std::min<qsizetype>(title.size(), maxCount - 1));
+  const int n = int(std::min<qsizetype>(title.size(), maxCount - 1));
   std::copy_n(reinterpret_cast<const char16_t*>(title.utf16()), n, text);
   text[n] = u'\0';
   return n;
 }
 
-}  // namespace User32
+}  // namespace Win32

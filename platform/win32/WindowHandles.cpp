@@ -5,32 +5,32 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace WindowHandles {
+namespace Win32 {
 namespace {
 
 // The handle is kept on the widget itself, so nothing has to be removed when
 // the widget goes; the table's weak pointer then simply reads as null.
 constexpr char kProperty[] = "qh_native_handle";
 
-QHash<qint64, QPointer<QWidget>>& table() {
-  static QHash<qint64, QPointer<QWidget>> handles;
+QHash<HWND, QPointer<QWidget>>& table() {
+  static QHash<HWND, QPointer<QWidget>> handles;
   return handles;
 }
 
-qint64& lastHandle() {
-  static qint64 last = 0x10000;
+HWND& lastHandle() {
+  static HWND last = 0x10000;
   return last;
 }
 
 }  // namespace
 
-qint64 HandleOf(QWidget* widget) {
+HWND HandleOf(QWidget* widget) {
   if (!widget) return 0;
   const QVariant known = widget->property(kProperty);
-  if (known.isValid()) return known.toLongLong();
+  if (known.isValid()) return HWND(known.toLongLong());
   // Like real window handles: non-zero and a multiple of four.
-  const qint64 handle = (lastHandle() += 4);
-  widget->setProperty(kProperty, handle);
+  const HWND handle = (lastHandle() += 4);
+  widget->setProperty(kProperty, qint64(handle));
   auto& handles = table();
   // Forget the handles of windows that are gone before adding one.
   handles.removeIf([](const auto& entry) { return entry.value().isNull(); });
@@ -38,9 +38,9 @@ qint64 HandleOf(QWidget* widget) {
   return handle;
 }
 
-QWidget* WidgetOf(qint64 handle) {
+QWidget* WidgetOf(HWND handle) {
   if (handle == 0) return nullptr;
   return table().value(handle).data();
 }
 
-}  // namespace WindowHandles
+}  // namespace Win32

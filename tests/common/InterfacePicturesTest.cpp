@@ -3,6 +3,7 @@
 #include "common/FolderItem.h"
 #include "graphics/MyPicture.h"
 #include "graphics/PictureReader.h"
+#include "tests/support/DiagnosticsFixture.h"
 #include "tests/support/FileReadBack.h"
 #include "tests/support/WebPFixtures.h"
 
@@ -52,8 +53,19 @@ QByteArray pngClaiming(quint32 width, quint32 height) {
   return bytes;
 }
 
-class InterfacePictures : public ::testing::Test {
+class InterfacePictures : public DiagnosticsTest {
  protected:
+  InterfacePictures() {
+    mMain.exists = true;
+    mMain.DebugEnabled = true;  // so the debug console shows the log lines
+  }
+  // The debug-console lines of the WEB category.
+  std::vector<ConsoleLine> webLines() const {
+    std::vector<ConsoleLine> out;
+    for (const ConsoleLine& line : mMain.debugConsole)
+      if (line.category == 5) out.push_back(line);
+    return out;
+  }
   FolderItem write(const QString& name, const QByteArray& bytes) {
     const QString path = QDir(mDir.path()).filePath(name);
     EXPECT_TRUE(FileReadBack::write(path, bytes));
@@ -99,6 +111,7 @@ TEST_F(InterfacePictures, SmartLoadingOfOrdinaryPictures) {
   EXPECT_EQ(picture->Height(), 20);
   EXPECT_EQ(picture->PixelFormat(), MyPicture::PixelFormat32bppPARGB);
   EXPECT_EQ(picture->Image().pixelColor(3, 3), QColor(200, 40, 10));
+  EXPECT_TRUE(webLines().empty());  // no WebP, no log line
 }
 
 TEST_F(InterfacePictures, OversizedOrForeignPicturesAreNotDecoded) {
@@ -135,6 +148,7 @@ TEST_F(InterfacePictures, OversizedOrForeignPicturesAreNotDecoded) {
 class SmartWebP : public InterfacePictures {
  protected:
   void SetUp() override {
+    InterfacePictures::SetUp();
     if (WebPFixtures::still(sample(2, 2)).isEmpty()) GTEST_SKIP() << "Qt's WebP plugin is not installed";
   }
 };
@@ -147,6 +161,10 @@ TEST_F(SmartWebP, AnAnimationGetsAnEmptyPlaceholderOfItsCanvasSize) {
   EXPECT_EQ(picture->Height(), 80);
   EXPECT_EQ(picture->PixelFormat(), MyPicture::PixelFormat32bppARGB);
   EXPECT_EQ(qAlpha(picture->Image().pixel(10, 10)), 0);
+  const auto lines = webLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].text, QStringLiteral("[webp] LoadMyPictureSmart: animated anim.webp (120x80), placeholder created"));
+  EXPECT_EQ(lines[0].colour, QColor(0, 136, 0));
 }
 
 TEST_F(SmartWebP, AStillPictureIsDecoded) {
@@ -157,6 +175,10 @@ TEST_F(SmartWebP, AStillPictureIsDecoded) {
   EXPECT_EQ(picture->Height(), 18);
   EXPECT_EQ(picture->PixelFormat(), MyPicture::PixelFormat32bppARGB);
   EXPECT_EQ(picture->Image().pixelColor(5, 5), QColor(200, 40, 10));
+  const auto lines = webLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].text, QStringLiteral("[webp] LoadMyPictureSmart: decoded still.webp"));
+  EXPECT_EQ(lines[0].colour, QColor(0, 136, 0));
 }
 
 TEST_F(SmartWebP, ADamagedOrOversizedWebPFallsBackAndYieldsNothingDrawable) {
@@ -167,6 +189,12 @@ TEST_F(SmartWebP, ADamagedOrOversizedWebPFallsBackAndYieldsNothingDrawable) {
   const auto picture = Globals::LoadMyPictureSmart(&broken);
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Width(), 0);
+  const auto lines = webLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().text,
+            QStringLiteral("[webp] LoadMyPictureSmart: WebP decode failed, falling back to legacy: broken.webp"));
+  EXPECT_EQ(lines.back().colour, QColor(204, 102, 0));
+  EXPECT_TRUE(lines.front().text.startsWith(QStringLiteral("[webp] Decode failed: broken.webp: ")));
 
   // A canvas past the limits makes no placeholder.
   const FolderItem giant =
