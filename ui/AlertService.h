@@ -30,7 +30,8 @@ class AlertService {
   virtual ~AlertService() = default;
 
   // Shows a confirmation alert; `done` gets the Answer once it closes. Texts
-  // are shown as plain text, never as markup.
+  // are shown as plain text, never as markup. An alert whose owner window is
+  // destroyed first goes with it, and `done` is not called.
   virtual void ShowAlert(const Alert& alert, std::function<void(int)> done);
   // Shows a message with a single OK button; `done` runs once it closes.
   virtual void ShowMessage(QWidget* owner, const QString& text, std::function<void()> done);

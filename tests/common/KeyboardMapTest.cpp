@@ -1,5 +1,6 @@
 #include "common/KeyboardMap.h"
 
+#include "common/StringUtils.h"
 #include "net/NetworkInterfaces.h"
 #include "tests/support/HeldKeys.h"
 
@@ -53,6 +54,15 @@ TEST_F(KeyboardMap, EveryEntryGetsTheCodeOfItsKey) {
             (std::array<std::uint8_t, 10>{0x1D, 0x12, 0x13, 0x14, 0x15, 0x17, 0x16, 0x1A, 0x1C, 0x19}));
   EXPECT_EQ(Globals::NumberPadKeys, (std::array<std::uint8_t, 13>{0x52, 0x53, 0x54, 0x55, 0x56, 0x57, 0x58,
                                                                     0x59, 0x5B, 0x5C, 0x41, 0x4B, 0x43}));
+}
+
+TEST_F(KeyboardMap, AlsoLoadsTheTextHelpersTables) {
+  StringUtils::AccentFilters.clear();
+  StringUtils::AsciiConverter.reset();
+  load();
+  EXPECT_EQ(StringUtils::AccentFilters.size(), 76);  // 38 pairs
+  ASSERT_TRUE(StringUtils::AsciiConverter.has_value());
+  EXPECT_EQ(StringUtils::AsciiConverter->Size(), 4);
 }
 
 TEST_F(KeyboardMap, TheOwnAddressIsTheLowestInterfaceWithAnIPv4Address) {

@@ -6,6 +6,10 @@
 #include "ui/WindowHelpers.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -120,6 +124,32 @@ TEST_F(StandardAlerts, TheRoomIgnoresClicksForAQuarterSecondAfterAPromptCloses) 
   EXPECT_TRUE(room.bg_MouseDown(10, 10));  // consumed
   clock.advanceMs(2);
   EXPECT_FALSE(room.bg_MouseDown(10, 10));  // handled as usual
+}
+
+TEST(StandardFileChooser, AnswersThroughItsContinuationWithoutBlocking) {
+  QTemporaryDir dir;
+  const QString picture = QDir(dir.path()).filePath(QStringLiteral("door.png"));
+  QFile(picture).open(QIODevice::WriteOnly);
+  std::optional<QString> chosen;
+  AlertService::Current().ChooseFile(QStringLiteral("Pick one"), dir.path(), [&](QString path) { chosen = path; });
+  EXPECT_FALSE(chosen.has_value());
+  QFileDialog* dialog = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Pick one"));
+  EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+  dialog->selectFile(picture);
+  static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(picture).canonicalFilePath());
+
+  chosen.reset();
+  AlertService::Current().ChooseFile(QStringLiteral("Pick one"), dir.path(), [&](QString path) { chosen = path; });
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) d->reject();
+  EXPECT_EQ(chosen, QString());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(InjectedAlerts, TestsAnswerThroughTheirOwnService) {
