@@ -3,12 +3,15 @@
 #include "common/RuntimeException.h"
 #include "graphics/GdiPlus.h"
 #include "graphics/GdiPlusBase.h"
+#include "graphics/GdiPlusBlurEffect.h"
+#include "graphics/GdiPlusHSLEffect.h"
 #include "graphics/GdiPlusColor.h"
 #include "graphics/GdiPlusCustomLineCap.h"
 #include "graphics/GdiPlusGraphicsPath.h"
 #include "graphics/GdiPlusHatchBrush.h"
 #include "graphics/GdiPlusLinearGradientBrush.h"
 #include "graphics/GdiPlusMatrix.h"
+#include "graphics/GdiPlusPathGradientBrush.h"
 #include "graphics/GdiPlusPen.h"
 #include "graphics/GdiPlusPoint.h"
 #include "graphics/GdiPlusPointF.h"
@@ -16,6 +19,7 @@
 #include "graphics/GdiPlusSolidBrush.h"
 #include "graphics/GdiPlusTextureBrush.h"
 #include "platform/gdiplus/GdiPlusLibrary.h"
+#include "script/IptToken.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +160,37 @@ TEST(GdiPlusNotStarted, CustomCapAndPath) {
   EXPECT_EQ(adopted.Handle(), 0x1000u);
 }
 
+TEST(GdiPlusNotStarted, PathGradientAndEffects) {
+  GdiPlusGraphicsPath path;
+  GdiPlusPathGradientBrush noPath(static_cast<const GdiPlusGraphicsPath*>(nullptr));
+  EXPECT_EQ(noPath.GetLastStatus(), Status::InvalidParameter);
+  GdiPlusPathGradientBrush brush(&path);
+  EXPECT_EQ(brush.GetLastStatus(), Status::UnsupportedGdiplusVersion);
+  EXPECT_EQ(brush.GetCenterColor(), 0u);
+  EXPECT_FALSE(brush.GetGammaCorrection());
+  EXPECT_EQ(brush.GetWrapMode(), GdiPlus::WrapMode::Tile);
+  EXPECT_EQ(brush.GetPointCount(), 0);
+  EXPECT_EQ(brush.GetSurroundColorCount(), 0);
+  GdiPlusPathGradientBrush::ColorArray colors = {std::make_shared<GdiPlusColor>(0xFF000000u)};
+  std::int64_t count = 1;
+  EXPECT_EQ(brush.GetSurroundColors(colors, count), Status::UnsupportedGdiplusVersion);
+  EXPECT_EQ(brush.SetSurroundColors(colors, count), Status::UnsupportedGdiplusVersion);
+  EXPECT_EQ(brush.SetSurroundColors(std::vector<std::int64_t>{1}), Status::UnsupportedGdiplusVersion);
+  EXPECT_EQ(brush.SetSurroundColors(std::vector<std::shared_ptr<IptToken>>{}), Status::UnsupportedGdiplusVersion);
+  EXPECT_EQ(brush.GetLastStatus(), Status::UnsupportedGdiplusVersion);
+  EXPECT_EQ(brush.GetCenterColor(nullptr), Status::InvalidParameter);
+  EXPECT_EQ(colors.size(), 1u);
+
+  GdiPlusBlurEffect blur;
+  EXPECT_EQ(blur.mHandle, 0u);
+  EXPECT_EQ(blur.mLastResult, Status::UnsupportedGdiplusVersion);
+  // No native effect: refused without a call.
+  EXPECT_EQ(blur.SetParameters(GdiPlus::BlurParams{3.0f, 1}), Status::InvalidParameter);
+  EXPECT_EQ(blur.mLastResult, Status::UnsupportedGdiplusVersion);
+  GdiPlusHSLEffect hsl;
+  EXPECT_EQ(hsl.mHandle, 0u);
+}
+
 // Start-up against a library that cannot be loaded: it fails softly, and from
 // then on the binding counts as supported. Run in a child process, since the
 // start-up flag never goes back.
@@ -171,6 +206,11 @@ TEST(GdiPlusNotStartedDeathTest, StartupWithoutTheLibrary) {
           GdiPlusSolidBrush brush(0xFF000000u);
         } catch (const FunctionNotFoundException&) {
           raised = true;
+        }
+        // A destructor whose delete function is missing must not throw.
+        {
+          GdiPlusMatrix adopted(0x1000, Status::Ok);
+          GdiPlusCustomLineCap cap(0x2000, Status::Ok);
         }
         std::_Exit(ok && raised ? 0 : 1);
       },
