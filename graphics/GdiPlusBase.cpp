@@ -1,9 +1,8 @@
 #include "graphics/GdiPlusBase.h"
 
+#include "common/CrashRing.h"
 #include "common/RuntimeException.h"
 #include "platform/gdiplus/GdiPlusLibrary.h"
-
-#include <QtGlobal>
 
 #include <cstddef>
 
@@ -28,9 +27,17 @@ void GdiPlusBase::deleteNative(const char* name, std::uintptr_t handle) noexcept
     (void)Flat(name, native(handle));
   } catch (const RuntimeException& error) {
     // A destructor cannot pass the error on; the native object is lost.
-    qWarning("GDI+ object not released: %s", error.what());
+    reportUnreleased(error.Message);
   } catch (...) {
-    qWarning("GDI+ object not released: %s", name);
+    reportUnreleased(QString::fromLatin1(name));
+  }
+}
+
+void GdiPlusBase::reportUnreleased(const QString& why) noexcept {
+  try {
+    Globals::DebugLogCat(Globals::DebugCat::GFX, QStringLiteral("GDI+ object not released: ") + why);
+  } catch (...) {
+    // Logging is best effort here: nothing may leave a destructor.
   }
 }
 

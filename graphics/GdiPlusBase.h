@@ -12,6 +12,8 @@
 // GDI+ failures are statuses, never exceptions. Destructors never throw.
 #include "graphics/GdiPlus.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -51,6 +53,8 @@ class GdiPlusBase {
   // handle is set; the status is dropped and no error escapes (a missing
   // function is reported on the warning channel instead).
   static void deleteNative(const char* name, std::uintptr_t handle) noexcept;
+  // Logs a native object that a destructor could not release.
+  static void reportUnreleased(const QString& why) noexcept;
 
   // Element i of a caller's array: OutOfBoundsException past its end.
   [[nodiscard]] static float elementAt(const std::vector<float>& array, std::int64_t index);

@@ -2,14 +2,14 @@
 
 #include "common/RuntimeException.h"
 
-#include <QtGlobal>
-
 GdiPlusImage::~GdiPlusImage() {
   if (mHandle == 0) return;
   try {
     (void)Flat("GdipDisposeImage", native(mHandle));
   } catch (const RuntimeException& error) {
-    qWarning("GDI+ image not released: %s", error.what());
+    reportUnreleased(error.Message);
+  } catch (...) {
+    reportUnreleased(QStringLiteral("GdipDisposeImage"));
   }
   mHandle = 0;
 }
