@@ -4,6 +4,7 @@
 #include "graphics/GdiPlusLinearGradientBrush.h"
 #include "graphics/GdiPlusMatrix.h"
 #include "graphics/GdiPlusPathGradientBrush.h"
+#include "graphics/GdiPlusPen.h"
 #include "graphics/GdiPlusPoint.h"
 #include "graphics/GdiPlusPointF.h"
 #include "graphics/GdiPlusRect.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <typeinfo>
 #include <vector>
 
 using GdiPlus::Status;
@@ -184,6 +186,16 @@ TEST_F(GdiPlusPathGradientTest, CentreToSurround) {
   EXPECT_EQ(brush->GetCenterColor(), 0xFFFF0000u);
 }
 
+TEST_F(GdiPlusPathGradientTest, DefaultCentreIsInsideTheFigure) {
+  // GDI+ centres on the bounds' middle (50, 50); libgdiplus on the mean of
+  // the path's points (54, 50). Either is accepted; callers that care set it.
+  GdiPlusPointF centre(-1, -1);
+  ASSERT_EQ(brush->GetCenterPoint(&centre), Status::Ok);
+  EXPECT_GE(centre.X(), 49.5f);
+  EXPECT_LE(centre.X(), 54.5f);
+  EXPECT_NEAR(centre.Y(), 50.0f, 0.5f);
+}
+
 TEST_F(GdiPlusPathGradientTest, SurroundColourCounts) {
   EXPECT_EQ(brush->GetPointCount(), 13);
   EXPECT_EQ(brush->GetSurroundColorCount(), 13);
@@ -271,6 +283,19 @@ TEST_F(GdiPlusPathGradientTest, ValuesRoundTripAndMissingArguments) {
   std::shared_ptr<GdiPlusGraphicsPath> boundary;
   EXPECT_EQ(brush->GetGraphicsPath(boundary), Status::NotImplemented);
   EXPECT_EQ(boundary, nullptr);
+}
+
+TEST_F(GdiPlusPathGradientTest, PenFilledWithItHandsOutAPlainBrush) {
+  GdiPlusPen pen(brush.get(), 4.0f);
+  ASSERT_EQ(pen.GetLastStatus(), Status::Ok);
+  EXPECT_EQ(pen.GetPenType(), GdiPlus::PenType::PathGradient);
+  std::shared_ptr<GdiPlusBrush> fill = pen.GetBrush();
+  ASSERT_TRUE(fill);
+  EXPECT_EQ(dynamic_cast<GdiPlusPathGradientBrush*>(fill.get()), nullptr);
+  EXPECT_EQ(typeid(*fill), typeid(GdiPlusBrush));
+  GdiPlus::BrushType type = GdiPlus::BrushType::SolidColor;
+  EXPECT_EQ(fill->Type(type), Status::Ok);
+  EXPECT_EQ(type, GdiPlus::BrushType::PathGradient);
 }
 
 TEST(GdiPlusPathGradientBrush, FromPoints) {
