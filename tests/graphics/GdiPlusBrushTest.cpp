@@ -228,3 +228,29 @@ TEST(GdiPlusTextureBrush, ConstructorsStatusesAndTransform) {
   EXPECT_EQ(none.GetImage(), nullptr);
   EXPECT_NE(none.GetLastStatus(), Status::Ok);
 }
+
+TEST(GdiPlusTextureBrush, RectangleAndNumberFormsAgree) {
+  // A 4 x 1 picture of four colours; each form picks the middle two.
+  QImage picture(4, 1, QImage::Format_ARGB32_Premultiplied);
+  const std::uint32_t colours[4] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu};
+  for (int x = 0; x < 4; ++x) picture.setPixel(x, 0, colours[x]);
+  GdiPlusBitmap source(4, 1, picture.bytesPerLine(), GdiPlus::PixelFormat::Format32bppPARGB, picture.bits());
+
+  GdiPlusRect rect(1, 0, 2, 1);
+  GdiPlusRectF rectF(1, 0, 2, 1);
+  GdiPlusTextureBrush form4(&source, GdiPlus::WrapMode::Tile, &rect);
+  GdiPlusTextureBrush form5(&source, GdiPlus::WrapMode::Tile, &rectF);
+  GdiPlusTextureBrush form6(&source, GdiPlus::WrapMode::Tile, std::int64_t{1}, 0, 2, 1);
+  GdiPlusTextureBrush form7(&source, GdiPlus::WrapMode::Tile, 1.0f, 0.0f, 2.0f, 1.0f);
+  std::vector<std::uint32_t> rows[4];
+  GdiPlusTextureBrush* forms[4] = {&form4, &form5, &form6, &form7};
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(forms[i]->GetLastStatus(), Status::Ok) << "form " << i + 4;
+    GdiPlusCanvas canvas(6, 1);
+    ASSERT_EQ(canvas.graphics->FillReectangleI(forms[i], 0, 0, 6, 1), Status::Ok);
+    for (int x = 0; x < 6; ++x) rows[i].push_back(canvas.pixel(x, 0));
+  }
+  const std::vector<std::uint32_t> want = {0xFF00FF00u, 0xFF0000FFu, 0xFF00FF00u,
+                                           0xFF0000FFu, 0xFF00FF00u, 0xFF0000FFu};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(rows[i], want) << "form " << i + 4;
+}

@@ -37,7 +37,7 @@ TEST(GdiPlusLockBits, NothingIsWrittenPastThePublicRecord) {
   ASSERT_EQ(bitmap.GetLastStatus(), Status::Ok);
 
   GuardedRecord record;
-  std::memset(&record, 0xCC, sizeof record);
+  std::memset(static_cast<void*>(&record), 0xCC, sizeof record);
   record.data = GdiPlus::BitmapData{};
   GdiPlusRect area(2, 1, 4, 3);
   ASSERT_EQ(bitmap.LockBits(&area, GdiPlus::ImageLockMode::Read, GdiPlus::PixelFormat::Format32bppPARGB, &record.data),
