@@ -97,8 +97,8 @@ GdiPlus::Status GdiPlusLinearGradientBrush::call(const char* function, A... args
 
 GdiPlus::Status GdiPlusLinearGradientBrush::GetBlend(std::vector<float>& factors, std::vector<float>& positions,
                                                      std::int64_t count) {
-  if (count < 0) return record(kInvalidParameter);
   if (!IsGdiPlusSupported()) return record(kUnsupported);
+  if (count < 0) return record(kInvalidParameter);
   std::vector<float> factorBlock(static_cast<std::size_t>(count));
   std::vector<float> positionBlock(static_cast<std::size_t>(count));
   const GdiPlus::Status status =
@@ -141,8 +141,8 @@ std::int64_t GdiPlusLinearGradientBrush::GetInterpolationColorCount() {
 
 GdiPlus::Status GdiPlusLinearGradientBrush::GetInterpolationColors(ColorArray& colors, std::vector<float>& positions,
                                                                    std::int64_t count) {
-  if (count < 0) return record(kInvalidParameter);
   if (!IsGdiPlusSupported()) return record(kUnsupported);
+  if (count < 0) return record(kInvalidParameter);
   std::vector<std::uint32_t> colorBlock(static_cast<std::size_t>(count));
   std::vector<float> positionBlock(static_cast<std::size_t>(count));
   const GdiPlus::Status status =
@@ -203,8 +203,8 @@ GdiPlus::Status GdiPlusLinearGradientBrush::ScaleTransform(float sx, float sy, G
 
 GdiPlus::Status GdiPlusLinearGradientBrush::SetBlend(const std::vector<float>& factors,
                                                      const std::vector<float>& positions, std::int64_t count) {
-  if (count < 0) return record(kInvalidParameter);
   if (!IsGdiPlusSupported()) return record(kUnsupported);
+  if (count < 0) return record(kInvalidParameter);
   std::vector<float> factorBlock(static_cast<std::size_t>(count));
   std::vector<float> positionBlock(static_cast<std::size_t>(count));
   for (std::int64_t i = 0; i < count; ++i) {
@@ -228,8 +228,8 @@ GdiPlus::Status GdiPlusLinearGradientBrush::SetGammaCorrection(bool useGammaCorr
 GdiPlus::Status GdiPlusLinearGradientBrush::SetInterpolationColors(const ColorArray& colors,
                                                                    const std::vector<float>& positions,
                                                                    std::int64_t count) {
-  if (count < 0) return record(kInvalidParameter);
   if (!IsGdiPlusSupported()) return record(kUnsupported);
+  if (count < 0) return record(kInvalidParameter);
   std::vector<std::uint32_t> colorBlock(static_cast<std::size_t>(count));
   std::vector<float> positionBlock(static_cast<std::size_t>(count));
   for (std::int64_t i = 0; i < count; ++i) {

@@ -98,6 +98,11 @@ TEST(GdiPlusLinearGradientBrush, ColoursBlendAndWrapRoundTrip) {
   EXPECT_EQ(keepF, (std::vector<float>{1, 2}));
   EXPECT_EQ(keepP, (std::vector<float>{3}));
 
+  // A negative count cannot size a buffer: refused, arrays untouched.
+  EXPECT_EQ(brush.GetBlend(keepF, keepP, -1), Status::InvalidParameter);
+  EXPECT_EQ(brush.SetBlend(keepF, keepP, -1), Status::InvalidParameter);
+  EXPECT_EQ(keepF, (std::vector<float>{1, 2}));
+
   // Short arrays are caught before GDI+ and keep the last status.
   brush.GetLastStatus();
   EXPECT_THROW(brush.SetBlend({0.0f, 1.0f}, positions, 3), OutOfBoundsException);
