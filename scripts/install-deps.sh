@@ -17,6 +17,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # fonts the program names
   fonts-liberation2 fonts-dejavu-core
+  # GDI+ flat API
+  libgdiplus
 )
 
 missing=()
