@@ -1,5 +1,5 @@
 #pragma once
-// Codes shared by every part of the interpreter.
+// Codes shared across the interpreter.
 #include <cstdint>
 
 namespace IptConstants {

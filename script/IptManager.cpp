@@ -13,11 +13,12 @@
 #include "script/IptVariableStore.h"
 #include "script/VivivuIptExecutionContext.h"
 
-#include <QLoggingCategory>
+#include "common/BetaLog.h"
+#include "common/CrashRing.h"
+
+#include <QColor>
 
 #include <new>
-
-Q_LOGGING_CATEGORY(lcIpt, "qh.ipt")
 
 IptManager::IptManager() : mAbortSteps(IptLimits::kAbortSteps) {
   mGlobalContext = makeIpt<IptExecutionContext>(this);
@@ -39,13 +40,10 @@ IptManager::~IptManager() {
   }
 }
 
-void IptManager::betaLog(const QString& line, std::uint32_t colour) {
-  qCInfo(lcIpt).noquote() << QStringLiteral("[beta %1] ").arg(colour, 6, 16, QLatin1Char('0')) << line;
-}
+void IptManager::betaLog(const QString& line, std::uint32_t colour) { Globals::BetaLog(line, QColor(QRgb(colour))); }
 
 void IptManager::debugLogCat(int category, const QString& text, std::uint32_t colour) {
-  qCDebug(lcIpt).noquote() << QStringLiteral("[cat %1 %2] ").arg(category).arg(colour, 6, 16, QLatin1Char('0'))
-                           << text;
+  Globals::DebugLogCat(category, text, QColor(QRgb(colour)));
 }
 
 IptRef<IptExecutionContext> IptManager::makeExecutionContext() {

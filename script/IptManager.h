@@ -42,7 +42,8 @@ class IptManager {
   [[nodiscard]] virtual QString scopeText() const { return QStringLiteral("user script"); }
   // Before an alarm's run: make the script run as the spot's or the user's.
   virtual void prepareAlarm(std::int64_t spotid) { (void)spotid; }
-  // The beta log and the categorized debug log (colour as 0xRRGGBB).
+  // The beta log and the categorized debug log (colour as 0xRRGGBB); the
+  // program's own logs unless a host or test listens itself.
   virtual void betaLog(const QString& line, std::uint32_t colour);
   virtual void debugLogCat(int category, const QString& text, std::uint32_t colour);
   virtual void beep() {}

@@ -1,5 +1,6 @@
 // The manager's script error reports: a short text for the script's author
 // (through Trace) and a block for diagnosis (the debug log, category IPT).
+#include "common/CrashRing.h"
 #include "common/RuntimeException.h"
 #include "script/IptError.h"
 #include "script/IptManager.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr int kIptCategory = 6;
+constexpr int kIptCategory = int(Globals::DebugCat::IPT);
 constexpr std::int64_t kExcerptWidth = 80;
 constexpr qsizetype kSourceShown = 200;
 const QString kEol = QString::fromLatin1(IptConstants::kLineEnd);

@@ -1,5 +1,6 @@
 #include "script/IptParser.h"
 
+#include "common/CrashRing.h"
 #include "script/ArrayMarkToken.h"
 #include "script/ArrayParseToken.h"
 #include "script/IntegerToken.h"
@@ -282,7 +283,7 @@ Dictionary IptParser::parseEventHandlers(const QByteArray& text) {
     handlers.setValue(name, QVariant::fromValue(body));
     if (!mLastBlockClosed && manager) {
       // Every later handler of the text went into this body.
-      manager->debugLogCat(6, QStringLiteral("Iptora warning: the handler ON %1 has no closing brace; it runs to the end of the script.")
+      manager->debugLogCat(int(Globals::DebugCat::IPT), QStringLiteral("Iptora warning: the handler ON %1 has no closing brace; it runs to the end of the script.")
                                   .arg(QString::fromUtf8(name)), 0xFFA500);
     }
   }
