@@ -11,8 +11,10 @@ IptExecutionContext::IptExecutionContext(IptManager* owner, IptRef<IptTokenStack
       variableStore(givenStore ? std::move(givenStore) : makeIpt<IptVariableStore>(this)) {}
 
 IptExecutionContext::~IptExecutionContext() {
-  Destructor();
-  // A store that outlives this context (a shared one) must not point back here.
+  // A clone going away must not empty the variables of the context it was
+  // cloned from, which shares its store; the store's own context (or its
+  // last holder) tears it down.
+  if (!variableStore || variableStore->context == this || variableStore->refCount() == 1) Destructor();
   if (variableStore && variableStore->context == this) variableStore->context = nullptr;
 }
 

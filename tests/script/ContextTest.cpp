@@ -78,6 +78,12 @@ TEST(IptExecutionContext, MakesOrSharesItsStackAndStore) {
   EXPECT_EQ(own->stack->pop()->toInteger(), 3);
   EXPECT_EQ(clone->variableStore.get(), own->variableStore.get());
 
+  {
+    auto shortLived = own->clone();
+    own->variableStore->getVariable("KEPT")->setValue(integer(4));
+  }
+  EXPECT_EQ(own->variableStore->getVariable("KEPT")->toString(), "4") << "a clone going away leaves the shared store";
+
   own->exitRequested = own->returnRequested = true;
   own->resetExecutionControls();
   EXPECT_FALSE(own->breakRequested || own->exitRequested || own->returnRequested);

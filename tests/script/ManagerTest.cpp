@@ -211,6 +211,19 @@ TEST_F(IptManagerTest, ParseErrorReportsAbortsAndDropsAlarms) {
   EXPECT_FALSE(manager.alarmExecuter->isActive());
 }
 
+TEST_F(IptManagerTest, StartFailureOnAFullCallStackAborts) {
+  for (int i = 0; i < 256; ++i) manager.pushCallStack(listOf({}));
+  auto pending = IptAlarm::create(parse("1"), &manager, 600);
+  manager.execute("1", false, 0);
+  EXPECT_EQ(manager.events, QStringList({"Trace", "Abort", "Finish", "Finish"}));
+  EXPECT_EQ(traceLines(), QStringList({"Max call stack depth of 256 exceeded.",
+                                       "Hint: The script called itself too many times (likely infinite recursion). "
+                                       "Look for an EXEC that calls the same block unconditionally."}));
+  EXPECT_TRUE(reportLines(manager.debugBlocks.value(0)).contains(QStringLiteral("item:  IptTokenList")));
+  EXPECT_FALSE(manager.moreToExecute());
+  EXPECT_TRUE(manager.alarms.empty());
+}
+
 TEST_F(IptManagerTest, PositionsInReportsCountCharacters) {
   manager.runText("\xC3\xA9\xC3\xA9 _TRACE");
   EXPECT_EQ(traceLines().value(0), "At character 3: ");
