@@ -188,6 +188,14 @@ TEST(IptCommandTables, KeywordTableHoldsEveryReservedWord) {
     ASSERT_NE(entry, nullptr) << row.word;
     EXPECT_STREQ(entry->className, row.className);
   }
+  // The classes built so far; every other keyword and symbol is pending and
+  // refuses to parse rather than becoming a variable.
+  QStringList built;
+  for (const auto* entry : keywords) {
+    if (entry->make) built << QString::fromLatin1(entry->name);
+  }
+  EXPECT_EQ(built, QStringList({"BREAK", "EXIT", "GLOBAL", "RETURN", "TRACESTACK", "_TRACE"}));
+  for (const auto* entry : IptCommands::operators()) EXPECT_FALSE(entry->make) << entry->name;
   for (const char* word : {"say", "TRACE", "BREAKPOINT", "GETPICCONSTRAST", "ARRAYAPPEN", "SAYX", "XOR", "V", ""}) {
     EXPECT_EQ(IptCommands::findKeyword(word), nullptr) << word;
   }
