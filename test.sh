@@ -8,3 +8,14 @@ qh_configure build/test -DCMAKE_BUILD_TYPE=Debug -DQH_TESTS=ON -DQH_BENCH=ON -DQ
 cmake --build build/test
 cd build/test
 ctest --output-on-failure --parallel "$(nproc)"
+
+# Fuzzing, only when asked: QH_FUZZ_SECONDS=60 ./test.sh runs each libFuzzer
+# target that long (built with clang in build/fuzz).
+if [ "${QH_FUZZ_SECONDS:-0}" -gt 0 ] && command -v clang++ >/dev/null; then
+  cd ../..
+  CC=clang CXX=clang++ qh_configure build/fuzz -DCMAKE_BUILD_TYPE=Debug -DQH_SANITIZE=ON -DQH_FUZZ=ON
+  cmake --build build/fuzz --target fuzz_iptora
+  mkdir -p build/fuzz/corpus-iptora
+  build/fuzz/fuzz/fuzz_iptora build/fuzz/corpus-iptora -max_total_time="$QH_FUZZ_SECONDS" \
+    -rss_limit_mb=512 -timeout=5 -max_len=4096
+fi

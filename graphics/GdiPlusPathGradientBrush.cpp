@@ -307,9 +307,14 @@ GdiPlus::Status GdiPlusPathGradientBrush::SetSurroundColors(const std::vector<st
                      [&](std::int64_t i) { return low32(colors[std::size_t(i)]); }, nullptr);
 }
 
-GdiPlus::Status GdiPlusPathGradientBrush::SetSurroundColors(const std::vector<std::shared_ptr<IptToken>>& colors) {
+GdiPlus::Status GdiPlusPathGradientBrush::SetSurroundColors(const std::vector<IptRef<IptToken>>& colors) {
   return setSurround(static_cast<std::int64_t>(colors.size()),
-                     [&](std::int64_t i) { return low32(objectAt(colors, i).toInteger()); }, nullptr);
+                     [&](std::int64_t i) {
+                       const IptRef<IptToken>& token = colors[std::size_t(i)];
+                       if (!token) throwNil("array entry");
+                       return low32(token->toInteger());
+                     },
+                     nullptr);
 }
 
 GdiPlus::Status GdiPlusPathGradientBrush::SetTransform(const GdiPlusMatrix* matrix) {

@@ -15,6 +15,8 @@ class GdiPlusPointF;
 class GdiPlusRect;
 class GdiPlusRectF;
 class IptToken;
+template <class T>
+class IptRef;
 
 class GdiPlusPathGradientBrush final : public GdiPlusBrush {
  public:
@@ -76,7 +78,7 @@ class GdiPlusPathGradientBrush final : public GdiPlusBrush {
   GdiPlus::Status SetSurroundColors(const ColorArray& colors, std::int64_t& count);
   GdiPlus::Status SetSurroundColors(const std::vector<std::int64_t>& colors);
   // A script's colours: each token's integer, low 32 bits as the ARGB.
-  GdiPlus::Status SetSurroundColors(const std::vector<std::shared_ptr<IptToken>>& colors);
+  GdiPlus::Status SetSurroundColors(const std::vector<IptRef<IptToken>>& colors);
   GdiPlus::Status SetTransform(const GdiPlusMatrix* matrix);
   GdiPlus::Status SetWrapMode(GdiPlus::WrapMode wrapMode);
   GdiPlus::Status TranslateTransform(float dx, float dy, GdiPlus::MatrixOrder order);

@@ -1,11 +1,56 @@
 #pragma once
-// Base of every Iptora token. Only the integer view is here so far; the token
-// kinds derive from it and give their own.
-#include <cstdint>
+// The root of everything the interpreter handles at run time: literals,
+// blocks, arrays, variables, commands and the values commands leave behind.
+#include "script/IptConstants.h"
+#include "script/IptObject.h"
 
-class IptToken {
+#include <QByteArray>
+#include <QVariant>
+
+#include <cstdint>
+#include <vector>
+
+class Runnable;
+
+class IptToken : public IptObject {
  public:
-  virtual ~IptToken() = default;
-  // The token's value as a 64-bit integer; the base token is 0.
+  explicit IptToken(std::int64_t offset = -1) : IptToken(IptConstants::AnyToken, 0, offset) {}
+
+  // A new plain token with offset -1; value and block classes copy themselves.
+  [[nodiscard]] virtual IptRef<IptToken> clone() const;
+  [[nodiscard]] virtual QVariant dataValue() const { return {}; }
+  // The token itself; a variable gives its value.
+  [[nodiscard]] virtual IptRef<IptToken> dereference() { return IptRef<IptToken>(this); }
+  // Called on the values of a store's variables when the store is torn down.
+  virtual void Destroy() {}
+  [[nodiscard]] virtual bool isNumerical() const { return false; }
+  [[nodiscard]] virtual bool toBoolean() const { return true; }
   [[nodiscard]] virtual std::int64_t toInteger() const { return 0; }
+  // UTF-8 bytes; the base gives the class name.
+  [[nodiscard]] virtual QByteArray toString() const;
+  // The run-time class name exactly as error texts show it.
+  [[nodiscard]] virtual const char* className() const { return "IptToken"; }
+
+  // Fixed by the class at construction, so no class test is needed at run time.
+  [[nodiscard]] IptConstants::TokenTypes tokenType() const { return IptConstants::TokenTypes(mKind); }
+  [[nodiscard]] bool isCommand() const { return mTraits & kCommand; }
+  [[nodiscard]] bool isVariant() const { return mTraits & kVariant; }
+  // The step protocol of commands and blocks; null for values.
+  [[nodiscard]] virtual Runnable* asRunnable() { return nullptr; }
+
+  std::int64_t scriptCharacterOffset = -1;
+
+ protected:
+  enum Traits : std::uint8_t { kCommand = 1, kVariant = 2 };
+  IptToken(IptConstants::TokenTypes kind, std::uint8_t traits, std::int64_t offset)
+      : scriptCharacterOffset(offset), mKind(std::uint8_t(kind)), mTraits(traits) {}
+
+ private:
+  const std::uint8_t mKind;
+  const std::uint8_t mTraits;
+};
+
+// A token array shared by the arrays and blocks that refer to it.
+struct IptTokenArray final : IptObject {
+  std::vector<IptRef<IptToken>> items;
 };

@@ -9,6 +9,7 @@
 #include "graphics/GdiPlusPointF.h"
 #include "graphics/GdiPlusRect.h"
 #include "graphics/GdiPlusRectF.h"
+#include "script/IntegerToken.h"
 #include "script/IptToken.h"
 #include "tests/graphics/GdiPlusCanvas.h"
 
@@ -32,15 +33,6 @@ void expectNear(std::uint32_t p, int r, int g, int b, int tolerance) {
   EXPECT_LE(std::abs(C::blue(p) - b), tolerance) << std::hex << p;
 }
 
-// A script value with an integer view, as the Iptora tokens give one.
-class NumberToken final : public IptToken {
- public:
-  explicit NumberToken(std::int64_t value) : mValue(value) {}
-  [[nodiscard]] std::int64_t toInteger() const override { return mValue; }
-
- private:
-  std::int64_t mValue;
-};
 }  // namespace
 
 TEST(GdiPlusLinearGradientBrush, HorizontalRedToBlue) {
@@ -229,7 +221,7 @@ TEST_F(GdiPlusPathGradientTest, SurroundColourCounts) {
 
 TEST_F(GdiPlusPathGradientTest, ScriptColoursUseTheLow32Bits) {
   // A script integer wider than 32 bits: its low 32 bits are the ARGB.
-  std::vector<std::shared_ptr<IptToken>> tokens = {std::make_shared<NumberToken>(0x7FFF00FF00LL)};
+  std::vector<IptRef<IptToken>> tokens = {makeIpt<IntegerToken>(std::int64_t{0x7FFF00FF00LL}, -1)};
   ASSERT_EQ(brush->SetSurroundColors(tokens), Status::Ok);
   GdiPlusPathGradientBrush::ColorArray colors;
   std::int64_t count = 0;
@@ -239,7 +231,7 @@ TEST_F(GdiPlusPathGradientTest, ScriptColoursUseTheLow32Bits) {
   ASSERT_EQ(brush->SetCenterColor(std::int64_t{0x1280FF8000LL}), Status::Ok);
   EXPECT_EQ(brush->GetCenterColor(), 0x80FF8000u);
 
-  std::vector<std::shared_ptr<IptToken>> holed = {nullptr};
+  std::vector<IptRef<IptToken>> holed = {nullptr};
   EXPECT_THROW(brush->SetSurroundColors(holed), NilObjectException);
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// An ordered list of tokens. The list is shared: clones and every token made
+// from the same list see changes made through any of them.
+#include "script/IptToken.h"
+
+class ArrayToken final : public IptToken {
+ public:
+  // A null list gives a new empty one.
+  explicit ArrayToken(IptRef<IptTokenArray> list = {}, std::int64_t offset = -1);
+
+  [[nodiscard]] IptRef<IptToken> clone() const override { return makeIpt<ArrayToken>(data, -1); }
+  [[nodiscard]] QVariant dataValue() const override;
+  // The elements' texts run together. Raises "Array nesting too deep." when
+  // arrays nest (or refer to themselves) deeper than the walk limit, and
+  // "Text too long." past the text limit.
+  [[nodiscard]] QByteArray toString() const override;
+  [[nodiscard]] const char* className() const override { return "ArrayToken"; }
+
+  [[nodiscard]] std::vector<IptRef<IptToken>>& items() { return data->items; }
+  [[nodiscard]] const std::vector<IptRef<IptToken>>& items() const { return data->items; }
+
+  IptRef<IptTokenArray> data;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Base of every command and operator, and of the executable tokens that the
+// parser makes for variable names and closing brackets.
+#include "script/IptToken.h"
+#include "script/Runnable.h"
+
+class IptCommand : public IptToken, public Runnable {
+ public:
+  explicit IptCommand(std::int64_t offset = -1) : IptToken(IptConstants::AnyToken, kCommand, offset) {}
+
+  // Commands are never copied: raises "You cannot clone a command token.".
+  [[nodiscard]] IptRef<IptToken> clone() const override;
+  [[nodiscard]] QByteArray toString() const override { return {}; }
+  [[nodiscard]] const char* className() const override { return "IptCommand"; }
+  [[nodiscard]] Runnable* asRunnable() override { return this; }
+
+  void execute(IptExecutionContext&) override {}
+  [[nodiscard]] bool isOverFlowEvent() const override { return false; }
+  [[nodiscard]] bool running() const override { return false; }
+  void _end() override {}
+  void _step() override {}
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The state of one script run: its manager, operand stack, local variables
+// and the flags through which BREAK, EXIT and RETURN end blocks and loops.
+#include "script/IptTokenStack.h"
+#include "script/IptVariableStore.h"
+
+class IptManager;
+
+class IptExecutionContext : public IptObject {
+ public:
+  // A missing stack or store is made new (the store bound to this context).
+  explicit IptExecutionContext(IptManager* manager, IptRef<IptTokenStack> stack = {},
+                               IptRef<IptVariableStore> variableStore = {});
+  ~IptExecutionContext() override;
+
+  // A plain context sharing this one's manager, stack and store, flags clear.
+  [[nodiscard]] virtual IptRef<IptExecutionContext> clone() const;
+  // Whether a pending alarm (or a sheltered run) of the manager still needs it.
+  [[nodiscard]] virtual bool contextInUse() const;
+  // Tears the store down and drops the manager; running it twice is harmless.
+  virtual void Destructor();
+  virtual void resetExecutionControls();
+
+  IptManager* manager = nullptr;  // the manager outlives its contexts
+  IptRef<IptTokenStack> stack;
+  IptRef<IptVariableStore> variableStore;
+  bool breakRequested = false;
+  bool exitRequested = false;
+  bool returnRequested = false;
+};

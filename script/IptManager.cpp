@@ -1,0 +1,278 @@
+#include "script/IptManager.h"
+
+#include "common/RuntimeException.h"
+#include "script/IntegerToken.h"
+#include "script/IptAlarm.h"
+#include "script/IptAlarmTimer.h"
+#include "script/IptError.h"
+#include "script/IptExecutionContext.h"
+#include "script/IptLimits.h"
+#include "script/IptParser.h"
+#include "script/IptTokenList.h"
+#include "script/IptVariable.h"
+#include "script/IptVariableStore.h"
+#include "script/VivivuIptExecutionContext.h"
+
+#include "common/BetaLog.h"
+#include "common/CrashRing.h"
+
+#include <QColor>
+
+#include <new>
+
+IptManager::IptManager() : mAbortSteps(IptLimits::kAbortSteps) {
+  mGlobalContext = makeIpt<IptExecutionContext>(this);
+  globalVariableStore = mGlobalContext->variableStore;
+  parser = std::make_unique<IptParser>(this);
+  alarmExecuter = std::make_unique<IptAlarmTimer>(this);
+  executionContextClass = 0;
+}
+
+IptManager::~IptManager() {
+  clearAlarms();
+  clearCallStack();
+  mSheltered.clear();
+  if (alarmExecuter) alarmExecuter->Destructor();
+  if (mGlobalContext) mGlobalContext->Destructor();
+  if (globalVariableStore) globalVariableStore->Destructor();
+  for (auto* store : {&globalVariableStoreRoom, &globalVariableStoreCyborg}) {
+    if (*store) (*store)->Destructor();
+  }
+}
+
+void IptManager::betaLog(const QString& line, std::uint32_t colour) { Globals::BetaLog(line, QColor(QRgb(colour))); }
+
+void IptManager::debugLogCat(int category, const QString& text, std::uint32_t colour) {
+  Globals::DebugLogCat(category, text, QColor(QRgb(colour)));
+}
+
+IptRef<IptExecutionContext> IptManager::makeExecutionContext() {
+  if (executionContextClass == 1) return makeIpt<VivivuIptExecutionContext>(this);
+  return makeIpt<IptExecutionContext>(this);
+}
+
+// --- Entry points -----------------------------------------------------------
+
+void IptManager::execute(const QByteArray& script, bool semicolonComments, std::int64_t spotid) {
+  if (mDestroyed) return;
+  IptRef<IptExecutionContext> context = makeExecutionContext();
+  if (auto* vivivu = dynamic_cast<VivivuIptExecutionContext*>(context.get())) vivivu->hotspotId = spotid;
+  (void)executeWithContext(script, *context, semicolonComments);
+  run();
+  if (!context->contextInUse()) context->Destructor();
+}
+
+void IptManager::reportStartFailure(const std::exception_ptr& failure, const QByteArray& script,
+                                    std::int64_t compensation, const QString& site, bool parse) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const IptError& error) {
+    if (parse) {
+      outputError(script, IptError(QStringLiteral("Parse Error: ") + error.Message, error.characterOffset), 0);
+    } else {
+      outputError(script, error, compensation);
+    }
+  } catch (const RuntimeException& error) {
+    outputRuntimeException(error, script, site);
+  } catch (const std::bad_alloc&) {
+    outputRuntimeException(OutOfMemoryException(QStringLiteral("Out of memory.")), script, site);
+  } catch (const std::exception& error) {
+    outputRuntimeException(RuntimeException(QString::fromUtf8(error.what())), script, site);
+  }
+  abort();
+}
+
+bool IptManager::executeWithContext(const QByteArray& script, IptExecutionContext& context, bool semicolonComments) {
+  if (mDestroyed || !parser) return false;
+  currentScript = script;
+  IptRef<IptTokenList> list;
+  try {
+    list = parser->tokenize(script, nullptr, 0, semicolonComments);
+  } catch (...) {
+    reportStartFailure(std::current_exception(), currentScript, 0, QStringLiteral("executeWithContext (tokenize)"),
+                       true);
+    return false;
+  }
+  try {
+    list->execute(context);
+    Start();
+  } catch (...) {
+    reportStartFailure(std::current_exception(), currentScript, list->characterOffsetCompensation,
+                       QStringLiteral("executeWithContext (execute)"), false);
+    return false;
+  }
+  return true;
+}
+
+bool IptManager::executeTokenListWithContext(IptTokenList& list, IptExecutionContext& context) {
+  if (mDestroyed) return false;
+  IptRef<IptTokenList> hold(&list);
+  currentScript = list.sourceScript;
+  try {
+    list.execute(context);
+    Start();
+  } catch (...) {
+    reportStartFailure(std::current_exception(), list.sourceScript, 0, QStringLiteral("executeTokenListWithContext"),
+                       false);
+    return false;
+  }
+  return true;
+}
+
+std::optional<Dictionary> IptManager::parseEventHandlers(const QByteArray& script) {
+  if (!parser) return std::nullopt;
+  try {
+    return parser->parseEventHandlers(script);
+  } catch (const IptError& error) {
+    outputError(script, error, 0);
+  } catch (const RuntimeException& error) {
+    outputRuntimeException(error, script, QStringLiteral("parseEventHandlers"));
+  } catch (const std::bad_alloc&) {
+    outputRuntimeException(OutOfMemoryException(QStringLiteral("Out of memory.")), script,
+                           QStringLiteral("parseEventHandlers"));
+  }
+  return std::nullopt;
+}
+
+// --- Run loop ---------------------------------------------------------------
+
+void IptManager::run() {
+  struct Depth {
+    IptManager& m;
+    explicit Depth(IptManager& manager) : m(manager) {
+      if (m.mRunDepth++ == 0) m.mTotalSteps = 0;
+    }
+    ~Depth() {
+      if (--m.mRunDepth == 0 && m.mTeardownPending) m.finishTeardown();
+    }
+  } depth(*this);
+
+  std::int64_t steps = 0;
+  bool hotLineWritten = false;
+  while (moreToExecute()) {
+    if (escapeRequested()) {
+      abort();
+    } else if (_step()) {
+      break;
+    }
+    ++steps;
+    ++mTotalSteps;
+    if (steps == IptLimits::kHotLoopSteps && !hotLineWritten) {
+      betaLog(QStringLiteral("!! IptManager.run hot loop 50k iter: ") + scriptContextDisplay(), 0xFFFF00);
+      hotLineWritten = true;
+    }
+    // Nested runs each count from 0, so all of them together are bounded
+    // too; the run that crosses that bound aborts, the ones around it end.
+    if (steps > mAbortSteps || mTotalSteps == IptLimits::kTotalSteps + 1) {
+      betaLog(QStringLiteral("!! IptManager.run ABORT @500k iter: ") + scriptContextDisplay(), 0xFFFF00);
+      abort();
+      break;
+    }
+  }
+  if (!moreToExecute()) finish();
+}
+
+bool IptManager::_step() {
+  if (callStack.empty()) return false;
+  // Held for the step: the item may be taken off or the stack cleared by a
+  // nested run while it works.
+  IptRef<IptToken> holder = callStack.back();
+  Runnable* item = holder->asRunnable();
+  if (!item->running()) {
+    callStack.pop_back();
+    return false;
+  }
+  try {
+    item->_step();
+  } catch (const IptError& error) {
+    outputError(currentScript, error, 0);
+    clearCallStack();
+  } catch (const RuntimeException& error) {
+    outputRuntimeException(error, currentScript, QStringLiteral("_step"));
+    clearCallStack();
+  } catch (const std::bad_alloc&) {
+    outputRuntimeException(OutOfMemoryException(QStringLiteral("Out of memory.")), currentScript,
+                           QStringLiteral("_step"));
+    clearCallStack();
+  } catch (const std::exception& error) {
+    outputRuntimeException(RuntimeException(QString::fromUtf8(error.what())), currentScript, QStringLiteral("_step"));
+    clearCallStack();
+  }
+  cleanupCurrentItem();
+  return !item->running() && item->isOverFlowEvent();
+}
+
+Runnable* IptManager::currentRunnableItem() const {
+  return callStack.empty() ? nullptr : callStack.back()->asRunnable();
+}
+
+void IptManager::cleanupCurrentItem() {
+  if (!callStack.empty() && !callStack.back()->asRunnable()->running()) callStack.pop_back();
+}
+
+bool IptManager::isOnCallStack(const IptToken* item) const {
+  for (const auto& entry : callStack) {
+    if (entry.get() == item) return true;
+  }
+  return false;
+}
+
+void IptManager::pushCallStack(IptRef<IptToken> item) { callStack.push_back(std::move(item)); }
+
+int IptManager::suspend() {
+  const int id = mNextShelter++;
+  mSheltered[id] = std::move(callStack);
+  callStack.clear();
+  return id;
+}
+
+void IptManager::resume(int id) {
+  auto it = mSheltered.find(id);
+  if (it == mSheltered.end()) return;
+  CallStack saved = std::move(it->second);
+  mSheltered.erase(it);
+  if (mDestroyed) return;
+  for (auto& item : saved) callStack.push_back(std::move(item));
+  run();
+}
+
+void IptManager::abort() {
+  clearAlarms();
+  clearCallStack();
+  Abort();
+  Finish();
+}
+
+void IptManager::collectGarbage() {
+  const auto variables = globalVariableStore->variables;
+  for (const auto& variable : variables) {
+    IptRef<IptToken> value = variable->value();
+    if (value->tokenType() == IptConstants::Integer && static_cast<IntegerToken*>(value.get())->data == 0) {
+      globalVariableStore->removeVariable(variable->name());
+    }
+  }
+}
+
+void IptManager::Destroy() {
+  if (mDestroyed) return;
+  mDestroyed = true;
+  clearAlarms();
+  clearCallStack();
+  mSheltered.clear();
+  if (mRunDepth > 0) {
+    mTeardownPending = true;  // the outermost run finishes the teardown
+    return;
+  }
+  finishTeardown();
+}
+
+void IptManager::finishTeardown() {
+  mTeardownPending = false;
+  if (parser) parser->manager = nullptr;
+  parser.reset();
+  // The timer object stays until the manager goes: a teardown can be reached
+  // from inside the timer's own handler (an alarm's script).
+  if (alarmExecuter) alarmExecuter->Destructor();
+  if (mGlobalContext) mGlobalContext->Destructor();
+  if (globalVariableStore) globalVariableStore->Destructor();
+}

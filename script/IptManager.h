@@ -1,0 +1,144 @@
+#pragma once
+// The Iptora interpreter of one room: the call stack of running blocks and
+// loops, the parser, the global variable stores, the pending alarms and the
+// step-wise run loop with its limits. It reaches the room only through the
+// virtual hooks below, which the script host overrides.
+#include "common/Dictionary.h"
+#include "script/IptAlarm.h"
+
+#include <QByteArray>
+#include <QRegularExpressionMatch>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class IptAlarmTimer;
+class IptError;
+class IptParser;
+class RuntimeException;
+
+class IptManager {
+ public:
+  using CallStack = std::vector<IptRef<IptToken>>;
+
+  IptManager();
+  virtual ~IptManager();
+  IptManager(const IptManager&) = delete;
+  IptManager& operator=(const IptManager&) = delete;
+
+  // --- Events and the room: the script host overrides these. ---
+  virtual void Abort() {}
+  virtual void Finish() {}
+  virtual void Start() {}
+  virtual void Trace(const QString& message) { (void)message; }
+  // Whether the run must stop now: Escape held by an operator whose script
+  // may be stopped by key.
+  [[nodiscard]] virtual bool escapeRequested() { return false; }
+  // "user script", "room script (spot id=N)" or "cached script".
+  [[nodiscard]] virtual QString scopeText() const { return QStringLiteral("user script"); }
+  // Before an alarm's run: make the script run as the spot's or the user's.
+  virtual void prepareAlarm(std::int64_t spotid) { (void)spotid; }
+  // The beta log and the categorized debug log (colour as 0xRRGGBB); the
+  // program's own logs unless a host or test listens itself.
+  virtual void betaLog(const QString& line, std::uint32_t colour);
+  virtual void debugLogCat(int category, const QString& text, std::uint32_t colour);
+  virtual void beep() {}
+  // A new context of the class that executionContextClass names.
+  [[nodiscard]] virtual IptRef<IptExecutionContext> makeExecutionContext();
+
+  // --- Entry points. ---
+  // Runs script text to its end in a new context (spot id in its hotspotId).
+  void execute(const QByteArray& script, bool semicolonComments, std::int64_t spotid);
+  // Parses the text and places its list on the call stack; false (after a
+  // report and an abort) when it did not start.
+  [[nodiscard]] bool executeWithContext(const QByteArray& script, IptExecutionContext& context,
+                                        bool semicolonComments);
+  [[nodiscard]] bool executeTokenListWithContext(IptTokenList& list, IptExecutionContext& context);
+  // The handlers of an ON script; nothing (after a report) when it does not parse.
+  [[nodiscard]] std::optional<Dictionary> parseEventHandlers(const QByteArray& script);
+  // Steps the call stack until it is empty, a limit or Escape stops it, or an
+  // overflow event (the USERMOVE handler) has finished.
+  void run();
+  // One step; true when the run loop must stop after it.
+  bool _step();
+
+  // --- Call stack. ---
+  [[nodiscard]] bool moreToExecute() const { return !callStack.empty(); }
+  [[nodiscard]] Runnable* currentRunnableItem() const;
+  void cleanupCurrentItem();
+  void clearCallStack() { callStack.clear(); }
+  [[nodiscard]] CallStack cloneCallStack() const { return callStack; }
+  [[nodiscard]] std::int64_t callStackDepth() const { return std::int64_t(callStack.size()); }
+  [[nodiscard]] bool isOnCallStack(const IptToken* item) const;
+  void pushCallStack(IptRef<IptToken> item);
+  // Shelters the running script around a dialog that does not block: the
+  // call stack is moved aside (its contexts stay in use) until resume puts it
+  // back and runs it on.
+  [[nodiscard]] int suspend();
+  void resume(int id);
+
+  void abort();
+  void finish() { Finish(); }
+  // Removes the global variables that hold the integer 0 (or were never set).
+  void collectGarbage();
+  // Tears the manager down; during a run only the alarms and the call stack
+  // go at once, the rest when the outermost run ends.
+  void Destroy();
+  [[nodiscard]] bool destroyed() const { return mDestroyed; }
+
+  // --- Alarms. ---
+  void addAlarm(IptRef<IptAlarm> alarm);
+  void removeAlarm(const IptAlarm* alarm);
+  void clearAlarms();
+  // STOPALARMS / STOPALARM: removes the pending alarms of the running kind of
+  // script (spot scripts' when `isRoomScript`, else the user's), limited to
+  // spot `spotid` when `onlyThatSpot`.
+  void ClearRelativeAlarms(bool isRoomScript, std::int64_t spotid, bool onlyThatSpot);
+  void handleAlarm(IptRef<IptAlarm> alarm);
+  // Whether a pending alarm or a sheltered run holds the context.
+  [[nodiscard]] bool holdsContext(const IptExecutionContext* context) const;
+
+  // --- Reports. ---
+  void outputError(const QByteArray& script, const IptError& error, std::int64_t compensation);
+  void outputRuntimeException(const RuntimeException& error, const QByteArray& script, const QString& site);
+  // The line of `script` around character `position`, with a caret under it.
+  [[nodiscard]] static QString highlightSource(const QString& script, std::int64_t position, std::int64_t width);
+  [[nodiscard]] QString scriptContextDisplay() const;
+  [[nodiscard]] static QString friendlyHint(const QString& message);
+  [[nodiscard]] static std::int64_t lastIndexOfStr(const QString& text, const QString& find);
+  void traceMessage(const QString& message) { Trace(message); }
+  // Character position of a byte offset in UTF-8 text (negative offsets unchanged).
+  [[nodiscard]] static std::int64_t charOffset(const QByteArray& text, std::int64_t byteOffset);
+
+  // Steps one call of run may take; raised only by the benchmark.
+  void setStepLimitForBench(std::int64_t steps) { mAbortSteps = steps; }
+
+  CallStack callStack;
+  QByteArray currentScript;
+  std::int64_t executionContextClass = 0;
+  std::unique_ptr<IptParser> parser;
+  IptRef<IptVariableStore> globalVariableStore;
+  IptRef<IptVariableStore> globalVariableStoreRoom;
+  IptRef<IptVariableStore> globalVariableStoreCyborg;
+  QRegularExpressionMatch grepMatchData;
+  std::vector<IptRef<IptAlarm>> alarms;
+  std::unique_ptr<IptAlarmTimer> alarmExecuter;
+
+ private:
+  void reportStartFailure(const std::exception_ptr& failure, const QByteArray& script, std::int64_t compensation,
+                          const QString& site, bool parse);
+  void finishTeardown();
+
+  IptRef<IptExecutionContext> mGlobalContext;
+  std::map<int, CallStack> mSheltered;
+  int mNextShelter = 1;
+  int mRunDepth = 0;
+  std::int64_t mTotalSteps = 0;
+  std::int64_t mAbortSteps;
+  bool mDestroyed = false;
+  bool mTeardownPending = false;
+};

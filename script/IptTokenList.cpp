@@ -1,0 +1,103 @@
+#include "script/IptTokenList.h"
+
+#include "script/IptError.h"
+#include "script/IptLimits.h"
+#include "script/IptManager.h"
+#include "script/IptTokenStack.h"
+#include "script/IptUtil.h"
+
+IptTokenList::IptTokenList(IptRef<IptTokenArray> tokens)
+    : IptToken(IptConstants::TokenList, 0, -1), tokenList(tokens ? std::move(tokens) : makeIpt<IptTokenArray>()) {}
+
+IptTokenList::~IptTokenList() = default;
+
+IptRef<IptTokenList> IptTokenList::cloneList() const {
+  auto copy = makeIpt<IptTokenList>(tokenList);
+  copy->sourceScript = sourceScript;
+  copy->characterOffsetCompensation = characterOffsetCompensation;
+  copy->scriptCharacterOffset = scriptCharacterOffset;
+  return copy;
+}
+
+void IptTokenList::addToken(IptRef<IptToken> token, std::int64_t offset) {
+  token->scriptCharacterOffset = offset;
+  tokenList->items.push_back(std::move(token));
+}
+
+void IptTokenList::execute(IptExecutionContext& runContext) {
+  IptManager* manager = runContext.manager;
+  if (!manager) throw IptError(QStringLiteral("The script's context has no manager."), -1);
+  if (manager->callStackDepth() >= IptLimits::kMaxCallDepth) {
+    throw IptError(QStringLiteral("Max call stack depth of %1 exceeded.").arg(IptLimits::kMaxCallDepth), -1);
+  }
+  if (manager->isOnCallStack(this)) {
+    cloneList()->execute(runContext);
+    return;
+  }
+  context = IptRef<IptExecutionContext>(&runContext);
+  reset();
+  manager->pushCallStack(IptRef<IptToken>(this));
+}
+
+IptRef<IptToken> IptTokenList::getCurrentToken() const {
+  if (position < 0 || position > length()) return {};
+  return tokenList->items[std::size_t(position)];
+}
+
+IptRef<IptToken> IptTokenList::getNextToken() {
+  if (position >= length()) throw IptError(QStringLiteral("Read past end of tokenlist."), -1);
+  ++position;
+  return tokenList->items[std::size_t(position)];
+}
+
+IptRef<IptToken> IptTokenList::popToken() {
+  if (tokenList->items.empty()) throw IptError(QStringLiteral("Unable to pop token, the stack is empty."), -1);
+  IptRef<IptToken> last = std::move(tokenList->items.back());
+  tokenList->items.pop_back();
+  return last;
+}
+
+void IptTokenList::_end() {
+  _running = false;
+  context.reset();
+  if (finish) finish();
+}
+
+void IptTokenList::_step() {
+  if (!tokensAvailable()) {
+    _end();
+    return;
+  }
+  // Held for the whole step: the command may end this list or drop the
+  // context (a nested run, a cleared call stack) while it works.
+  IptRef<IptExecutionContext> runContext = context;
+  if (!runContext) {
+    _end();
+    return;
+  }
+  if (runContext->returnRequested) {
+    runContext->returnRequested = false;
+    _end();
+    return;
+  }
+  if (runContext->exitRequested || runContext->breakRequested) {
+    _end();
+    return;
+  }
+  IptRef<IptToken> token = getNextToken();
+  if (token->isCommand()) {
+    try {
+      static_cast<IptCommand*>(token.get())->execute(*runContext);
+    } catch (const IptError& error) {
+      const std::int64_t offset = error.characterOffset != -1 ? error.characterOffset : token->scriptCharacterOffset;
+      _end();
+      throw IptError(QStringLiteral("  ") + IptUtil::className(*token) + QStringLiteral(":") +
+                         QLatin1String(IptConstants::kLineEnd) + error.Message,
+                     offset);
+    }
+  } else if (token->tokenType() == IptConstants::TokenList) {
+    runContext->stack->Push(static_cast<IptTokenList*>(token.get())->cloneList());
+  } else {
+    runContext->stack->Push(std::move(token));
+  }
+}

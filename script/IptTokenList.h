@@ -1,0 +1,58 @@
+#pragma once
+// One { } block: its tokens in source order and the cursor of one run
+// through them. It is a value (on the stack, in variables) and a Runnable
+// that the manager steps one token at a time from its call stack.
+#include "script/IptCommand.h"
+#include "script/IptExecutionContext.h"
+
+#include <functional>
+
+class IptTokenList final : public IptToken, public Runnable {
+ public:
+  // Adopts the given array (no copy), or starts with an empty one.
+  explicit IptTokenList(IptRef<IptTokenArray> tokens = {});
+  ~IptTokenList() override;
+
+  // A list sharing the token array, with its own cursor.
+  [[nodiscard]] IptRef<IptToken> clone() const override { return cloneList(); }
+  [[nodiscard]] IptRef<IptTokenList> cloneList() const;
+  [[nodiscard]] QByteArray toString() const override { return sourceScript; }
+  [[nodiscard]] const char* className() const override { return "IptTokenList"; }
+  [[nodiscard]] Runnable* asRunnable() override { return this; }
+
+  void addToken(IptRef<IptToken> token, std::int64_t offset);
+  void Destructor() { context.reset(); }
+  // Places the list on the manager's call stack; raises the call-depth error
+  // when 256 items are on it. A list already on the call stack runs a clone,
+  // so the interrupted run of the same block resumes afterwards.
+  void execute(IptExecutionContext& context) override;
+  [[nodiscard]] IptRef<IptToken> getCurrentToken() const;
+  [[nodiscard]] IptRef<IptToken> getNextToken();
+  [[nodiscard]] bool isOverFlowEvent() const override { return _isOverFlowEvent; }
+  // The last index, -1 for an empty list.
+  [[nodiscard]] std::int64_t length() const { return std::int64_t(tokenList->items.size()) - 1; }
+  [[nodiscard]] IptRef<IptToken> popToken();
+  void reset() {
+    position = -1;
+    _running = true;
+  }
+  [[nodiscard]] bool running() const override { return _running; }
+  void setRunning(bool value) { _running = value; }
+  [[nodiscard]] bool tokensAvailable() const { return position < length(); }
+  void _end() override;
+  void _step() override;
+  [[nodiscard]] IptExecutionContext* runContext() const override { return context.get(); }
+
+  [[nodiscard]] std::vector<IptRef<IptToken>>& tokens() { return tokenList->items; }
+  [[nodiscard]] const std::vector<IptRef<IptToken>>& tokens() const { return tokenList->items; }
+
+  IptRef<IptTokenArray> tokenList;
+  std::int64_t position = -1;
+  IptRef<IptExecutionContext> context;
+  QByteArray sourceScript;
+  std::int64_t characterOffsetCompensation = 0;
+  bool _isOverFlowEvent = false;
+  bool _running = false;
+  // Raised by _end when set.
+  std::function<void()> finish;
+};

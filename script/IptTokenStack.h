@@ -1,0 +1,24 @@
+#pragma once
+// The operand stack of one execution context: references to tokens, the top
+// last. Commands take typed operands through popType, so every type error of
+// every command reads the same.
+#include "script/IptToken.h"
+
+class IptTokenStack final : public IptObject {
+ public:
+  IptTokenStack() { stack.reserve(64); }
+
+  [[nodiscard]] std::int64_t depth() const { return std::int64_t(stack.size()); }
+  // Pushes the top token once more (the same object).
+  void duplicate();
+  // The token n places below the top (0 is the top); the stack is unchanged.
+  [[nodiscard]] IptRef<IptToken> pick(std::uint32_t n) const;
+  [[nodiscard]] IptRef<IptToken> pop();
+  // Pops the top token as the asked type: a variable is read once (unless a
+  // variable is asked for), and text and integer values convert into each
+  // other. Type 0 takes anything.
+  [[nodiscard]] IptRef<IptToken> popType(std::int64_t type);
+  void Push(IptRef<IptToken> token);
+
+  std::vector<IptRef<IptToken>> stack;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// A named variable. Scripts push the variable itself; commands read or write
+// its value when they use it. A variable bound to a global one reads and
+// writes the global instead.
+#include "script/IptToken.h"
+
+class IptVariable final : public IptToken {
+ public:
+  IptVariable(QByteArray name, IptRef<IptToken> value);
+
+  [[nodiscard]] IptRef<IptToken> clone() const override;
+  [[nodiscard]] IptRef<IptToken> dereference() override { return value(); }
+  [[nodiscard]] bool toBoolean() const override;
+  [[nodiscard]] QByteArray toString() const override;
+  [[nodiscard]] const char* className() const override { return "IptVariable"; }
+
+  void globalize(IptRef<IptVariable> global);
+  [[nodiscard]] const QByteArray& name() const { return _name; }
+  // The held value; a never-assigned variable gives a new integer 0 each time.
+  [[nodiscard]] IptRef<IptToken> value() const;
+  // Stores the very token (an empty one is ignored), or writes through to the global.
+  void setValue(IptRef<IptToken> token);
+
+  // Drops the held value and the binding, so values that refer back to this
+  // variable (an array holding it) are freed.
+  void clearForTeardown();
+
+  bool initialized = false;
+  bool _globalized = false;
+  IptRef<IptVariable> _globalVariable;
+  // Set by the store for CHATSTR, whose value it keeps as text.
+  bool isChatText = false;
+
+ private:
+  QByteArray _name;
+  IptRef<IptToken> _value;
+};

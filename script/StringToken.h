@@ -1,0 +1,27 @@
+#pragma once
+// A text value. The bytes are kept as they came (UTF-8, unvalidated), so any
+// byte, a zero byte included, survives a round trip through a script.
+#include "script/VariantToken.h"
+
+class StringToken final : public VariantToken {
+ public:
+  StringToken(QByteArray text, std::int64_t offset) : VariantToken(IptConstants::String, offset), data(std::move(text)) {}
+
+  [[nodiscard]] IptRef<IptToken> clone() const override { return makeIpt<StringToken>(data, -1); }
+  [[nodiscard]] QVariant dataValue() const override { return QString::fromUtf8(data); }
+  [[nodiscard]] bool isNumerical() const override { return isNumericText(data); }
+  [[nodiscard]] std::int64_t toInteger() const override { return leadingInteger(data); }
+  [[nodiscard]] QByteArray toString() const override { return data; }
+  [[nodiscard]] const char* className() const override { return "StringToken"; }
+
+  // The number at the start of a text: blanks and tabs skipped, an optional
+  // sign, digits with an optional fraction and exponent; the rest ignored.
+  // No digits give 0; there is no radix prefix ("0x1F" reads 0).
+  [[nodiscard]] static double leadingNumber(const QByteArray& text);
+  // leadingNumber truncated toward zero; NaN or out of range give INT64_MIN.
+  [[nodiscard]] static std::int64_t leadingInteger(const QByteArray& text);
+  // The whole text, blanks around it aside, is one number of that form.
+  [[nodiscard]] static bool isNumericText(const QByteArray& text);
+
+  QByteArray data;
+};
