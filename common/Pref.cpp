@@ -1,7 +1,7 @@
 #include "common/Pref.h"
 
 #include "app/App.h"
-#include "common/GlobalsApp.h"
+#include "common/Version.h"
 #include "common/StringUtils.h"
 
 namespace Pref {

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "common/BinaryStream.h"
 #include "common/FastJSON.h"
-#include "common/GlobalsApp.h"
+#include "common/PrefsFolder.h"
 #include "common/Pref.h"
 #include "common/PrefNotice.h"
 #include "common/PrefSettingsFile.h"

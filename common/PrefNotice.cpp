@@ -1,5 +1,9 @@
 #include "common/PrefNotice.h"
 
+#include <QColor>
+
+#include "common/CrashRing.h"
+
 #include <QLoggingCategory>
 
 namespace Pref {
@@ -23,6 +27,8 @@ void AskQuestion(const QString& text, const QString& yesCaption, const QString& 
   else if (answer) answer(false);
 }
 
-void LogLine(const QString& text) { qCInfo(lcPref).noquote() << text; }
+void LogLine(const QString& text) {
+  Globals::DebugLogCat(Globals::DebugCat::BOO, text, QColor(0xCC, 0x66, 0x00));
+}
 
 }  // namespace Pref

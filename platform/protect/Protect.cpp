@@ -1,6 +1,6 @@
 #include "platform/protect/Protect.h"
 
-#include "common/GlobalsApp.h"
+#include "common/PrefsFolder.h"
 
 #include <QDir>
 #include <QFile>

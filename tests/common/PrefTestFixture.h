@@ -2,7 +2,7 @@
 // A fresh home and settings at their start-up values for every test, with
 // the store's messages caught instead of shown.
 #include "app/App.h"
-#include "common/GlobalsApp.h"
+#include "common/PrefsFolder.h"
 #include "common/Pref.h"
 #include "common/PrefNotice.h"
 #include "services/audiodeclares.h"

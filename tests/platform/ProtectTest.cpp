@@ -1,6 +1,6 @@
 #include "platform/protect/Protect.h"
 
-#include "common/GlobalsApp.h"
+#include "common/PrefsFolder.h"
 #include "tests/support/FileReadBack.h"
 #include "tests/support/TempHome.h"
 
