@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "common/BinaryStream.h"
 #include "common/FastJSON.h"
+#include "common/Files.h"
 #include "common/PrefsFolder.h"
 #include "common/Pref.h"
 #include "common/PrefNotice.h"
@@ -26,7 +27,7 @@
 namespace Pref {
 namespace {
 
-QString inFolder(const QString& name) { return QDir(Globals::PrefsFolderForApp()).filePath(name); }
+QString inFolder(const QString& name) { return QDir(Globals::PrefsFolderForApp().NativePath()).filePath(name); }
 
 std::filesystem::path fsPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -164,7 +165,7 @@ bool WriteAndSwap(const QString& tmpPath, const QByteArray& bytes, bool report) 
 }
 
 bool LoadSavePrefs(bool load) {
-  const QString folder = Globals::PrefsFolderForApp();
+  const QString folder = Globals::PrefsFolderForApp().NativePath();
   if (!load) {
     makePrivateFolder(folder);
     SaveSettings(inFolder(QStringLiteral("Settings.tmp")));

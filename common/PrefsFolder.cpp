@@ -12,6 +12,4 @@ QString PrefsFolderForVersion(int major) {
   return QDir(base).filePath(App::ProductName() + u' ' + QString::number(major));
 }
 
-QString PrefsFolderForApp() { return PrefsFolderForVersion(App::MajorVersion); }
-
 }  // namespace Globals

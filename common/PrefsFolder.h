@@ -1,13 +1,11 @@
 #pragma once
-// The per-user settings folder.
+// The settings folders of other major versions, for taking over their files.
 #include <QString>
 
 namespace Globals {
 
-// The settings folder: "<program name> <major version>" ("Quillhaven 5") in
-// the per-user configuration folder. Neither tested nor created here.
-[[nodiscard]] QString PrefsFolderForApp();
-// The folder of the same name for an earlier major version.
+// The settings folder of a major version ("Quillhaven 4" for 4) in the
+// per-user configuration folder, beside this version's PrefsFolderForApp().
 [[nodiscard]] QString PrefsFolderForVersion(int major);
 
 }  // namespace Globals

@@ -2,6 +2,7 @@
 
 #include "common/BinaryStream.h"
 #include "common/PrefFiles.h"
+#include "common/Files.h"
 #include "common/PrefsFolder.h"
 #include "common/Strings.h"
 
@@ -57,7 +58,7 @@ void ToolbarLoad(std::vector<tBarItem>& buttons) {
   // Loading again (the toolbar shown while it has no height) must not
   // double the entries.
   buttons.clear();
-  const QString folder = Globals::PrefsFolderForApp();
+  const QString folder = Globals::PrefsFolderForApp().NativePath();
   QFile f(QDir(folder).filePath(QStringLiteral("Tool Bar2")));
   if (!folder.isEmpty() && f.open(QIODevice::ReadOnly)) {
     BinaryReadStream r(f.readAll());
@@ -79,7 +80,7 @@ void ToolbarReset(std::vector<tBarItem>& buttons) {
 }
 
 void ToolbarSave(const std::vector<tBarItem>& buttons) {
-  const QString folder = Globals::PrefsFolderForApp();
+  const QString folder = Globals::PrefsFolderForApp().NativePath();
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
   BinaryWriteStream w;

@@ -1,5 +1,6 @@
 #include "platform/protect/Protect.h"
 
+#include "common/Files.h"
 #include "common/PrefsFolder.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ class KeyStore final {
   // not a private regular file of this user.
   std::optional<QByteArray> key(bool create) {
     if (sodium_init() < 0) return std::nullopt;
-    const QString folder = Globals::PrefsFolderForApp();
+    const QString folder = Globals::PrefsFolderForApp().NativePath();
     const QByteArray path = QFile::encodeName(QDir(folder).filePath(QStringLiteral("Protect Key")));
     if (auto existing = readKey(path)) return existing;
     if (!create) return std::nullopt;

@@ -2,6 +2,7 @@
 // A fresh home and settings at their start-up values for every test, with
 // the store's messages caught instead of shown.
 #include "app/App.h"
+#include "common/Files.h"
 #include "common/PrefsFolder.h"
 #include "common/Pref.h"
 #include "common/PrefNotice.h"
@@ -32,7 +33,7 @@ class PrefTest : public TempHomeTest {
     Pref::resetToInitialValues();
   }
 
-  [[nodiscard]] static QString folder() { return Globals::PrefsFolderForApp(); }
+  [[nodiscard]] static QString folder() { return Globals::PrefsFolderForApp().NativePath(); }
   [[nodiscard]] static QString file(const QString& name) { return QDir(folder()).filePath(name); }
   static void makeFolder() { QDir().mkpath(folder()); }
 

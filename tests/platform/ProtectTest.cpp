@@ -1,5 +1,6 @@
 #include "platform/protect/Protect.h"
 
+#include "common/Files.h"
 #include "common/PrefsFolder.h"
 #include "tests/support/FileReadBack.h"
 #include "tests/support/TempHome.h"
@@ -13,7 +14,7 @@ namespace {
 
 using ProtectTest = TempHomeTest;
 
-QString keyFile() { return QDir(Globals::PrefsFolderForApp()).filePath(QStringLiteral("Protect Key")); }
+QString keyFile() { return QDir(Globals::PrefsFolderForApp().NativePath()).filePath(QStringLiteral("Protect Key")); }
 
 TEST_F(ProtectTest, SealsUnderAPrivateKeyAndOpensAgain) {
   const QByteArray plain("operator password");
@@ -25,7 +26,7 @@ TEST_F(ProtectTest, SealsUnderAPrivateKeyAndOpensAgain) {
   EXPECT_NE(Protect::Seal(plain), sealed);  // a fresh nonce every time
   EXPECT_EQ(Protect::Open(*sealed), plain);
   EXPECT_EQ(FileReadBack::mode(keyFile()), 0600);
-  EXPECT_EQ(FileReadBack::mode(Globals::PrefsFolderForApp()), 0700);
+  EXPECT_EQ(FileReadBack::mode(Globals::PrefsFolderForApp().NativePath()), 0700);
   EXPECT_EQ(QFile(keyFile()).size(), 32);
 
   QByteArray changed = *sealed;
@@ -44,7 +45,7 @@ TEST_F(ProtectTest, AnotherUsersKeyOpensNothing) {
 }
 
 TEST_F(ProtectTest, RefusesKeyFilesOthersCouldReadOrThatAreLinks) {
-  QDir().mkpath(Globals::PrefsFolderForApp());
+  QDir().mkpath(Globals::PrefsFolderForApp().NativePath());
   ASSERT_TRUE(FileReadBack::write(keyFile(), QByteArray(32, 'k')));
   QFile::setPermissions(keyFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
   EXPECT_FALSE(Protect::Seal("x").has_value());
