@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -233,7 +234,11 @@ void LoadPdns(const QString& path) {
 }
 
 void SaveHistory(const QString& tmpPath) {
-  if (!tmpPath.isEmpty()) WriteAndSwap(tmpPath, pstrings(connecthistory), true);
+  if (tmpPath.isEmpty()) return;
+  // Addresses can come from servers; no line or field breaks reach the file.
+  QStringList clean = connecthistory;
+  for (QString& entry : clean) entry.remove(QRegularExpression(QStringLiteral("[\\t\\r\\n]")));
+  WriteAndSwap(tmpPath, pstrings(clean), true);
 }
 
 void SaveProfile(const QString& tmpPath) {

@@ -38,7 +38,7 @@ TEST_F(PrefFilesTest, FirstStartCreatesNothingUntilTheFirstSave) {
 
 TEST_F(PrefFilesTest, SideFilesRoundTrip) {
   makeFolder();
-  Pref::connecthistory = {QStringLiteral("a.example:9998"), QString(), QStringLiteral("ü.example:1")};
+  Pref::connecthistory = {QStringLiteral("a.exa\r\nmple:99\t98"), QString(), QStringLiteral("ü.example:1")};
   Pref::profile = QString(300, u'p');
   Pref::autooplist = {QStringLiteral("myserver:9998"), QStringLiteral("")};
   Pref::autooplistPass = {QStringLiteral("s3cret"), QStringLiteral("x")};
