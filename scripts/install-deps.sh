@@ -19,6 +19,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   # per-user protection of saved secrets
   libsodium-dev
+  # GDI+ flat API
+  libgdiplus
 )
 
 missing=()

@@ -1,0 +1,80 @@
+#pragma once
+// Root of every wrapper that owns a native GDI+ object, and the call pattern
+// they share:
+//   1. a nil object argument that the operation requires gives
+//      InvalidParameter (2), stored as the last status, with no call;
+//   2. GDI+ not started gives UnsupportedGdiplusVersion (17), stored;
+//   3. the flat function is bound by export name (a missing one raises
+//      FunctionNotFoundException naming it and "gdiplus.dll", last status
+//      unchanged);
+//   4. it is called with the wrapper's native handle first;
+//   5. its status is stored as the last status and returned.
+// GDI+ failures are statuses, never exceptions. Destructors never throw.
+#include "graphics/GdiPlus.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class GdiPlusBase {
+ public:
+  virtual ~GdiPlusBase() = default;
+
+  // A block from GDI+'s allocator, or 0 (without a call) when GDI+ is not
+  // supported.
+  virtual std::uintptr_t Alloc(std::int64_t size);
+  // Hands a block back to GDI+'s allocator; nothing when not supported.
+  virtual void Free(std::uintptr_t address);
+
+  // False until GdiPlus::Startup begins, true from then on.
+  [[nodiscard]] static bool IsGdiPlusSupported() noexcept { return mStartupCalled; }
+
+ protected:
+  GdiPlusBase() = default;
+  GdiPlusBase(const GdiPlusBase&) = delete;
+  GdiPlusBase& operator=(const GdiPlusBase&) = delete;
+
+  // Binds the flat function `name` and calls it with exactly these argument
+  // types. Raises FunctionNotFoundException when the function is missing.
+  template <typename... A>
+  static GdiPlus::Status Flat(const char* name, A... args) {
+    using Fn = int (*)(A...);
+    return static_cast<GdiPlus::Status>(reinterpret_cast<Fn>(bind(name))(args...));
+  }
+  [[nodiscard]] static void* bind(const char* name);
+
+  // Native handles as the flat API takes them.
+  [[nodiscard]] static void* native(std::uintptr_t handle) noexcept { return reinterpret_cast<void*>(handle); }
+  [[nodiscard]] static std::uintptr_t handleOf(void* native) noexcept { return reinterpret_cast<std::uintptr_t>(native); }
+
+  // Runs a native delete from a destructor: only when supported and the
+  // handle is set; the status is dropped and no error escapes (a missing
+  // function is reported on the warning channel instead).
+  static void deleteNative(const char* name, std::uintptr_t handle) noexcept;
+  // Logs a native object that a destructor could not release.
+  static void reportUnreleased(const QString& why) noexcept;
+
+  // Element i of a caller's array: OutOfBoundsException past its end.
+  [[nodiscard]] static float elementAt(const std::vector<float>& array, std::int64_t index);
+  // Object i of a caller's array: OutOfBoundsException past its end,
+  // NilObjectException for an empty entry.
+  template <typename T>
+  [[nodiscard]] static const T& objectAt(const std::vector<std::shared_ptr<T>>& array, std::int64_t index) {
+    checkIndex(static_cast<std::int64_t>(array.size()), index);
+    if (!array[static_cast<std::size_t>(index)]) throwNil("array entry");
+    return *array[static_cast<std::size_t>(index)];
+  }
+  static void checkIndex(std::int64_t size, std::int64_t index);
+  // Raises NilObjectException naming what was missing.
+  [[noreturn]] static void throwNil(const char* what);
+
+  static constexpr GdiPlus::Status kOk = GdiPlus::Status::Ok;
+  static constexpr GdiPlus::Status kInvalidParameter = GdiPlus::Status::InvalidParameter;
+  static constexpr GdiPlus::Status kUnsupported = GdiPlus::Status::UnsupportedGdiplusVersion;
+
+ private:
+  friend bool GdiPlus::Startup();
+  static inline bool mStartupCalled = false;
+};

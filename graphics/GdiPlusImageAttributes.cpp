@@ -1,0 +1,19 @@
+#include "graphics/GdiPlusImageAttributes.h"
+
+GdiPlusImageAttributes::GdiPlusImageAttributes() {
+  if (!IsGdiPlusSupported()) {
+    mLastResult = kUnsupported;
+    return;
+  }
+  void* attributes = nullptr;
+  mLastResult = Flat("GdipCreateImageAttributes", &attributes);
+  mHandle = handleOf(attributes);
+}
+
+GdiPlusImageAttributes::~GdiPlusImageAttributes() { deleteNative("GdipDisposeImageAttributes", mHandle); }
+
+GdiPlus::Status GdiPlusImageAttributes::GetLastStatus() noexcept {
+  const GdiPlus::Status status = mLastResult;
+  mLastResult = kOk;
+  return status;
+}
