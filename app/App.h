@@ -2,7 +2,13 @@
 // The application object: version numbers, the program's folders and the
 // application-wide state the rest of the program reads. The opening
 // sequence fills the folders.
+#include <QMap>
 #include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class MenuItem;
 
 class App final {
  public:
@@ -23,6 +29,39 @@ class App final {
   // The resource folder "Interface Graphics" beside the program.
   [[nodiscard]] static QString ResourceFiles();
 
+  // The product name, "Quillhaven".
+  [[nodiscard]] static QString ProductName() { return QStringLiteral("Quillhaven"); }
+
+  // The name directory: server address (host:port) to the address to
+  // connect to instead. Unset until the settings load it.
+  static inline std::optional<QMap<QString, QString>> pdns;
+  static inline std::int64_t pdnsMtime = 0;
+
+  // Always false here: no operating system this program runs on is older
+  // than the oldest the settings file distinguishes.
+  static constexpr bool XPorOLDER = false;
+  // The browser emulation mode of the older embedded browser; kept only,
+  // since the web views here have no such mode and no registry.
+  static void IEbrowser(std::int64_t mode) { sBrowserMode = mode; }
+  [[nodiscard]] static std::int64_t BrowserMode() { return sBrowserMode; }
+  // The user-agent text the embedded web views present; empty: their own.
+  static void SetBrowserUA(const QString& agent) { sBrowserUA = agent; }
+  [[nodiscard]] static QString BrowserUA() { return sBrowserUA; }
+
+  // Menu items of the menu bar whose check marks the settings keep.
+  [[nodiscard]] static MenuItem* OptionsSpeechOn();
+  [[nodiscard]] static MenuItem* ViewShowNames();
+  [[nodiscard]] static MenuItem* OptionsPropWindow();
+  [[nodiscard]] static MenuItem* ViewSnapWindowtoRoomSize();
+  [[nodiscard]] static MenuItem* OptionsSoundVolume();
+  [[nodiscard]] static MenuItem* OptionsChatLog();
+  [[nodiscard]] static MenuItem* OptionsToolbar();
+  [[nodiscard]] static MenuItem* StringsbookmarksAutoUpdateBookmarks();
+  // Item `index` of the eleven sound volume levels (0–10); nullptr outside.
+  [[nodiscard]] static MenuItem* Soundvolume(std::int64_t index);
+
  private:
   static inline QString sUserSupport;
+  static inline std::int64_t sBrowserMode = 0;
+  static inline QString sBrowserUA;
 };

@@ -2,8 +2,11 @@
 // that exist so far in their order, and the quit steps of the diagnostics.
 #include "app/App.h"
 #include "common/CrashRing.h"
+#include "common/PrefFiles.h"
+#include "common/RuntimeException.h"
 #include "common/SessionLog.h"
 #include "common/StallWatch.h"
+#include "ui/PrefAlerts.h"
 #include "windows/DiagnosticsHookup.h"
 
 #include <QApplication>
@@ -21,6 +24,8 @@ int main(int argc, char** argv) {
   const QString priorCrash = Globals::DetectPriorCrash();
   Globals::SessionLogOpen();
   (void)priorCrash;  // offered as a crash report once the bug reporter exists
+  Pref::UseAlertService();
+  Pref::LoadSavePrefs(true);
 
   Globals::AppActive = true;
   QObject::connect(&app, &QGuiApplication::applicationStateChanged,
@@ -29,6 +34,11 @@ int main(int argc, char** argv) {
 
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
     Globals::CrashRingFlush();
+    try {
+      Pref::LoadSavePrefs(false);
+    } catch (const RuntimeException& e) {
+      Globals::DebugLogCat(Globals::DebugCat::BOO, QStringLiteral("[PREF] saving the settings failed: ") + e.Type());
+    }
     Globals::SessionLogCloseClean();
     // Once more, so the file holds the ring's last entries of this run.
     Globals::CrashRingFlush();

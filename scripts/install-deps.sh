@@ -17,6 +17,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # fonts the program names
   fonts-liberation2 fonts-dejavu-core
+  # per-user protection of saved secrets
+  libsodium-dev
   # GDI+ flat API
   libgdiplus
 )

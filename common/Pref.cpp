@@ -1,0 +1,47 @@
+#include "common/Pref.h"
+
+#include "app/App.h"
+#include "common/Version.h"
+#include "common/StringUtils.h"
+
+namespace Pref {
+
+QString nametext() {
+  if (nametextAry.isEmpty()) return App::ProductName() + QStringLiteral(" User");
+  return nametextAry.first();
+}
+
+void setNametext(const QString& name) {
+  nametextAry.removeAll(name);
+  if (!name.isEmpty()) nametextAry.prepend(name);
+  while (nametextAry.size() > 10) nametextAry.removeLast();
+}
+
+QByteArray nametextLoadSave() {
+  QByteArray out;
+  for (const QString& name : nametextAry) {
+    const QByteArray p = StringUtils::makePstring(StringUtils::trunkUnicode(name, 255).toUtf8());
+    if (out.size() + p.size() > 255) break;
+    out += p;
+  }
+  return out;
+}
+
+void setNametextLoadSave(const QByteArray& packed) {
+  qsizetype i = 0;
+  while (i < packed.size()) {
+    const qsizetype len = std::uint8_t(packed[i]);
+    nametextAry.append(QString::fromUtf8(packed.mid(i + 1, len)));
+    i += 1 + len;
+  }
+}
+
+std::int64_t versionNumber() { return Globals::AppVersionCode(); }
+
+void resetToInitialValues() {
+#define QH_PREF_RESET(T, N, ...) N = __VA_ARGS__;
+  QH_PREF_SETTINGS(QH_PREF_RESET)
+#undef QH_PREF_RESET
+}
+
+}  // namespace Pref
