@@ -1,6 +1,7 @@
 #include "net/AddressPolicy.h"
 
 #include <QNetworkInterface>
+#include <QUrl>
 
 namespace AddressPolicy {
 
@@ -115,6 +116,12 @@ bool isOwnAddress(const QHostAddress& address) {
 bool isPublicOrTestAllowed(const QHostAddress& address) {
   const Kind kind = classify(address);
   return kind == Kind::Public || (kind == Kind::Loopback && isTestAllowed(address));
+}
+
+bool isFetchableUrl(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty() &&
+         url.userInfo().isEmpty();
 }
 
 }  // namespace AddressPolicy

@@ -16,6 +16,8 @@
 
 #include <optional>
 
+class QUrl;
+
 namespace AddressPolicy {
 
 enum class Kind {
@@ -71,5 +73,9 @@ void setInterfaceAddressesForTests(std::optional<QList<QHostAddress>> addresses)
 // True when a fetch named by outside data may go to the address: public, or
 // a loopback address on the test allow-list.
 [[nodiscard]] bool isPublicOrTestAllowed(const QHostAddress& address);
+
+// True when a URL named by outside data may be fetched at all, before its
+// host is resolved: http or https, a host, no user name or password.
+[[nodiscard]] bool isFetchableUrl(const QUrl& url);
 
 }  // namespace AddressPolicy
