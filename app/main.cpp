@@ -1,6 +1,11 @@
-// Quillhaven's entry point. The start-up sequence grows here as the
-// application object takes shape; for now it brings up the framework and
-// runs the event loop.
+// Quillhaven's entry point: brings up the framework, runs the start-up steps
+// that exist so far in their order, and the quit steps of the diagnostics.
+#include "app/App.h"
+#include "common/CrashRing.h"
+#include "common/SessionLog.h"
+#include "common/StallWatch.h"
+#include "windows/DiagnosticsHookup.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 
@@ -9,5 +14,24 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillhaven"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+  DiagnosticsHookup::Install();
+  App::SetUpUserSupport();
+  // Must read the session log before this run's start record is added.
+  const QString priorCrash = Globals::DetectPriorCrash();
+  Globals::SessionLogOpen();
+  (void)priorCrash;  // offered as a crash report once the bug reporter exists
+
+  Globals::AppActive = true;
+  QObject::connect(&app, &QGuiApplication::applicationStateChanged,
+                   [](Qt::ApplicationState state) { Globals::AppActive = state == Qt::ApplicationActive; });
+  Globals::StartStallWatch();
+
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+    Globals::CrashRingFlush();
+    Globals::SessionLogCloseClean();
+    // Once more, so the file holds the ring's last entries of this run.
+    Globals::CrashRingFlush();
+  });
   return QApplication::exec();
 }

@@ -8,6 +8,8 @@
 // again. Outcomes arrive later through Event_PageReceived (any HTTP status,
 // errors statuses included) or Event_Error (a socket error code), never
 // before the call that started the request has returned.
+#include "common/LiveCounter.h"
+
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -15,16 +17,27 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+#include <vector>
+
 class QHostAddress;
 class QNetworkReply;
 
-class HTTP11Socket : public QObject {
+class HTTP11Socket : public QObject, public LiveCounter<HTTP11Socket> {
   Q_OBJECT
  public:
   explicit HTTP11Socket(QObject* parent = nullptr);
   // A request still running is handed to the linger list, so the framework
   // never deletes it in the middle of one of its own callbacks.
   ~HTTP11Socket() override;
+
+  // The number of HTTP socket objects alive.
+  [[nodiscard]] static qint64 LiveCount() { return Live(); }
+
+  // Sockets that nobody else owns are kept here while their request runs.
+  static inline std::vector<std::shared_ptr<HTTP11Socket>> InFlight;
+  // The number of sockets in InFlight.
+  [[nodiscard]] static qint64 HeldCount() { return qint64(InFlight.size()); }
 
   // Sets a header of the next request, replacing one of the same name. A
   // name or value holding CR, LF or NUL is refused and nothing is set.

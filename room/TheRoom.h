@@ -2,6 +2,7 @@
 // One server connection and its current room: the network session, the room
 // model, its painting, chat and scripts. One per tab; shared by pointer and
 // never owned by a QObject parent.
+#include "common/LiveCounter.h"
 #include "protocol/ZivezaDudazi.h"
 
 #include <QStringList>
@@ -21,7 +22,7 @@ class WebPAsyncCacheReader;
 class VideoBGPlayer;
 class vivivuFiler;
 
-class TheRoom : public ZivezaDudazi {
+class TheRoom : public ZivezaDudazi, public LiveCounter<TheRoom> {
   Q_OBJECT
  public:
   TheRoom();

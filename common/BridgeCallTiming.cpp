@@ -1,0 +1,34 @@
+#include "common/BridgeCallTiming.h"
+
+#include "common/Clock.h"
+#include "common/CrashRing.h"
+
+namespace Globals {
+namespace {
+const QColor kBridgeLineColour(0x00, 0xFF, 0x00);
+}
+
+void WV2CallEnter(const QString& name) {
+  // Logged before the push, so the enter line is not marked with its own call.
+  DebugLogCat(DebugCat::WEB, QStringLiteral("[WV2] > ") + name, kBridgeLineColour);
+  mWV2Calls.append(name);
+  mWV2CallStartUs.push_back(Clock::Microseconds());
+  CrashRingFlush();
+}
+
+void WV2CallLeave() {
+  if (mWV2Calls.isEmpty() || mWV2CallStartUs.empty()) return;
+  const QString name = mWV2Calls.takeLast();
+  const double start = mWV2CallStartUs.back();
+  mWV2CallStartUs.pop_back();
+  const auto durationMs = qint64((Clock::Microseconds() - start) / 1000.0);
+  DebugLogCat(DebugCat::WEB,
+              QStringLiteral("[WV2] < ") + name + u' ' + QString::number(durationMs) +
+                  QStringLiteral(" ms"),
+              kBridgeLineColour);
+  CrashRingFlush();
+}
+
+bool WV2CallInProgress() { return !mWV2Calls.isEmpty(); }
+
+}  // namespace Globals

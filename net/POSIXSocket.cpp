@@ -1,0 +1,4 @@
+#include "net/POSIXSocket.h"
+
+POSIXSocket::POSIXSocket() = default;
+POSIXSocket::~POSIXSocket() = default;

@@ -1,0 +1,16 @@
+#pragma once
+// The Windows API's integer types, as the stand-ins in this folder take and
+// fill them (64-bit Windows sizes).
+#include <cstdint>
+
+namespace Win32 {
+
+using BOOL = std::int32_t;
+using DWORD = std::uint32_t;
+using DWORDLONG = std::uint64_t;
+using SIZE_T = std::uint64_t;
+// A kernel object handle; only the pseudo handle of the current process
+// means anything here.
+using HANDLE = std::intptr_t;
+
+}  // namespace Win32
