@@ -90,14 +90,6 @@ QList<QHostAddress> interfaceAddresses() {
   return out;
 }
 
-QString firstInterfaceIPv4() {
-  for (const QHostAddress& a : interfaceAddresses()) {
-    const QHostAddress c = canonical(a);
-    if (c.protocol() == QAbstractSocket::IPv4Protocol) return c.toString();
-  }
-  return {};
-}
-
 void setInterfaceAddressesForTests(std::optional<QList<QHostAddress>> addresses) {
   injectedInterfaces() = std::move(addresses);
 }

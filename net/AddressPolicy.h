@@ -49,14 +49,11 @@ void setTestAllowList(const QList<QHostAddress>& addresses);
 
 // ---- The machine's own interfaces -----------------------------------------
 
-// Every address of the machine's network interfaces that are up, loopback
-// interfaces left out (their addresses are covered by the loopback class),
-// in interface order.
+// Every address, IPv4 and IPv6, of the machine's network interfaces that are
+// up, loopback interfaces left out (their addresses are covered by the
+// loopback class), in interface order. (The machine's main IPv4 address, one
+// per interface, comes from net/NetworkInterfaces.h.)
 [[nodiscard]] QList<QHostAddress> interfaceAddresses();
-
-// The IPv4 address of "interface 0": the first up, non-loopback interface
-// that has one. Empty when there is none.
-[[nodiscard]] QString firstInterfaceIPv4();
 
 // Replaces the interface addresses with a fixed list (tests); nothing
 // restores the real interfaces.

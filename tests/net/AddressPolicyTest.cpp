@@ -76,18 +76,6 @@ TEST(AddressPolicy, AllowListOpensOnlyTheListedLoopbackFixtures) {
   EXPECT_TRUE(AddressPolicy::isOwnAddress(fixture));
 }
 
-TEST(AddressPolicy, FirstInterfaceIPv4SkipsIPv6Entries) {
-  {
-    TestInterfaces nics({QHostAddress(QStringLiteral("fe80::1")), QHostAddress(QStringLiteral("192.168.1.20")),
-                         QHostAddress(QStringLiteral("10.0.0.5"))});
-    EXPECT_EQ(AddressPolicy::firstInterfaceIPv4(), QStringLiteral("192.168.1.20"));
-  }
-  {
-    TestInterfaces none({QHostAddress(QStringLiteral("fe80::1"))});
-    EXPECT_EQ(AddressPolicy::firstInterfaceIPv4(), QString());
-  }
-}
-
 TEST(AddressPolicy, RealInterfacesLeaveOutLoopback) {
   for (const QHostAddress& a : AddressPolicy::interfaceAddresses())
     EXPECT_NE(AddressPolicy::classify(a), Kind::Loopback) << a.toString().toStdString();
