@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "room/ChatEnvironment.h"
 #include "room/TheRoom.h"
 
 #include <QPointer>

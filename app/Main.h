@@ -2,10 +2,12 @@
 // The main window: one tab per server connection. Other subsystems reach the
 // open rooms and the active room through it.
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
 
+class ChatEnvironment;
 class TheRoom;
 
 class Main final : public QMainWindow {
@@ -21,6 +23,8 @@ class Main final : public QMainWindow {
   void ROOMappend(bool select = false);
 
   std::shared_ptr<TheRoom> currentroom;
+  // The room view container; null until the window's controls are made.
+  QPointer<ChatEnvironment> ChatEnvironment1;
   // One entry per tab; an entry may be empty.
   std::vector<std::shared_ptr<TheRoom>> roomarray;
   // True while the debug console is switched on.

@@ -12,5 +12,9 @@ using SIZE_T = std::uint64_t;
 // A kernel object handle; only the pseudo handle of the current process
 // means anything here.
 using HANDLE = std::intptr_t;
+using UINT = std::uint32_t;
+using LONG_PTR = std::intptr_t;
+// A window handle: a synthetic number from WindowHandles, 0 for none.
+using HWND = std::intptr_t;
 
 }  // namespace Win32

@@ -1,0 +1,34 @@
+#include "net/NetworkInterfaces.h"
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+
+namespace NetworkInterfaces {
+namespace {
+std::optional<QStringList>& injected() {
+  static std::optional<QStringList> list;
+  return list;
+}
+}  // namespace
+
+QStringList IPAddresses() {
+  if (injected()) return *injected();
+  QStringList out;
+  for (const QNetworkInterface& nif : QNetworkInterface::allInterfaces()) {
+    // Loopback comes first on Linux and would hide the real address.
+    const auto flags = nif.flags();
+    if (!flags.testFlag(QNetworkInterface::IsUp) || flags.testFlag(QNetworkInterface::IsLoopBack))
+      continue;
+    for (const QNetworkAddressEntry& entry : nif.addressEntries()) {
+      if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
+        out.append(entry.ip().toString());
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+void SetAddressesForTesting(std::optional<QStringList> addresses) { injected() = std::move(addresses); }
+
+}  // namespace NetworkInterfaces

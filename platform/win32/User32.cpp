@@ -1,0 +1,117 @@
+#include "platform/win32/User32.h"
+
+#include "platform/win32/WindowHandles.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Win32 {
+namespace {
+
+QWidget* widget(HWND hwnd) { return WidgetOf(hwnd); }
+
+// Extended styles stored per handle: they change nothing on this platform
+// but read back as written.
+QHash<HWND, LONG_PTR>& exStyles() {
+  static QHash<HWND, LONG_PTR> styles;
+  return styles;
+}
+
+// The native window of a top-level widget, made if needed (never for a
+// child widget: a native child window breaks stacking and translucency).
+QWindow* topLevelWindow(QWidget* w) {
+  if (!w || !w->isWindow()) return nullptr;
+  if (!w->windowHandle()) w->createWinId();
+  return w->windowHandle();
+}
+
+}  // namespace
+
+UINT GetDpiForWindow(HWND hwnd) {
+  QWidget* w = widget(hwnd);
+  if (!w) return 0;
+  return UINT(std::lround(96.0 * w->devicePixelRatioF()));
+}
+
+LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) {
+  QWidget* w = widget(hwnd);
+  if (!w) return 0;
+  if (index == GWL_EXSTYLE) return exStyles().value(hwnd, 0);
+  if (index == GWLP_HWNDPARENT) {
+    QWindow* owner = w->isWindow() && w->windowHandle() ? w->windowHandle()->transientParent()
+                                                         : nullptr;
+    if (!owner) return 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->windowHandle() == owner) return HandleOf(top);
+  }
+  return 0;
+}
+
+LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
+  QWidget* w = widget(hwnd);
+  if (!w) return 0;
+  const LONG_PTR previous = GetWindowLongPtrW(hwnd, index);
+  if (index == GWL_EXSTYLE) {
+    exStyles().insert(hwnd, value);
+  } else if (index == GWLP_HWNDPARENT) {
+    if (QWindow* window = topLevelWindow(w))
+      window->setTransientParent(value ? topLevelWindow(widget(value)) : nullptr);
+  }
+  return previous;
+}
+
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+  QWidget* w = widget(hwnd);
+  if (!w) return 0;
+  if (!(flags & SWP_NOMOVE)) w->move(x, y);
+  if (!(flags & SWP_NOSIZE)) w->resize(std::max(cx, 0), std::max(cy, 0));
+  return 1;
+}
+
+BOOL IsIconic(HWND hwnd) {
+  QWidget* w = widget(hwnd);
+  return w && w->isMinimized() ? 1 : 0;
+}
+
+BOOL IsWindow(HWND hwnd) { return widget(hwnd) ? 1 : 0; }
+
+BOOL ShowWindow(HWND hwnd, int command) {
+  QWidget* w = widget(hwnd);
+  if (!w) return 0;
+  const BOOL wasVisible = w->isVisible() ? 1 : 0;
+  switch (command) {
+    case SW_HIDE: w->hide(); break;
+    case SW_SHOW: w->show(); break;
+    case SW_MINIMIZE: w->showMinimized(); break;
+    case SW_RESTORE: w->showNormal(); break;
+    default: break;
+  }
+  return wasVisible;
+}
+
+BOOL SetForegroundWindow(HWND hwnd) {
+  QWidget* w = widget(hwnd);
+  if (!w) return 0;
+  w->window()->raise();
+  w->window()->activateWindow();
+  return 1;
+}
+
+HWND FindWindowA(const char*, const char*) { return 0; }
+
+int GetWindowTextW(HWND hwnd, char16_t* text, int maxCount) {
+  if (!text || maxCount < 1) return 0;
+  QWidget* w = widget(hwnd);
+  const QString title = w ? w->windowTitle() : QString();
+  const int n = int(std::min<qsizetype>(title.size(), maxCount - 1));
+  std::copy_n(reinterpret_cast<const char16_t*>(title.utf16()), n, text);
+  text[n] = u'\0';
+  return n;
+}
+
+}  // namespace Win32

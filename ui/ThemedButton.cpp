@@ -1,0 +1,5 @@
+#include "ui/ThemedButton.h"
+
+void ThemedButton::Push() {
+  if (isEnabled()) emit Action();
+}
