@@ -9,6 +9,8 @@ struct MessageCase {
   const char* message;
 };
 
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.code; }
+
 class ErrorMessage : public ::testing::TestWithParam<MessageCase> {};
 
 TEST_P(ErrorMessage, NamesTheFailure) {

@@ -15,6 +15,8 @@ struct UrlCase {
   bool namesPort;
 };
 
+void PrintTo(const UrlCase& c, std::ostream* os) { *os << '"' << c.address << '"'; }
+
 class ParseVivivuUrl : public ::testing::TestWithParam<UrlCase> {};
 
 TEST_P(ParseVivivuUrl, SplitsHostPortAndRoom) {

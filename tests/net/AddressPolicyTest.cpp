@@ -13,6 +13,8 @@ struct KindCase {
   Kind kind;
 };
 
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.address; }
+
 class Classify : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(Classify, NamesTheAddressClass) {

@@ -56,6 +56,8 @@ struct BodyCase {
   const char* line;  // empty: the IPv6-only line
 };
 
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << '"' << c.body << '"'; }
+
 class PublicAddressBody : public PublicAddressTest, public ::testing::WithParamInterface<BodyCase> {};
 
 TEST_P(PublicAddressBody, OnlyAPlainIPv4AddressIsShown) {
