@@ -1,13 +1,10 @@
 #include "windows/BetaDebugConsole.h"
 
 #include "app/Main.h"
-#include "common/CrashRing.h"
+#include "windows/ConsoleTextArea.h"
 
 #include <QCloseEvent>
 #include <QPointer>
-#include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -17,10 +14,8 @@ QPointer<BetaDebugConsole>& theConsole() {
 }
 }  // namespace
 
-BetaDebugConsole::BetaDebugConsole() : TextArea(new QTextEdit(this)) {
+BetaDebugConsole::BetaDebugConsole() : TextArea(new ConsoleTextArea(this)) {
   setWindowTitle(QStringLiteral("Beta Debug Console"));
-  TextArea->setReadOnly(true);
-  TextArea->setAcceptRichText(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(TextArea);
@@ -38,14 +33,7 @@ BetaDebugConsole* BetaDebugConsole::existing() { return theConsole(); }
 
 void BetaDebugConsole::Log(const QString& text, const QColor& colour) {
   if (Paused) return;
-  QString clock = Globals::LogTimeText();
-  clock.truncate(8);  // HH:mm:ss
-  QTextCharFormat format;
-  if (colour.isValid()) format.setForeground(colour);
-  QTextCursor cursor(TextArea->document());
-  cursor.movePosition(QTextCursor::End);
-  if (!TextArea->document()->isEmpty()) cursor.insertBlock();
-  cursor.insertText(u'[' + clock + QStringLiteral("] ") + text, format);
+  TextArea->AppendStamped(text, colour);
 }
 
 void BetaDebugConsole::Event_Close() {

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QWidget>
 
-class QTextEdit;
+class ConsoleTextArea;
 
 class BetaDebugConsole final : public QWidget, public LiveCounter<BetaDebugConsole> {
   Q_OBJECT
@@ -23,7 +23,7 @@ class BetaDebugConsole final : public QWidget, public LiveCounter<BetaDebugConso
 
   // While true, new lines are dropped.
   bool Paused = false;
-  QTextEdit* TextArea = nullptr;
+  ConsoleTextArea* TextArea = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,12 +1,9 @@
 #include "windows/DebugConsole.h"
 
 #include "app/Main.h"
-#include "common/CrashRing.h"
+#include "windows/ConsoleTextArea.h"
 
 #include <QPointer>
-#include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -16,10 +13,8 @@ QPointer<DebugConsole>& theConsole() {
 }
 }  // namespace
 
-DebugConsole::DebugConsole() : TextArea(new QTextEdit(this)) {
+DebugConsole::DebugConsole() : TextArea(new ConsoleTextArea(this)) {
   setWindowTitle(QStringLiteral("Debug Console"));
-  TextArea->setReadOnly(true);
-  TextArea->setAcceptRichText(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(TextArea);
@@ -38,15 +33,7 @@ DebugConsole* DebugConsole::existing() { return theConsole(); }
 void DebugConsole::Log(const QString& text, const QColor& colour) {
   const Main* main = Main::existing();
   if (!main || !main->DebugEnabled || Paused) return;
-  QString clock = Globals::LogTimeText();
-  clock.truncate(8);  // HH:mm:ss
-  QTextCharFormat format;
-  if (colour.isValid()) format.setForeground(colour);
-  QTextCursor cursor(TextArea->document());
-  cursor.movePosition(QTextCursor::End);
-  if (!TextArea->document()->isEmpty()) cursor.insertBlock();
-  // Logged text comes from servers and scripts: always plain text.
-  cursor.insertText(u'[' + clock + QStringLiteral("] ") + text, format);
+  TextArea->AppendStamped(text, colour);
 }
 
 void DebugConsole::LogCat(qint64 category, const QString& text, const QColor& colour) {

@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QWidget>
 
-class QTextEdit;
+class ConsoleTextArea;
 
 class DebugConsole final : public QWidget, public LiveCounter<DebugConsole> {
   Q_OBJECT
@@ -31,7 +31,7 @@ class DebugConsole final : public QWidget, public LiveCounter<DebugConsole> {
 
   // While true, new lines are dropped.
   bool Paused = false;
-  QTextEdit* TextArea = nullptr;
+  ConsoleTextArea* TextArea = nullptr;
 
  private:
   DebugConsole();

@@ -5,6 +5,7 @@
 #include "room/TheRoom.h"
 #include "tests/support/DiagnosticsFixture.h"
 #include "windows/BetaDebugConsole.h"
+#include "windows/ConsoleTextArea.h"
 #include "windows/DebugConsole.h"
 #include "windows/DiagnosticsHookup.h"
 
