@@ -1,6 +1,9 @@
 #include "net/HTTP11Socket.h"
 
 #include "net/Linger.h"
+#include <QCoreApplication>
+#include <QEvent>
+#include <QNetworkReply>
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/TestHttpServer.h"
 #include "tests/support/TestNetwork.h"
@@ -148,7 +151,16 @@ TEST_F(HTTP11SocketTest, ASocketDestroyedMidRequestHandsItsConnectionOver) {
     ASSERT_TRUE(EventLoopWait::until([&] { return mServer.requestCount() == 1; }));
   }
   ASSERT_EQ(Globals::mLingerConns.size(), before + 1);
-  EXPECT_FALSE(Globals::mLingerConns.back().isNull());
+  QPointer<QNetworkReply> kept = Globals::mLingerConns.back();
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->isRunning());
+  // Let it go as the sweep would, so the framework's transfer thread winds
+  // down before the test ends.
+  kept->abort();
+  kept->deleteLater();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(kept.isNull());
+  EventLoopWait::pump(50);
 }
 
 }  // namespace
