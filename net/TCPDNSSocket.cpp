@@ -1,21 +1,16 @@
 #include "net/TCPDNSSocket.h"
 
 #include "net/AddressPolicy.h"
+#include "net/DNS.h"
 #include "net/HostResolver.h"
 #include "net/SocketErrors.h"
 
 #include <QDeadlineTimer>
 #include <QHostAddress>
-#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
 
 namespace {
-
-bool isDottedIPv4(const QString& text) {
-  static const QRegularExpression pattern(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"));
-  return pattern.match(text).hasMatch();
-}
 
 // A socket that is being dropped may still be sending its last bytes (a
 // goodbye); it gets this long before it is cut off.
@@ -48,7 +43,7 @@ void TCPDNSSocket::ConnectDNS(bool useCache, qint64 port) {
     raiseErrorLater(SocketErrors::NameLookupFailed);
     return;
   }
-  if (isDottedIPv4(Address)) {
+  if (DNS::isIpAddress(Address)) {
     const QHostAddress ip(Address);
     if (ip.protocol() != QAbstractSocket::IPv4Protocol || !AddressAllowed(ip)) {
       raiseErrorLater(SocketErrors::NameLookupFailed);
@@ -129,7 +124,7 @@ void TCPDNSSocket::Flush() {
 bool TCPDNSSocket::WaitForBytesWritten(int ms) {
   if (!IsConnected()) return false;
   if (mSocket->bytesToWrite() == 0) return true;
-  // The framework's wait returns after each piece written; keep waiting
+  // The framework's wait returns after each chunk written; keep waiting
   // until everything is out or the time is up.
   const QDeadlineTimer deadline(ms);
   mInBoundedWait = true;
