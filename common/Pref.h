@@ -259,4 +259,8 @@ void setNametextLoadSave(const QByteArray& packed);
 // tests and by nothing that runs in the program.
 void resetToInitialValues();
 
+// The maker's page that tells the client its public IPv4 address. Not part of
+// the settings file; the maker's real host goes here.
+inline QString whatismyipurl = QStringLiteral("https://www.quillhaven.example/whatismyip.php");
+
 }  // namespace Pref

@@ -15,4 +15,8 @@ class ZivezaDudazi : public TCPDNSSocket {
   qint64 Pport = 0;             // the session's port
   QString Paddy;                // the session's host
   bool retryregistration = false;
+
+  // Sends the logoff message: a bare 12-byte header whose code spells
+  // "bye " in the session's byte order, with length and reference 0.
+  void sendBye();
 };

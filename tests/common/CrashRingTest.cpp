@@ -1,5 +1,6 @@
 #include "common/BridgeCallTiming.h"
 #include "common/CrashRing.h"
+#include "common/StallWatch.h"
 #include "tests/support/DiagnosticsFixture.h"
 #include "tests/support/FileReadBack.h"
 
@@ -173,6 +174,9 @@ TEST_F(CrashRing, AMemoryLineFollowsTheFirstStoredEventOfEachMinute) {
   mClock.advanceMs(59'000);
   DebugLog(QStringLiteral("second"));
   EXPECT_EQ(DumpLines().size(), 3);
+  // The memory figures of a quiet process can repeat exactly, and an equal
+  // line would fold into the first; a stall in this minute tells them apart.
+  mStallWorstMs = 7;
   mClock.advanceMs(1'001);
   DebugLog(QStringLiteral("third"));
   lines = DumpLines();

@@ -1,0 +1,40 @@
+#include "net/SocketErrors.h"
+
+namespace SocketErrors {
+
+qint64 fromSocketError(QAbstractSocket::SocketError error, bool wasConnected) {
+  switch (error) {
+    case QAbstractSocket::RemoteHostClosedError: return ConnectionLost;
+    case QAbstractSocket::NetworkError: return wasConnected ? ConnectionLost : InvalidArgument;
+    case QAbstractSocket::HostNotFoundError: return NameLookupFailed;
+    case QAbstractSocket::ConnectionRefusedError: return InvalidArgument;
+    case QAbstractSocket::SocketTimeoutError: return TimedOut;
+    case QAbstractSocket::AddressInUseError: return AddressInUse;
+    case QAbstractSocket::UnsupportedSocketOperationError:
+    case QAbstractSocket::OperationError: return InvalidState;
+    case QAbstractSocket::SocketResourceError: return OutOfMemory;
+    case QAbstractSocket::SocketAccessError: return OpenFailed;
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError: return ConnectionLost;
+    default: return None;
+  }
+}
+
+qint64 fromReplyError(QNetworkReply::NetworkError error) {
+  switch (error) {
+    case QNetworkReply::ConnectionRefusedError: return InvalidArgument;
+    case QNetworkReply::RemoteHostClosedError: return ConnectionLost;
+    case QNetworkReply::HostNotFoundError: return NameLookupFailed;
+    // A transfer time-out ends the reply as cancelled or timed out,
+    // depending on the framework's version.
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: return TimedOut;
+    case QNetworkReply::SslHandshakeFailedError: return ConnectionLost;
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError: return InvalidArgument;
+    default: return None;
+  }
+}
+
+}  // namespace SocketErrors

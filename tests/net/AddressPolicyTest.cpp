@@ -1,0 +1,86 @@
+#include "net/AddressPolicy.h"
+
+#include "tests/support/TestNetwork.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using AddressPolicy::Kind;
+
+struct KindCase {
+  const char* address;
+  Kind kind;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.address; }
+
+class Classify : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(Classify, NamesTheAddressClass) {
+  EXPECT_EQ(AddressPolicy::classify(QHostAddress(QString::fromLatin1(GetParam().address))),
+            GetParam().kind)
+      << GetParam().address;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Classify,
+    ::testing::Values(
+        KindCase{"8.8.8.8", Kind::Public}, KindCase{"203.0.113.5", Kind::Public},
+        KindCase{"127.0.0.1", Kind::Loopback}, KindCase{"127.255.0.9", Kind::Loopback},
+        KindCase{"::1", Kind::Loopback}, KindCase{"::ffff:127.0.0.2", Kind::Loopback},
+        KindCase{"10.1.2.3", Kind::Private}, KindCase{"172.16.0.1", Kind::Private},
+        KindCase{"172.31.255.255", Kind::Private}, KindCase{"172.32.0.1", Kind::Public},
+        KindCase{"192.168.1.20", Kind::Private}, KindCase{"::ffff:192.168.0.1", Kind::Private},
+        KindCase{"fd00::2", Kind::Private}, KindCase{"fc00::1", Kind::Private},
+        KindCase{"169.254.1.1", Kind::LinkLocal}, KindCase{"fe80::1", Kind::LinkLocal},
+        KindCase{"100.64.0.1", Kind::Shared}, KindCase{"100.127.255.254", Kind::Shared},
+        KindCase{"100.128.0.1", Kind::Public}, KindCase{"224.0.0.1", Kind::Multicast},
+        KindCase{"239.255.255.250", Kind::Multicast}, KindCase{"ff02::1", Kind::Multicast},
+        KindCase{"0.0.0.0", Kind::Unspecified}, KindCase{"0.1.2.3", Kind::Unspecified},
+        KindCase{"::", Kind::Unspecified}, KindCase{"255.255.255.255", Kind::Broadcast},
+        KindCase{"2001:4860:4860::8888", Kind::Public}));
+
+TEST(AddressPolicy, InvalidAddressIsNeitherPublicNorReachable) {
+  EXPECT_EQ(AddressPolicy::classify(QHostAddress()), Kind::Invalid);
+  EXPECT_TRUE(AddressPolicy::isOwnAddress(QHostAddress()));
+  EXPECT_FALSE(AddressPolicy::isPublicOrTestAllowed(QHostAddress()));
+}
+
+TEST(AddressPolicy, OwnAddressesAreLoopbackUnspecifiedAndEveryInterface) {
+  TestInterfaces nics({QHostAddress(QStringLiteral("192.0.2.2")), QHostAddress(QStringLiteral("fd00::2")),
+                       QHostAddress(QStringLiteral("10.0.0.5"))});
+  for (const char* own : {"127.0.0.1", "127.0.0.2", "::1", "0.0.0.0", "::", "192.0.2.2",
+                          "::ffff:192.0.2.2", "fd00::2", "10.0.0.5", "::ffff:127.0.0.1"})
+    EXPECT_TRUE(AddressPolicy::isOwnAddress(QHostAddress(QString::fromLatin1(own)))) << own;
+  for (const char* other : {"192.0.2.3", "10.0.0.6", "8.8.8.8", "fd00::3"})
+    EXPECT_FALSE(AddressPolicy::isOwnAddress(QHostAddress(QString::fromLatin1(other)))) << other;
+}
+
+TEST(AddressPolicy, AllowListOpensOnlyTheListedLoopbackFixtures) {
+  TestInterfaces nics({QHostAddress(QStringLiteral("192.0.2.2"))});
+  const QHostAddress fixture(QStringLiteral("127.0.0.2"));
+  EXPECT_TRUE(AddressPolicy::isOwnAddress(fixture));
+  EXPECT_FALSE(AddressPolicy::isPublicOrTestAllowed(fixture));
+  {
+    TestAllowList allow({fixture, QHostAddress(QStringLiteral("192.0.2.2")),
+                         QHostAddress(QStringLiteral("10.0.0.1"))});
+    EXPECT_FALSE(AddressPolicy::isOwnAddress(fixture));
+    EXPECT_FALSE(AddressPolicy::isOwnAddress(QHostAddress(QStringLiteral("::ffff:127.0.0.2"))));
+    EXPECT_TRUE(AddressPolicy::isPublicOrTestAllowed(fixture));
+    // Other loopback addresses stay closed.
+    EXPECT_TRUE(AddressPolicy::isOwnAddress(QHostAddress(QStringLiteral("127.0.0.1"))));
+    // Only loopback entries are honoured: an interface or private address on
+    // the list stays refused.
+    EXPECT_TRUE(AddressPolicy::isOwnAddress(QHostAddress(QStringLiteral("192.0.2.2"))));
+    EXPECT_FALSE(AddressPolicy::isPublicOrTestAllowed(QHostAddress(QStringLiteral("10.0.0.1"))));
+  }
+  EXPECT_TRUE(AddressPolicy::isOwnAddress(fixture));
+}
+
+TEST(AddressPolicy, RealInterfacesLeaveOutLoopback) {
+  for (const QHostAddress& a : AddressPolicy::interfaceAddresses())
+    EXPECT_NE(AddressPolicy::classify(a), Kind::Loopback) << a.toString().toStdString();
+}
+
+}  // namespace

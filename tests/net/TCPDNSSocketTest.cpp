@@ -1,0 +1,215 @@
+#include "net/TCPDNSSocket.h"
+
+#include "net/SocketErrors.h"
+#include "tests/support/EventLoopWait.h"
+#include "tests/support/TestNetwork.h"
+#include "tests/support/TestVivivuServer.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QHostAddress kFixture(QStringLiteral("127.0.0.2"));
+
+class RecordingSocket final : public TCPDNSSocket {
+ public:
+  std::vector<qint64> errors;
+  int connects = 0;
+
+ protected:
+  void Event_Connected() override { ++connects; }
+  void Event_Error(qint64 code) override { errors.push_back(code); }
+};
+
+class TCPDNSSocketTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(mServer.listen()); }
+
+  // Starts a connection and waits for its first outcome.
+  void connectAndWait(RecordingSocket& s, const QString& address, qint64 port) {
+    s.Address = address;
+    s.ConnectDNS(true, port);
+    EXPECT_TRUE(s.errors.empty() && s.connects == 0) << "an outcome came before ConnectDNS returned";
+    EXPECT_TRUE(EventLoopWait::until([&] { return !s.errors.empty() || s.connects > 0; }));
+  }
+
+  // Proves that no connection reached the server in a short while.
+  void expectNoConnection() {
+    EventLoopWait::pump(100);
+    EXPECT_EQ(mServer.connectionCount(), 0);
+  }
+
+  TestInterfaces mNics{{QHostAddress(QStringLiteral("192.0.2.2"))}};
+  TestVivivuServer mServer;
+};
+
+TEST_F(TCPDNSSocketTest, ConnectsToAnAllowListedFixture) {
+  TestAllowList allow({kFixture});
+  RecordingSocket s;
+  connectAndWait(s, QStringLiteral(" 127.0.0.2 "), mServer.port());
+  EXPECT_EQ(s.connects, 1);
+  EXPECT_TRUE(s.IsConnected());
+  EXPECT_EQ(s.Address, QStringLiteral("127.0.0.2"));
+  ASSERT_TRUE(EventLoopWait::until([&] { return mServer.connectionCount() == 1; }));
+}
+
+TEST_F(TCPDNSSocketTest, RefusesLoopbackWithoutTheAllowList) {
+  RecordingSocket s;
+  connectAndWait(s, QStringLiteral("127.0.0.2"), mServer.port());
+  EXPECT_EQ(s.errors, std::vector<qint64>{SocketErrors::NameLookupFailed});
+  EXPECT_EQ(s.LastErrorCode, 103);
+  expectNoConnection();
+}
+
+TEST_F(TCPDNSSocketTest, RefusesTheUnspecifiedAddressThatLinuxConnectsToItself) {
+  TestVivivuServer local(QHostAddress(QStringLiteral("127.0.0.1")));
+  ASSERT_TRUE(local.listen());
+  // Without the rule, 0.0.0.0 reaches a listener on 127.0.0.1.
+  QTcpSocket raw;
+  raw.connectToHost(QHostAddress(QStringLiteral("0.0.0.0")), local.port());
+  ASSERT_TRUE(EventLoopWait::until([&] { return local.connectionCount() == 1; }));
+  raw.abort();
+
+  RecordingSocket s;
+  connectAndWait(s, QStringLiteral("0.0.0.0"), local.port());
+  EXPECT_EQ(s.errors, std::vector<qint64>{103});
+  EventLoopWait::pump(100);
+  EXPECT_EQ(local.connectionCount(), 1);
+}
+
+TEST_F(TCPDNSSocketTest, RefusesANameThatResolvesToAnInterfaceAddress) {
+  TestAllowList allow({kFixture});
+  TestResolver names({{QStringLiteral("me.example"), {kFixture}}});
+  {
+    TestInterfaces nics({kFixture});
+    RecordingSocket s;
+    connectAndWait(s, QStringLiteral("me.example"), mServer.port());
+    EXPECT_EQ(s.errors, std::vector<qint64>{103});
+    expectNoConnection();
+  }
+  // The same name, not an interface address any more, is connected, and the
+  // socket's address becomes the address it resolved to.
+  RecordingSocket s;
+  connectAndWait(s, QStringLiteral("me.example"), mServer.port());
+  EXPECT_EQ(s.connects, 1);
+  EXPECT_EQ(s.Address, QStringLiteral("127.0.0.2"));
+  EXPECT_EQ(s.nameAddress, QStringLiteral("me.example"));
+  EXPECT_TRUE(EventLoopWait::until([&] { return mServer.connectionCount() == 1; }));
+}
+
+TEST_F(TCPDNSSocketTest, RefusesANameWhenAnyOfItsAddressesIsOwn) {
+  TestAllowList allow({kFixture});
+  TestResolver names({{QStringLiteral("mixed.example"), {kFixture, QHostAddress(QStringLiteral("::1"))}},
+                      {QStringLiteral("six.example"), {QHostAddress(QStringLiteral("::ffff:127.0.0.1"))}}});
+  for (const char* name : {"mixed.example", "six.example", "nowhere.example"}) {
+    RecordingSocket s;
+    connectAndWait(s, QString::fromLatin1(name), mServer.port());
+    EXPECT_EQ(s.errors, std::vector<qint64>{103}) << name;
+  }
+  expectNoConnection();
+}
+
+TEST_F(TCPDNSSocketTest, PortOutsideTheValidRangeIsError107WithoutConnecting) {
+  TestAllowList allow({kFixture});
+  TestResolver names({});
+  for (qint64 port : {qint64(75534), qint64(65536), qint64(-1)}) {
+    RecordingSocket s;
+    connectAndWait(s, QStringLiteral("127.0.0.2"), port);
+    EXPECT_EQ(s.errors, std::vector<qint64>{107}) << port;
+    EXPECT_EQ(s.Port, port);
+  }
+  // Port 0 keeps the socket's port, here none.
+  RecordingSocket s;
+  connectAndWait(s, QStringLiteral("127.0.0.2"), 0);
+  EXPECT_EQ(s.errors, std::vector<qint64>{107});
+  EXPECT_EQ(names.lookups(), 0);
+  expectNoConnection();
+}
+
+TEST_F(TCPDNSSocketTest, EmptyHostIsError103WithoutLookup) {
+  TestResolver names({});
+  for (const char* host : {"", "   "}) {
+    RecordingSocket s;
+    connectAndWait(s, QString::fromLatin1(host), mServer.port());
+    EXPECT_EQ(s.errors, std::vector<qint64>{103});
+  }
+  EXPECT_EQ(names.lookups(), 0);
+}
+
+TEST_F(TCPDNSSocketTest, DottedTextThatIsNoAddressIsError103) {
+  TestResolver names({});
+  RecordingSocket s;
+  connectAndWait(s, QStringLiteral("999.1.2.3"), 9998);
+  EXPECT_EQ(s.errors, std::vector<qint64>{103});
+  EXPECT_EQ(names.lookups(), 0);
+}
+
+TEST_F(TCPDNSSocketTest, RefusedConnectionIsError22) {
+  TestAllowList allow({kFixture});
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(kFixture, 0));
+  const quint16 port = closed.serverPort();
+  closed.close();
+  RecordingSocket s;
+  connectAndWait(s, QStringLiteral("127.0.0.2"), port);
+  EXPECT_EQ(s.errors, std::vector<qint64>{22});
+}
+
+TEST_F(TCPDNSSocketTest, CloseByThePeerIsReportedOnceAs102) {
+  TestAllowList allow({kFixture});
+  RecordingSocket s;
+  connectAndWait(s, QStringLiteral("127.0.0.2"), mServer.port());
+  ASSERT_TRUE(EventLoopWait::until([&] { return mServer.connectionCount() == 1; }));
+  mServer.closeConnection(0);
+  ASSERT_TRUE(EventLoopWait::until([&] { return !s.errors.empty(); }));
+  EventLoopWait::pump(50);
+  EXPECT_EQ(s.errors, std::vector<qint64>{102});
+  EXPECT_FALSE(s.IsConnected());
+}
+
+TEST_F(TCPDNSSocketTest, DisconnectClosesWithoutAnEvent) {
+  TestAllowList allow({kFixture});
+  RecordingSocket s;
+  connectAndWait(s, QStringLiteral("127.0.0.2"), mServer.port());
+  ASSERT_TRUE(EventLoopWait::until([&] { return mServer.connectionCount() == 1; }));
+  s.Write(QByteArrayLiteral("last words"));
+  s.Disconnect();
+  ASSERT_TRUE(EventLoopWait::until([&] { return !mServer.isOpen(0); }));
+  EXPECT_EQ(mServer.received(0), QByteArrayLiteral("last words"));
+  EXPECT_TRUE(s.errors.empty());
+  EXPECT_FALSE(s.IsConnected());
+}
+
+TEST_F(TCPDNSSocketTest, ANewConnectDropsTheAttemptBeforeIt) {
+  TestAllowList allow({kFixture});
+  TestResolver names({{QStringLiteral("slow.example"), {QHostAddress(QStringLiteral("127.0.0.1"))}}});
+  RecordingSocket s;
+  s.Address = QStringLiteral("slow.example");
+  s.ConnectDNS(true, mServer.port());
+  // Replaced before its lookup answers: its refusal must not be reported.
+  connectAndWait(s, QStringLiteral("127.0.0.2"), mServer.port());
+  EventLoopWait::pump(50);
+  EXPECT_EQ(s.connects, 1);
+  EXPECT_TRUE(s.errors.empty());
+}
+
+TEST_F(TCPDNSSocketTest, BoundedWaitThatRunsOutOfTimeIsNoError) {
+  TestAllowList allow({kFixture});
+  // A server that never reads: the client's bytes pile up until sending stalls.
+  QTcpServer deaf;
+  ASSERT_TRUE(deaf.listen(kFixture, 0));
+  RecordingSocket s;
+  connectAndWait(s, QStringLiteral("127.0.0.2"), deaf.serverPort());
+  ASSERT_EQ(s.connects, 1);
+  s.Write(QByteArray(64 * 1024 * 1024, 'x'));
+  EXPECT_FALSE(s.WaitForBytesWritten(50));
+  EventLoopWait::pump(50);
+  EXPECT_TRUE(s.errors.empty());
+  EXPECT_EQ(s.LastErrorCode, 0);
+  EXPECT_TRUE(s.IsConnected());
+}
+
+}  // namespace
