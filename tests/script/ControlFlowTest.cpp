@@ -144,6 +144,8 @@ TEST_F(IptControlFlowTest, LoopStepErrorIsReportedAndEndsTheRun) {
             "Unable to get result of condition clause from stack: Cannot pop from an empty stack.");
   EXPECT_FALSE(manager.moreToExecute());
   EXPECT_TRUE(ran.stack().isEmpty());
+  EXPECT_TRUE(manager.debugBlocks.value(0).contains(QStringLiteral("item:  WHILECommand")))
+      << "the diagnosis names the loop that failed";
 }
 
 TEST_F(IptControlFlowTest, RunawayLoopsStopAtTheStepLimit) {
