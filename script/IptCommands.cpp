@@ -1,12 +1,30 @@
 #include "script/IptCommands.h"
 
+#include "script/BEEPCommand.h"
 #include "script/BREAKCommand.h"
+#include "script/BREAKPOINTCommand.h"
+#include "script/DELAYCommand.h"
+#include "script/DUPCommand.h"
+#include "script/EXECCommand.h"
 #include "script/EXITCommand.h"
+#include "script/FOREACHCommand.h"
 #include "script/GLOBALCommand.h"
+#include "script/IFCommand.h"
+#include "script/IFELSECommand.h"
+#include "script/IPTVERSIONCommand.h"
 #include "script/IptError.h"
+#include "script/OVERCommand.h"
+#include "script/PICKCommand.h"
+#include "script/PLATFORMCommand.h"
+#include "script/POPCommand.h"
 #include "script/RETURNCommand.h"
+#include "script/STACKDEPTHCommand.h"
+#include "script/SWAPCommand.h"
+#include "script/TOPTYPECommand.h"
 #include "script/TRACECommand.h"
 #include "script/TRACESTACKCommand.h"
+#include "script/VARTYPECommand.h"
+#include "script/WHILECommand.h"
 
 #include <array>
 #include <cstring>
@@ -26,12 +44,30 @@ struct Registration {
   Factory make;
 };
 const Registration kBuilt[] = {
+    {"IFCommand", &make<IFCommand>},
+    {"IFELSECommand", &make<IFELSECommand>},
+    {"WHILECommand", &make<WHILECommand>},
     {"BREAKCommand", &make<BREAKCommand>},
+    {"FOREACHCommand", &make<FOREACHCommand>},
+    {"EXECCommand", &make<EXECCommand>},
     {"EXITCommand", &make<EXITCommand>},
     {"RETURNCommand", &make<RETURNCommand>},
+    {"DELAYCommand", &make<DELAYCommand>},
+    {"DUPCommand", &make<DUPCommand>},
+    {"OVERCommand", &make<OVERCommand>},
+    {"PICKCommand", &make<PICKCommand>},
+    {"POPCommand", &make<POPCommand>},
+    {"SWAPCommand", &make<SWAPCommand>},
+    {"STACKDEPTHCommand", &make<STACKDEPTHCommand>},
+    {"TOPTYPECommand", &make<TOPTYPECommand>},
+    {"VARTYPECommand", &make<VARTYPECommand>},
     {"GLOBALCommand", &make<GLOBALCommand>},
     {"TRACECommand", &make<TRACECommand>},
     {"TRACESTACKCommand", &make<TRACESTACKCommand>},
+    {"BREAKPOINTCommand", &make<BREAKPOINTCommand>},
+    {"IPTVERSIONCommand", &make<IPTVERSIONCommand>},
+    {"PLATFORMCommand", &make<PLATFORMCommand>},
+    {"BEEPCommand", &make<BEEPCommand>},
 };
 
 Factory builtFactory(const char* className) {

@@ -188,13 +188,8 @@ TEST(IptCommandTables, KeywordTableHoldsEveryReservedWord) {
     ASSERT_NE(entry, nullptr) << row.word;
     EXPECT_STREQ(entry->className, row.className);
   }
-  // The classes built so far; every other keyword and symbol is pending and
-  // refuses to parse rather than becoming a variable.
-  QStringList built;
-  for (const auto* entry : keywords) {
-    if (entry->make) built << QString::fromLatin1(entry->name);
-  }
-  EXPECT_EQ(built, QStringList({"BREAK", "EXIT", "GLOBAL", "RETURN", "TRACESTACK", "_TRACE"}));
+  // Symbols whose classes are not built refuse to parse rather than
+  // becoming variables.
   for (const auto* entry : IptCommands::operators()) EXPECT_FALSE(entry->make) << entry->name;
   for (const char* word : {"say", "TRACE", "BREAKPOINT", "GETPICCONSTRAST", "ARRAYAPPEN", "SAYX", "XOR", "V", ""}) {
     EXPECT_EQ(IptCommands::findKeyword(word), nullptr) << word;
@@ -206,7 +201,7 @@ TEST(IptCommandTables, KeywordTableHoldsEveryReservedWord) {
   EXPECT_NE(a.get(), b.get());
   EXPECT_EQ(a->scriptCharacterOffset, -1);
   EXPECT_FALSE(IptCommands::DefaultCommands(" IF", " IF"));
-  EXPECT_THROW((void)IptCommands::DefaultCommands("IF", "IF"), IptError);
+  EXPECT_THROW((void)IptCommands::DefaultCommands("SAY", "SAY"), IptError);
 }
 
 class IptSplitterTest : public IptParserTest {

@@ -1,0 +1,3 @@
+#include "script/BREAKPOINTCommand.h"
+
+void BREAKPOINTCommand::execute(IptExecutionContext& context) { (void)context; }
