@@ -1,6 +1,35 @@
 #include "net/DNS.h"
 
+#include "net/DNSLookup.h"
+
 namespace DNS {
+
+namespace {
+// Host names are ASCII here (isHostOrIP), so lower case is their folding.
+QString key(const QString& host) { return host.toLower(); }
+}  // namespace
+
+void init() {
+  if (!DNScache) DNScache.emplace();
+}
+
+std::optional<CacheEntry> getCached(const QString& host) {
+  if (!DNScache) return std::nullopt;
+  const auto it = DNScache->constFind(key(host));
+  if (it == DNScache->constEnd()) return std::nullopt;
+  return *it;
+}
+
+void setCached(const QString& host, CacheEntry value) {
+  init();
+  // The old entry may be the last reference to a lookup whose completion is
+  // running; that completion holds itself, so replacing it here is safe.
+  DNScache->insert(key(host), std::move(value));
+}
+
+void removeCached(const QString& host) {
+  if (DNScache) DNScache->remove(key(host));
+}
 
 bool isIpAddress(const QString& text) {
   // Scanned by hand: a regular expression's "$" would also accept a trailing
@@ -18,6 +47,17 @@ bool isIpAddress(const QString& text) {
     }
   }
   return runs == 3 && runLength > 0;
+}
+
+bool isHostOrIP(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    const bool ok = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+                    u == u'_' || u == u'.' || u == u'-';
+    if (!ok) return false;
+  }
+  return true;
 }
 
 }  // namespace DNS

@@ -1,12 +1,16 @@
 #include "net/TCPDNSSocket.h"
 
+#include "app/App.h"
+#include "common/CrashRing.h"
 #include "net/AddressPolicy.h"
 #include "net/DNS.h"
-#include "net/HostResolver.h"
+#include "net/DNSLookup.h"
 #include "net/SocketErrors.h"
 
+#include <QColor>
 #include <QDeadlineTimer>
 #include <QHostAddress>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -16,9 +20,15 @@ namespace {
 // goodbye); it gets this long before it is cut off.
 constexpr int kDrainMs = 2000;
 
+void logNet(const QString& text) {
+  Globals::DebugLogCat(Globals::DebugCat::NET, text, QColor(0x00, 0xFF, 0x00));
+}
+
+bool validPort(qint64 port) { return port >= 1 && port <= 65535; }
+
 }  // namespace
 
-TCPDNSSocket::TCPDNSSocket(QObject* parent) : QObject(parent) {}
+TCPDNSSocket::TCPDNSSocket(QObject* parent) : QObject(parent) { DNS::init(); }
 
 TCPDNSSocket::~TCPDNSSocket() {
   // The socket goes with this object; it must not call back into a half
@@ -27,23 +37,23 @@ TCPDNSSocket::~TCPDNSSocket() {
 }
 
 void TCPDNSSocket::ConnectDNS(bool useCache, qint64 port) {
-  Q_UNUSED(useCache);
   dropSocket();
+  // A replaced attempt must not connect when its old lookup ends.
+  closeDNS();
   const quint64 attempt = ++mAttempt;
   mErrorRaised = false;
   mWasConnected = false;
 
-  if (port != 0) Port = port;
   Address = Address.trimmed();
-  if (Port < 1 || Port > 65535) {
-    raiseErrorLater(SocketErrors::InvalidPort);
-    return;
-  }
-  if (Address.isEmpty()) {
-    raiseErrorLater(SocketErrors::NameLookupFailed);
-    return;
-  }
   if (DNS::isIpAddress(Address)) {
+    cachedDNSused = false;
+    // The caller's port applies to an address as to a name; a stale port
+    // would reach some other service of the host.
+    if (port != 0) Port = port;
+    if (!validPort(Port)) {
+      raiseErrorLater(SocketErrors::InvalidPort);
+      return;
+    }
     const QHostAddress ip(Address);
     if (ip.protocol() != QAbstractSocket::IPv4Protocol || !AddressAllowed(ip)) {
       raiseErrorLater(SocketErrors::NameLookupFailed);
@@ -52,57 +62,157 @@ void TCPDNSSocket::ConnectDNS(bool useCache, qint64 port) {
     connectTo(ip, attempt);
     return;
   }
+
   nameAddress = Address;
-  HostResolver::lookup(Address, this, [this, name = Address, attempt](const QList<QHostAddress>& found) {
-    nameResolved(name, found, attempt);
-  });
+  if (port != 0) mapThroughDirectory(port);
+  if (!validPort(Port)) {
+    raiseErrorLater(SocketErrors::InvalidPort);
+    return;
+  }
+
+  const std::optional<DNS::CacheEntry> entry = DNS::getCached(nameAddress);
+  if (entry && std::holds_alternative<std::shared_ptr<DNSLookup>>(*entry))
+    dnsThread = std::get<std::shared_ptr<DNSLookup>>(*entry);
+  if (useCache && entry && std::holds_alternative<QString>(*entry)) {
+    cachedDNSused = true;
+    Address = std::get<QString>(*entry);
+    const QHostAddress ip(Address);
+    if (!AddressAllowed(ip)) {
+      cachedDNSused = false;
+      raiseErrorLater(SocketErrors::NameLookupFailed);
+      return;
+    }
+    connectTo(ip, attempt);
+    return;
+  }
+  cachedDNSused = false;
+  if (!dnsThread) {
+    dnsThread = std::make_shared<DNSLookup>();
+    DNS::setCached(nameAddress, dnsThread);
+  }
+  // Holds the lookup across the call: a failure inside it may close this
+  // socket and let go of its reference.
+  const std::shared_ptr<DNSLookup> lookup = dnsThread;
+  lookup->Lookup(nameAddress, this);
 }
 
-void TCPDNSSocket::nameResolved(const QString& name, const QList<QHostAddress>& addresses,
-                                quint64 attempt) {
-  if (attempt != mAttempt) return;  // a newer attempt replaced this one
+void TCPDNSSocket::mapThroughDirectory(qint64 port) {
+  const QString key = nameAddress + u':' + QString::number(port);
+  const QString mapped = App::pdns ? App::pdns->value(key, key) : key;
+  Port = port;
+  if (mapped == key) return;
+  // The directory comes over plain HTTP: an entry is used only when it
+  // names a host and a valid port, and does not point into this machine or
+  // its network.
+  const qsizetype colon = mapped.lastIndexOf(u':');
+  bool ok = false;
+  const qint64 mappedPort = colon > 0 ? mapped.mid(colon + 1).toLongLong(&ok) : 0;
+  const QString host = colon > 0 ? mapped.left(colon) : QString();
+  const QHostAddress literal(host);
+  const bool safeTarget = literal.isNull() || AddressPolicy::isPublicOrTestAllowed(literal);
+  if (!ok || !validPort(mappedPort) || host.isEmpty() || !safeTarget) {
+    logNet(QStringLiteral("dns: ignoring the directory entry for ") + key);
+    return;
+  }
+  nameAddress = host;
+  Port = mappedPort;
+}
+
+void TCPDNSSocket::connectResolved(const QString& address, const QList<QHostAddress>& all) {
   // Every address of the name is checked, so a name cannot hide the
   // machine itself behind a harmless first answer.
-  const QHostAddress* chosen = nullptr;
-  for (const QHostAddress& a : addresses) {
+  for (const QHostAddress& a : all) {
     if (!AddressAllowed(a)) {
       raiseError(SocketErrors::NameLookupFailed);
       return;
     }
-    const QHostAddress c = AddressPolicy::canonical(a);
-    if (!chosen && c.protocol() == QAbstractSocket::IPv4Protocol) chosen = &a;
   }
-  if (!chosen) {
+  const QHostAddress ip(address);
+  if (ip.protocol() != QAbstractSocket::IPv4Protocol || !AddressAllowed(ip)) {
     raiseError(SocketErrors::NameLookupFailed);
     return;
   }
-  const QHostAddress ip = AddressPolicy::canonical(*chosen);
-  nameAddress = name;
-  Address = ip.toString();
-  connectTo(ip, attempt);
+  logNet(QStringLiteral("dns: ") + nameAddress + QStringLiteral(" -> ") + address);
+  Address = address;
+  connectTo(ip, mAttempt);
+}
+
+void TCPDNSSocket::DoError(qint64 code) {
+  if (cachedDNSused && code != SocketErrors::ConnectionLost && nameAddress != Address) {
+    // The remembered address no longer works: forget it and let one fresh
+    // lookup decide, without troubling the owner.
+    DNS::removeCached(nameAddress);
+    closeDNS();
+    Address = nameAddress;
+    cachedDNSused = false;
+    ConnectDNS(false, 0);
+    return;
+  }
+  raiseError(code);
+}
+
+void TCPDNSSocket::closeDNS() { dnsThread.reset(); }
+
+void TCPDNSSocket::Close() {
+  closeDNS();
+  ++mAttempt;
+  dropSocket();
 }
 
 void TCPDNSSocket::connectTo(const QHostAddress& address, quint64 attempt) {
-  mSocket = new QTcpSocket(this);
-  QTcpSocket* s = mSocket;
-  connect(s, &QTcpSocket::connected, this, [this, attempt] {
+  QTcpSocket* s = nullptr;
+  auto connected = [this, attempt] {
     if (attempt != mAttempt) return;
     mWasConnected = true;
+    // The remembered address worked; a later failure is no reason to look
+    // the name up again.
+    cachedDNSused = false;
     Event_Connected();
-  });
+  };
+  if (Secure) {
+    auto* ssl = new QSslSocket(this);
+    // Verification stays on: a certificate that does not verify ends the
+    // connection as a lost one.
+    connect(ssl, &QSslSocket::sslErrors, this, [](const QList<QSslError>& errors) {
+      for (const QSslError& e : errors) logNet(QStringLiteral("tls: ") + e.errorString());
+    });
+    connect(ssl, &QSslSocket::encrypted, this, connected);
+    s = ssl;
+  } else {
+    s = new QTcpSocket(this);
+    connect(s, &QTcpSocket::connected, this, connected);
+  }
+  mSocket = s;
   connect(s, &QTcpSocket::errorOccurred, this, [this, s, attempt](QAbstractSocket::SocketError e) {
     if (attempt != mAttempt) return;
     if (mInBoundedWait && e == QAbstractSocket::SocketTimeoutError) return;
     // A close by the peer is reported once, when the socket is disconnected.
     if (e == QAbstractSocket::RemoteHostClosedError) return;
-    raiseError(SocketErrors::fromSocketError(e, s->state() == QAbstractSocket::ConnectedState ||
-                                                    mWasConnected));
+    const qint64 code = SocketErrors::fromSocketError(
+        e, s->state() == QAbstractSocket::ConnectedState || mWasConnected);
+    logNet(QStringLiteral("socket error code=") + QString::number(code));
+    // A failed lookup of the framework's own is final; anything else may
+    // be a stale cached address.
+    if (code == SocketErrors::NameLookupFailed)
+      raiseError(code);
+    else
+      DoError(code);
   });
   connect(s, &QTcpSocket::disconnected, this, [this, attempt] {
     if (attempt != mAttempt) return;
-    raiseError(SocketErrors::ConnectionLost);
+    logNet(QStringLiteral("socket error code=102"));
+    DoError(SocketErrors::ConnectionLost);
   });
-  s->connectToHost(address, quint16(Port));
+  logNet(QStringLiteral("tcp: calling connect(") + address.toString() + u':' + QString::number(Port) +
+         QStringLiteral(") Secure=") + (Secure ? QStringLiteral("True") : QStringLiteral("False")));
+  if (Secure) {
+    // Connects to the checked address while verifying the certificate
+    // against the host name.
+    const QString peerName = nameAddress.isEmpty() ? address.toString() : nameAddress;
+    static_cast<QSslSocket*>(s)->connectToHostEncrypted(address.toString(), quint16(Port), peerName);
+  } else {
+    s->connectToHost(address, quint16(Port));
+  }
 }
 
 bool TCPDNSSocket::AddressAllowed(const QHostAddress& address) const {
@@ -134,10 +244,7 @@ bool TCPDNSSocket::WaitForBytesWritten(int ms) {
   return mSocket && mSocket->bytesToWrite() == 0;
 }
 
-void TCPDNSSocket::Disconnect() {
-  ++mAttempt;
-  dropSocket();
-}
+void TCPDNSSocket::Disconnect() { Close(); }
 
 void TCPDNSSocket::raiseErrorLater(qint64 code) {
   const quint64 attempt = mAttempt;

@@ -2,13 +2,22 @@
 // A TCP connection with its own name resolution. The Vivivu session socket
 // and the room build on it.
 //
-// Outcomes arrive later, from the event loop, through the virtual events
-// Event_Connected and Event_Error (with one of the codes of
-// net/SocketErrors.h); ConnectDNS itself never reports anything before it
-// has returned.
+// Outcomes arrive through the virtual events Event_Connected and Event_Error
+// (with one of the codes of net/SocketErrors.h). They come later, from the
+// event loop, except for a host text that is no host name at all, which
+// fails with 103 before ConnectDNS returns.
+//
+// Names are resolved once for all sockets: the process-wide cache of the
+// DNS module holds each host's last good address, or the lookup in flight
+// that later sockets for the host join. A connection to a cached address
+// that fails is retried once, silently, with a fresh lookup.
+#include <QList>
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+class DNSLookup;
 class QHostAddress;
 class QTcpSocket;
 
@@ -22,19 +31,33 @@ class TCPDNSSocket : public QObject {
   // name lookup, Address holds the address the name resolved to.
   QString Address;
   qint64 Port = 0;
-  // The host name of the last lookup.
+  // Whether the connection is TLS, verified against the host name.
+  bool Secure = false;
+  // The host name of the last lookup, after the name-directory mapping.
   QString nameAddress;
+  // The lookup this socket waits on; set while it waits.
+  std::shared_ptr<DNSLookup> dnsThread;
+  // The current attempt goes to an address taken from the cache.
+  bool cachedDNSused = false;
   // The code of the last error raised, 0 before any.
   qint64 LastErrorCode = 0;
 
   // Starts connecting to the trimmed Address and the port (0 keeps Port).
-  // An IPv4 address in dotted form is connected at once; anything else is
-  // looked up first. A port outside 1-65535 fails with 107, an empty host
-  // with 103, both without connecting; a host that is or resolves to an
-  // address AddressAllowed refuses fails with 103. Any earlier connection or
-  // lookup of this socket is dropped without an event. `useCache` allows a
-  // remembered lookup to be used; none is remembered here yet.
+  // An IPv4 address in dotted form is connected at once; a name is first
+  // mapped through the name directory (when the port is not 0), then taken
+  // from the cache (when `useCache` is set) or looked up. A port outside
+  // 1-65535 fails with 107 without connecting; a host that is no host name
+  // fails with 103 at once; a host that is or resolves to an address
+  // AddressAllowed refuses fails with 103. Any earlier connection or lookup
+  // of this socket is dropped without an event.
   void ConnectDNS(bool useCache, qint64 port);
+  // Reports the error, or retries once with a fresh lookup when the failed
+  // attempt went to a cached address.
+  void DoError(qint64 code);
+  // Stops waiting for a lookup; the lookup skips this socket when it ends.
+  void closeDNS();
+  // Stops the lookup and the connection, without an event.
+  void Close();
 
   [[nodiscard]] bool IsConnected() const;
   // Queues bytes for sending; nothing happens when not connected.
@@ -45,7 +68,7 @@ class TCPDNSSocket : public QObject {
   // loop. Running out of time is not an error and raises no event.
   bool WaitForBytesWritten(int ms);
   // Closes the connection (sending what is queued) or stops a connection
-  // attempt; no event is raised for it.
+  // attempt; no event is raised for it. The same as Close.
   void Disconnect();
 
  protected:
@@ -56,8 +79,13 @@ class TCPDNSSocket : public QObject {
   [[nodiscard]] virtual bool AddressAllowed(const QHostAddress& address) const;
 
  private:
+  friend class DNSLookup;
+  // The end of a lookup this socket waited on: connect to the address,
+  // unless any address of the answer is refused.
+  void connectResolved(const QString& address, const QList<QHostAddress>& all);
+  // Maps host and port through the name directory.
+  void mapThroughDirectory(qint64 port);
   void connectTo(const QHostAddress& address, quint64 attempt);
-  void nameResolved(const QString& name, const QList<QHostAddress>& addresses, quint64 attempt);
   void raiseErrorLater(qint64 code);
   void raiseError(qint64 code);
   void dropSocket();

@@ -42,6 +42,7 @@ class TCPDNSSocketTest : public ::testing::Test {
     EXPECT_EQ(mServer.connectionCount(), 0);
   }
 
+  TestDNSCache mCache;
   TestInterfaces mNics{{QHostAddress(QStringLiteral("192.0.2.2"))}};
   TestVivivuServer mServer;
 };
@@ -129,14 +130,18 @@ TEST_F(TCPDNSSocketTest, PortOutsideTheValidRangeIsError107WithoutConnecting) {
   expectNoConnection();
 }
 
-TEST_F(TCPDNSSocketTest, EmptyHostIsError103WithoutLookup) {
+TEST_F(TCPDNSSocketTest, HostTextThatIsNoHostNameIsError103BeforeConnectReturns) {
   TestResolver names({});
-  for (const char* host : {"", "   "}) {
+  for (const char* host : {"", "   ", "a b", "x;y", "a:b"}) {
     RecordingSocket s;
-    connectAndWait(s, QString::fromLatin1(host), mServer.port());
-    EXPECT_EQ(s.errors, std::vector<qint64>{103});
+    s.Address = QString::fromLatin1(host);
+    s.ConnectDNS(true, mServer.port());
+    EXPECT_EQ(s.errors, std::vector<qint64>{103}) << host;
+    EventLoopWait::pump(20);
+    EXPECT_EQ(s.errors.size(), 1u) << host;
   }
   EXPECT_EQ(names.lookups(), 0);
+  expectNoConnection();
 }
 
 TEST_F(TCPDNSSocketTest, DottedTextThatIsNoAddressIsError103) {

@@ -4,12 +4,15 @@
 // interfaces, and what a host name resolves to. Each restores the default
 // when it goes.
 #include "net/AddressPolicy.h"
+#include "net/DNS.h"
 #include "net/HostResolver.h"
+#include "platform/dns/PlatformDNS.h"
 
 #include <QHostAddress>
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // Loopback addresses that tests may connect to.
 class TestAllowList {
@@ -40,6 +43,8 @@ class TestResolver {
   explicit TestResolver(QMap<QString, QList<QHostAddress>> table) : mTable(std::move(table)) {
     HostResolver::setImplementation([this](const QString& name, QObject*, HostResolver::Done done) {
       ++mLookups;
+      mNames.append(name);
+      if (mSilent.contains(name.toLower())) return;
       done(mTable.value(name.toLower()));
     });
   }
@@ -48,8 +53,33 @@ class TestResolver {
   TestResolver& operator=(const TestResolver&) = delete;
 
   [[nodiscard]] int lookups() const { return mLookups; }
+  // The names asked for, in order.
+  [[nodiscard]] QStringList names() const { return mNames; }
+  // Names whose lookups never answer.
+  void setSilent(const QStringList& names) { mSilent = names; }
+  void set(const QString& name, const QList<QHostAddress>& addresses) { mTable[name] = addresses; }
 
  private:
   QMap<QString, QList<QHostAddress>> mTable;
+  QStringList mSilent;
+  QStringList mNames;
   int mLookups = 0;
+};
+
+// The blocking system query of the worker lookups, replaced.
+class TestSystemQuery {
+ public:
+  explicit TestSystemQuery(PlatformDNS::Query query) { PlatformDNS::setQueryForTests(std::move(query)); }
+  ~TestSystemQuery() { PlatformDNS::setQueryForTests({}); }
+  TestSystemQuery(const TestSystemQuery&) = delete;
+  TestSystemQuery& operator=(const TestSystemQuery&) = delete;
+};
+
+// A resolution cache that starts and ends empty.
+class TestDNSCache {
+ public:
+  TestDNSCache() { DNS::DNScache.reset(); DNS::init(); }
+  ~TestDNSCache() { DNS::DNScache.reset(); }
+  TestDNSCache(const TestDNSCache&) = delete;
+  TestDNSCache& operator=(const TestDNSCache&) = delete;
 };
