@@ -7,6 +7,32 @@
 #include "script/RETURNCommand.h"
 #include "script/TRACECommand.h"
 #include "script/TRACESTACKCommand.h"
+#include "script/operators/AdditionAssignmentOperator.h"
+#include "script/operators/AdditionOperator.h"
+#include "script/operators/AssignOperator.h"
+#include "script/operators/ConcatAssignmentOperator.h"
+#include "script/operators/ConcatOperator.h"
+#include "script/operators/DivisionAssignmentOperator.h"
+#include "script/operators/DivisionOperator.h"
+#include "script/operators/EqualityOperator.h"
+#include "script/operators/ExactEqualityOperator.h"
+#include "script/operators/ExactInequalityOperator.h"
+#include "script/operators/GreaterThanOperator.h"
+#include "script/operators/GreaterThanOrEqualToOperator.h"
+#include "script/operators/InequalityOperator.h"
+#include "script/operators/LessThanOperator.h"
+#include "script/operators/LessThanOrEqualToOperator.h"
+#include "script/operators/LogicalAndOperator.h"
+#include "script/operators/LogicalNotOperator.h"
+#include "script/operators/LogicalOrOperator.h"
+#include "script/operators/ModuloAssignmentOperator.h"
+#include "script/operators/ModuloOperator.h"
+#include "script/operators/MultiplicationAssignmentOperator.h"
+#include "script/operators/MultiplicationOperator.h"
+#include "script/operators/SubtractionAssignmentOperator.h"
+#include "script/operators/SubtractionOperator.h"
+#include "script/operators/UnaryDecrementOperator.h"
+#include "script/operators/UnaryIncrementOperator.h"
 
 #include <array>
 #include <cstring>
@@ -32,6 +58,32 @@ const Registration kBuilt[] = {
     {"GLOBALCommand", &make<GLOBALCommand>},
     {"TRACECommand", &make<TRACECommand>},
     {"TRACESTACKCommand", &make<TRACESTACKCommand>},
+    {"AdditionAssignmentOperator", &make<AdditionAssignmentOperator>},
+    {"AdditionOperator", &make<AdditionOperator>},
+    {"AssignOperator", &make<AssignOperator>},
+    {"ConcatAssignmentOperator", &make<ConcatAssignmentOperator>},
+    {"ConcatOperator", &make<ConcatOperator>},
+    {"DivisionAssignmentOperator", &make<DivisionAssignmentOperator>},
+    {"DivisionOperator", &make<DivisionOperator>},
+    {"EqualityOperator", &make<EqualityOperator>},
+    {"ExactEqualityOperator", &make<ExactEqualityOperator>},
+    {"ExactInequalityOperator", &make<ExactInequalityOperator>},
+    {"GreaterThanOperator", &make<GreaterThanOperator>},
+    {"GreaterThanOrEqualToOperator", &make<GreaterThanOrEqualToOperator>},
+    {"InequalityOperator", &make<InequalityOperator>},
+    {"LessThanOperator", &make<LessThanOperator>},
+    {"LessThanOrEqualToOperator", &make<LessThanOrEqualToOperator>},
+    {"LogicalAndOperator", &make<LogicalAndOperator>},
+    {"LogicalNotOperator", &make<LogicalNotOperator>},
+    {"LogicalOrOperator", &make<LogicalOrOperator>},
+    {"ModuloAssignmentOperator", &make<ModuloAssignmentOperator>},
+    {"ModuloOperator", &make<ModuloOperator>},
+    {"MultiplicationAssignmentOperator", &make<MultiplicationAssignmentOperator>},
+    {"MultiplicationOperator", &make<MultiplicationOperator>},
+    {"SubtractionAssignmentOperator", &make<SubtractionAssignmentOperator>},
+    {"SubtractionOperator", &make<SubtractionOperator>},
+    {"UnaryDecrementOperator", &make<UnaryDecrementOperator>},
+    {"UnaryIncrementOperator", &make<UnaryIncrementOperator>},
 };
 
 Factory builtFactory(const char* className) {

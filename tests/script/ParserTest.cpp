@@ -132,9 +132,6 @@ TEST_F(IptParserTest, ErrorsAndTheirPositions) {
   EXPECT_EQ(errorOf("[ { ] }"), "Parse error: encountered a ']' without a matching '['. @1");
   EXPECT_EQ(errorOf("{ \"abc }"), "End of string not found. @8");
   EXPECT_EQ(errorOf("say"), "Parse error: SAY is not built yet. @0");
-  EXPECT_EQ(errorOf("x = 1"), "Parse error: = is not built yet. @2");
-  EXPECT_EQ(errorOf("a<=>b"), "Parse error: <= is not built yet. @1");
-  EXPECT_EQ(errorOf("--5"), "Parse error: -- is not built yet. @0");
   // Positions inside blocks count from the block's body.
   EXPECT_EQ(errorOf(QByteArray(10000, '{')), "Parse error: blocks nested too deeply. @0");
   EXPECT_EQ(errorOf(QByteArray(257, '{')), "Parse error: blocks nested too deeply. @0");
@@ -188,14 +185,14 @@ TEST(IptCommandTables, KeywordTableHoldsEveryReservedWord) {
     ASSERT_NE(entry, nullptr) << row.word;
     EXPECT_STREQ(entry->className, row.className);
   }
-  // The classes built so far; every other keyword and symbol is pending and
-  // refuses to parse rather than becoming a variable.
+  // The classes built so far; every other keyword is pending and refuses to
+  // parse rather than becoming a variable. Every operator symbol is built.
   QStringList built;
   for (const auto* entry : keywords) {
     if (entry->make) built << QString::fromLatin1(entry->name);
   }
-  EXPECT_EQ(built, QStringList({"BREAK", "EXIT", "GLOBAL", "RETURN", "TRACESTACK", "_TRACE"}));
-  for (const auto* entry : IptCommands::operators()) EXPECT_FALSE(entry->make) << entry->name;
+  EXPECT_EQ(built, QStringList({"AND", "BREAK", "DEF", "EXIT", "GLOBAL", "NOT", "OR", "RETURN", "TRACESTACK", "_TRACE"}));
+  for (const auto* entry : IptCommands::operators()) EXPECT_TRUE(entry->make) << entry->name;
   for (const char* word : {"say", "TRACE", "BREAKPOINT", "GETPICCONSTRAST", "ARRAYAPPEN", "SAYX", "XOR", "V", ""}) {
     EXPECT_EQ(IptCommands::findKeyword(word), nullptr) << word;
   }
