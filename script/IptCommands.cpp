@@ -33,6 +33,19 @@
 #include "script/operators/SubtractionOperator.h"
 #include "script/operators/UnaryDecrementOperator.h"
 #include "script/operators/UnaryIncrementOperator.h"
+#include "script/valuecommands/ARRAYCommand.h"
+#include "script/valuecommands/ATOICommand.h"
+#include "script/valuecommands/GETCommand.h"
+#include "script/valuecommands/ITOACommand.h"
+#include "script/valuecommands/LENGTHCommand.h"
+#include "script/valuecommands/LOWERCASECommand.h"
+#include "script/valuecommands/PUTCommand.h"
+#include "script/valuecommands/STRINDEXCommand.h"
+#include "script/valuecommands/STRLENCommand.h"
+#include "script/valuecommands/STRTOATOMCommand.h"
+#include "script/valuecommands/SUBSTRCommand.h"
+#include "script/valuecommands/SUBSTRINGCommand.h"
+#include "script/valuecommands/UPPERCASECommand.h"
 
 #include <array>
 #include <cstring>
@@ -84,6 +97,19 @@ const Registration kBuilt[] = {
     {"SubtractionOperator", &make<SubtractionOperator>},
     {"UnaryDecrementOperator", &make<UnaryDecrementOperator>},
     {"UnaryIncrementOperator", &make<UnaryIncrementOperator>},
+    {"ARRAYCommand", &make<ARRAYCommand>},
+    {"ATOICommand", &make<ATOICommand>},
+    {"GETCommand", &make<GETCommand>},
+    {"ITOACommand", &make<ITOACommand>},
+    {"LENGTHCommand", &make<LENGTHCommand>},
+    {"LOWERCASECommand", &make<LOWERCASECommand>},
+    {"PUTCommand", &make<PUTCommand>},
+    {"STRINDEXCommand", &make<STRINDEXCommand>},
+    {"STRLENCommand", &make<STRLENCommand>},
+    {"STRTOATOMCommand", &make<STRTOATOMCommand>},
+    {"SUBSTRCommand", &make<SUBSTRCommand>},
+    {"SUBSTRINGCommand", &make<SUBSTRINGCommand>},
+    {"UPPERCASECommand", &make<UPPERCASECommand>},
 };
 
 Factory builtFactory(const char* className) {

@@ -191,7 +191,10 @@ TEST(IptCommandTables, KeywordTableHoldsEveryReservedWord) {
   for (const auto* entry : keywords) {
     if (entry->make) built << QString::fromLatin1(entry->name);
   }
-  EXPECT_EQ(built, QStringList({"AND", "BREAK", "DEF", "EXIT", "GLOBAL", "NOT", "OR", "RETURN", "TRACESTACK", "_TRACE"}));
+  EXPECT_EQ(built, QStringList({"AND",    "ARRAY", "ATOI",   "BREAK",     "DEF",       "EXIT",      "GET",
+                                "GLOBAL", "ITOA",  "LENGTH", "LOWERCASE", "NOT",       "OR",        "PUT",
+                                "RETURN", "STRINDEX", "STRLEN", "STRTOATOM", "SUBSTR", "SUBSTRING", "TRACESTACK",
+                                "UPPERCASE", "_TRACE"}));
   for (const auto* entry : IptCommands::operators()) EXPECT_TRUE(entry->make) << entry->name;
   for (const char* word : {"say", "TRACE", "BREAKPOINT", "GETPICCONSTRAST", "ARRAYAPPEN", "SAYX", "XOR", "V", ""}) {
     EXPECT_EQ(IptCommands::findKeyword(word), nullptr) << word;

@@ -48,9 +48,13 @@ struct ScriptRun {
   }
 };
 
-// Test words: TDUP pushes the top token once more.
+// Test words: TDUP pushes the top token once more; THASH pushes a new hash.
 inline QMap<QByteArray, CommandMaker> testWords() {
-  return {{"TDUP", [] { return IptRef<IptToken>(new CallbackCommand([](IptExecutionContext& c) { c.stack->duplicate(); })); }}};
+  return {{"TDUP", [] { return IptRef<IptToken>(new CallbackCommand([](IptExecutionContext& c) { c.stack->duplicate(); })); }},
+          {"THASH", [] {
+             return IptRef<IptToken>(
+                 new CallbackCommand([](IptExecutionContext& c) { c.stack->Push(makeIpt<HashToken>(-1)); }));
+           }}};
 }
 
 // Runs the script on the manager in a context of its own, with the test
