@@ -36,6 +36,8 @@
 #include "script/valuecommands/ARRAYCommand.h"
 #include "script/valuecommands/ATOICommand.h"
 #include "script/valuecommands/GETCommand.h"
+#include "script/valuecommands/GREPSTRCommand.h"
+#include "script/valuecommands/GREPSUBCommand.h"
 #include "script/valuecommands/ITOACommand.h"
 #include "script/valuecommands/LENGTHCommand.h"
 #include "script/valuecommands/LOWERCASECommand.h"
@@ -100,6 +102,8 @@ const Registration kBuilt[] = {
     {"ARRAYCommand", &make<ARRAYCommand>},
     {"ATOICommand", &make<ATOICommand>},
     {"GETCommand", &make<GETCommand>},
+    {"GREPSTRCommand", &make<GREPSTRCommand>},
+    {"GREPSUBCommand", &make<GREPSUBCommand>},
     {"ITOACommand", &make<ITOACommand>},
     {"LENGTHCommand", &make<LENGTHCommand>},
     {"LOWERCASECommand", &make<LOWERCASECommand>},

@@ -192,7 +192,7 @@ TEST(IptCommandTables, KeywordTableHoldsEveryReservedWord) {
     if (entry->make) built << QString::fromLatin1(entry->name);
   }
   EXPECT_EQ(built, QStringList({"AND",    "ARRAY", "ATOI",   "BREAK",     "DEF",       "EXIT",      "GET",
-                                "GLOBAL", "ITOA",  "LENGTH", "LOWERCASE", "NOT",       "OR",        "PUT",
+                                "GLOBAL", "GREPSTR", "GREPSUB", "ITOA",  "LENGTH", "LOWERCASE", "NOT",       "OR",        "PUT",
                                 "RETURN", "STRINDEX", "STRLEN", "STRTOATOM", "SUBSTR", "SUBSTRING", "TRACESTACK",
                                 "UPPERCASE", "_TRACE"}));
   for (const auto* entry : IptCommands::operators()) EXPECT_TRUE(entry->make) << entry->name;
