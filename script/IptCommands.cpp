@@ -48,6 +48,14 @@
 #include "script/valuecommands/SUBSTRCommand.h"
 #include "script/valuecommands/SUBSTRINGCommand.h"
 #include "script/valuecommands/UPPERCASECommand.h"
+#include "script/valuecommands/SINECommand.h"
+#include "script/valuecommands/COSINECommand.h"
+#include "script/valuecommands/TANGENTCommand.h"
+#include "script/valuecommands/SQUAREROOTCommand.h"
+#include "script/valuecommands/RANDOMCommand.h"
+#include "script/valuecommands/TICKSCommand.h"
+#include "script/valuecommands/DATETIMECommand.h"
+#include "script/valuecommands/UNIXTIMECommand.h"
 
 #include <array>
 #include <cstring>
@@ -114,6 +122,14 @@ const Registration kBuilt[] = {
     {"SUBSTRCommand", &make<SUBSTRCommand>},
     {"SUBSTRINGCommand", &make<SUBSTRINGCommand>},
     {"UPPERCASECommand", &make<UPPERCASECommand>},
+    {"SINECommand", &make<SINECommand>},
+    {"COSINECommand", &make<COSINECommand>},
+    {"TANGENTCommand", &make<TANGENTCommand>},
+    {"SQUAREROOTCommand", &make<SQUAREROOTCommand>},
+    {"RANDOMCommand", &make<RANDOMCommand>},
+    {"TICKSCommand", &make<TICKSCommand>},
+    {"DATETIMECommand", &make<DATETIMECommand>},
+    {"UNIXTIMECommand", &make<UNIXTIMECommand>},
 };
 
 Factory builtFactory(const char* className) {

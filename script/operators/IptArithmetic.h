@@ -28,3 +28,15 @@ namespace IptArithmetic {
 }
 
 }  // namespace IptArithmetic
+
+namespace IptArithmetic {
+
+// A double as a script integer: truncated toward zero; NaN or a value
+// outside the signed 64-bit range gives INT64_MIN.
+[[nodiscard]] inline std::int64_t fromDouble(double value) {
+  constexpr double kLimit = 9223372036854775808.0;  // 2^63
+  if (!(value >= -kLimit && value < kLimit)) return std::numeric_limits<std::int64_t>::min();
+  return std::int64_t(value);
+}
+
+}  // namespace IptArithmetic

@@ -191,10 +191,13 @@ TEST(IptCommandTables, KeywordTableHoldsEveryReservedWord) {
   for (const auto* entry : keywords) {
     if (entry->make) built << QString::fromLatin1(entry->name);
   }
-  EXPECT_EQ(built, QStringList({"AND",    "ARRAY", "ATOI",   "BREAK",     "DEF",       "EXIT",      "GET",
-                                "GLOBAL", "GREPSTR", "GREPSUB", "ITOA",  "LENGTH", "LOWERCASE", "NOT",       "OR",        "PUT",
-                                "RETURN", "STRINDEX", "STRLEN", "STRTOATOM", "SUBSTR", "SUBSTRING", "TRACESTACK",
-                                "UPPERCASE", "_TRACE"}));
+  built.sort();
+  EXPECT_EQ(built, QStringList({"AND",       "ARRAY",   "ATOI",      "BREAK",     "COSINE",   "DATETIME",
+                                "DEF",       "EXIT",    "GET",       "GLOBAL",    "GREPSTR",  "GREPSUB",
+                                "ITOA",      "LENGTH",  "LOWERCASE", "NOT",       "OR",       "PUT",
+                                "RANDOM",    "RETURN",  "SINE",      "SQUAREROOT", "STRINDEX", "STRLEN",
+                                "STRTOATOM", "SUBSTR",  "SUBSTRING", "TANGENT",   "TICKS",    "TRACESTACK",
+                                "UNIXTIME",  "UPPERCASE", "_TRACE"}));
   for (const auto* entry : IptCommands::operators()) EXPECT_TRUE(entry->make) << entry->name;
   for (const char* word : {"say", "TRACE", "BREAKPOINT", "GETPICCONSTRAST", "ARRAYAPPEN", "SAYX", "XOR", "V", ""}) {
     EXPECT_EQ(IptCommands::findKeyword(word), nullptr) << word;
