@@ -1,6 +1,7 @@
 #pragma once
-// A map of keys (text or integer) to tokens, in insertion order. The hash
-// commands fill and read it; the core knows only its type.
+// A map of keys (text or integer) to tokens, in insertion order. A text key
+// (QByteArray) matches another text that differs only in letter case; an
+// integer key (qint64) matches only that integer, so "1" and 1 are two keys.
 #include "script/IptToken.h"
 
 #include <utility>
@@ -9,6 +10,19 @@ class HashToken final : public IptToken {
  public:
   explicit HashToken(std::int64_t offset = -1) : IptToken(IptConstants::Hash, 0, offset) {}
   [[nodiscard]] const char* className() const override { return "HashToken"; }
+  // A new hash with the same keys and the very same value objects.
+  [[nodiscard]] IptRef<IptToken> clone() const override;
+  [[nodiscard]] QVariant dataValue() const override;
+
+  // The value under the key, or null when the key is absent.
+  [[nodiscard]] IptRef<IptToken> lookup(const QVariant& key) const;
+  [[nodiscard]] bool hasKey(const QVariant& key) const { return find(key) >= 0; }
+  // Adds the key at the end, or replaces the value of the key already there.
+  void setValue(const QVariant& key, IptRef<IptToken> value);
+  void remove(const QVariant& key);
 
   std::vector<std::pair<QVariant, IptRef<IptToken>>> entries;
+
+ private:
+  [[nodiscard]] std::ptrdiff_t find(const QVariant& key) const;
 };

@@ -25,6 +25,55 @@
 #include "script/TRACESTACKCommand.h"
 #include "script/VARTYPECommand.h"
 #include "script/WHILECommand.h"
+#include "script/operators/AdditionAssignmentOperator.h"
+#include "script/operators/AdditionOperator.h"
+#include "script/operators/AssignOperator.h"
+#include "script/operators/ConcatAssignmentOperator.h"
+#include "script/operators/ConcatOperator.h"
+#include "script/operators/DivisionAssignmentOperator.h"
+#include "script/operators/DivisionOperator.h"
+#include "script/operators/EqualityOperator.h"
+#include "script/operators/ExactEqualityOperator.h"
+#include "script/operators/ExactInequalityOperator.h"
+#include "script/operators/GreaterThanOperator.h"
+#include "script/operators/GreaterThanOrEqualToOperator.h"
+#include "script/operators/InequalityOperator.h"
+#include "script/operators/LessThanOperator.h"
+#include "script/operators/LessThanOrEqualToOperator.h"
+#include "script/operators/LogicalAndOperator.h"
+#include "script/operators/LogicalNotOperator.h"
+#include "script/operators/LogicalOrOperator.h"
+#include "script/operators/ModuloAssignmentOperator.h"
+#include "script/operators/ModuloOperator.h"
+#include "script/operators/MultiplicationAssignmentOperator.h"
+#include "script/operators/MultiplicationOperator.h"
+#include "script/operators/SubtractionAssignmentOperator.h"
+#include "script/operators/SubtractionOperator.h"
+#include "script/operators/UnaryDecrementOperator.h"
+#include "script/operators/UnaryIncrementOperator.h"
+#include "script/valuecommands/ARRAYCommand.h"
+#include "script/valuecommands/ATOICommand.h"
+#include "script/valuecommands/GETCommand.h"
+#include "script/valuecommands/GREPSTRCommand.h"
+#include "script/valuecommands/GREPSUBCommand.h"
+#include "script/valuecommands/ITOACommand.h"
+#include "script/valuecommands/LENGTHCommand.h"
+#include "script/valuecommands/LOWERCASECommand.h"
+#include "script/valuecommands/PUTCommand.h"
+#include "script/valuecommands/STRINDEXCommand.h"
+#include "script/valuecommands/STRLENCommand.h"
+#include "script/valuecommands/STRTOATOMCommand.h"
+#include "script/valuecommands/SUBSTRCommand.h"
+#include "script/valuecommands/SUBSTRINGCommand.h"
+#include "script/valuecommands/UPPERCASECommand.h"
+#include "script/valuecommands/SINECommand.h"
+#include "script/valuecommands/COSINECommand.h"
+#include "script/valuecommands/TANGENTCommand.h"
+#include "script/valuecommands/SQUAREROOTCommand.h"
+#include "script/valuecommands/RANDOMCommand.h"
+#include "script/valuecommands/TICKSCommand.h"
+#include "script/valuecommands/DATETIMECommand.h"
+#include "script/valuecommands/UNIXTIMECommand.h"
 
 #include <array>
 #include <cstring>
@@ -68,6 +117,55 @@ const Registration kBuilt[] = {
     {"IPTVERSIONCommand", &make<IPTVERSIONCommand>},
     {"PLATFORMCommand", &make<PLATFORMCommand>},
     {"BEEPCommand", &make<BEEPCommand>},
+    {"AdditionAssignmentOperator", &make<AdditionAssignmentOperator>},
+    {"AdditionOperator", &make<AdditionOperator>},
+    {"AssignOperator", &make<AssignOperator>},
+    {"ConcatAssignmentOperator", &make<ConcatAssignmentOperator>},
+    {"ConcatOperator", &make<ConcatOperator>},
+    {"DivisionAssignmentOperator", &make<DivisionAssignmentOperator>},
+    {"DivisionOperator", &make<DivisionOperator>},
+    {"EqualityOperator", &make<EqualityOperator>},
+    {"ExactEqualityOperator", &make<ExactEqualityOperator>},
+    {"ExactInequalityOperator", &make<ExactInequalityOperator>},
+    {"GreaterThanOperator", &make<GreaterThanOperator>},
+    {"GreaterThanOrEqualToOperator", &make<GreaterThanOrEqualToOperator>},
+    {"InequalityOperator", &make<InequalityOperator>},
+    {"LessThanOperator", &make<LessThanOperator>},
+    {"LessThanOrEqualToOperator", &make<LessThanOrEqualToOperator>},
+    {"LogicalAndOperator", &make<LogicalAndOperator>},
+    {"LogicalNotOperator", &make<LogicalNotOperator>},
+    {"LogicalOrOperator", &make<LogicalOrOperator>},
+    {"ModuloAssignmentOperator", &make<ModuloAssignmentOperator>},
+    {"ModuloOperator", &make<ModuloOperator>},
+    {"MultiplicationAssignmentOperator", &make<MultiplicationAssignmentOperator>},
+    {"MultiplicationOperator", &make<MultiplicationOperator>},
+    {"SubtractionAssignmentOperator", &make<SubtractionAssignmentOperator>},
+    {"SubtractionOperator", &make<SubtractionOperator>},
+    {"UnaryDecrementOperator", &make<UnaryDecrementOperator>},
+    {"UnaryIncrementOperator", &make<UnaryIncrementOperator>},
+    {"ARRAYCommand", &make<ARRAYCommand>},
+    {"ATOICommand", &make<ATOICommand>},
+    {"GETCommand", &make<GETCommand>},
+    {"GREPSTRCommand", &make<GREPSTRCommand>},
+    {"GREPSUBCommand", &make<GREPSUBCommand>},
+    {"ITOACommand", &make<ITOACommand>},
+    {"LENGTHCommand", &make<LENGTHCommand>},
+    {"LOWERCASECommand", &make<LOWERCASECommand>},
+    {"PUTCommand", &make<PUTCommand>},
+    {"STRINDEXCommand", &make<STRINDEXCommand>},
+    {"STRLENCommand", &make<STRLENCommand>},
+    {"STRTOATOMCommand", &make<STRTOATOMCommand>},
+    {"SUBSTRCommand", &make<SUBSTRCommand>},
+    {"SUBSTRINGCommand", &make<SUBSTRINGCommand>},
+    {"UPPERCASECommand", &make<UPPERCASECommand>},
+    {"SINECommand", &make<SINECommand>},
+    {"COSINECommand", &make<COSINECommand>},
+    {"TANGENTCommand", &make<TANGENTCommand>},
+    {"SQUAREROOTCommand", &make<SQUAREROOTCommand>},
+    {"RANDOMCommand", &make<RANDOMCommand>},
+    {"TICKSCommand", &make<TICKSCommand>},
+    {"DATETIMECommand", &make<DATETIMECommand>},
+    {"UNIXTIMECommand", &make<UNIXTIMECommand>},
 };
 
 Factory builtFactory(const char* className) {

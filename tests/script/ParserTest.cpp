@@ -132,9 +132,6 @@ TEST_F(IptParserTest, ErrorsAndTheirPositions) {
   EXPECT_EQ(errorOf("[ { ] }"), "Parse error: encountered a ']' without a matching '['. @1");
   EXPECT_EQ(errorOf("{ \"abc }"), "End of string not found. @8");
   EXPECT_EQ(errorOf("say"), "Parse error: SAY is not built yet. @0");
-  EXPECT_EQ(errorOf("x = 1"), "Parse error: = is not built yet. @2");
-  EXPECT_EQ(errorOf("a<=>b"), "Parse error: <= is not built yet. @1");
-  EXPECT_EQ(errorOf("--5"), "Parse error: -- is not built yet. @0");
   // Positions inside blocks count from the block's body.
   EXPECT_EQ(errorOf(QByteArray(10000, '{')), "Parse error: blocks nested too deeply. @0");
   EXPECT_EQ(errorOf(QByteArray(257, '{')), "Parse error: blocks nested too deeply. @0");
@@ -188,9 +185,9 @@ TEST(IptCommandTables, KeywordTableHoldsEveryReservedWord) {
     ASSERT_NE(entry, nullptr) << row.word;
     EXPECT_STREQ(entry->className, row.className);
   }
-  // Symbols whose classes are not built refuse to parse rather than
-  // becoming variables.
-  for (const auto* entry : IptCommands::operators()) EXPECT_FALSE(entry->make) << entry->name;
+  // Every operator symbol is built; the keyword list is checked with the
+  // keyword table's own test.
+  for (const auto* entry : IptCommands::operators()) EXPECT_TRUE(entry->make) << entry->name;
   for (const char* word : {"say", "TRACE", "BREAKPOINT", "GETPICCONSTRAST", "ARRAYAPPEN", "SAYX", "XOR", "V", ""}) {
     EXPECT_EQ(IptCommands::findKeyword(word), nullptr) << word;
   }

@@ -1,0 +1,49 @@
+#include "script/HashToken.h"
+
+#include "script/IptText.h"
+
+namespace {
+
+bool sameKey(const QVariant& a, const QVariant& b) {
+  const bool aText = a.typeId() == QMetaType::QByteArray;
+  const bool bText = b.typeId() == QMetaType::QByteArray;
+  if (aText != bText) return false;
+  if (aText) return IptText::compareFolded(a.toByteArray(), b.toByteArray()) == 0;
+  return a.toLongLong() == b.toLongLong();
+}
+
+}  // namespace
+
+IptRef<IptToken> HashToken::clone() const {
+  auto copy = makeIpt<HashToken>(-1);
+  copy->entries = entries;
+  return copy;
+}
+
+QVariant HashToken::dataValue() const {
+  // Identifies the dictionary, so two views of one hash compare equal.
+  return QVariant::fromValue(quintptr(this));
+}
+
+std::ptrdiff_t HashToken::find(const QVariant& key) const {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (sameKey(entries[i].first, key)) return std::ptrdiff_t(i);
+  }
+  return -1;
+}
+
+IptRef<IptToken> HashToken::lookup(const QVariant& key) const {
+  const std::ptrdiff_t i = find(key);
+  return i < 0 ? IptRef<IptToken>() : entries[std::size_t(i)].second;
+}
+
+void HashToken::setValue(const QVariant& key, IptRef<IptToken> value) {
+  const std::ptrdiff_t i = find(key);
+  if (i >= 0) entries[std::size_t(i)].second = std::move(value);
+  else entries.emplace_back(key, std::move(value));
+}
+
+void HashToken::remove(const QVariant& key) {
+  const std::ptrdiff_t i = find(key);
+  if (i >= 0) entries.erase(entries.begin() + i);
+}

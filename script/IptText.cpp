@@ -1,0 +1,111 @@
+#include "script/IptText.h"
+
+#include "script/IptError.h"
+#include "script/IptLimits.h"
+
+#include <QString>
+
+namespace IptText {
+namespace {
+
+bool isAscii(const QByteArray& text) {
+  for (char c : text) {
+    if (uchar(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c; }
+
+// The byte length of the character starting at `at`: a well-formed UTF-8
+// sequence as a whole, anything else one byte.
+int characterLength(const QByteArray& text, qsizetype at) {
+  const uchar lead = uchar(text[at]);
+  int length = 1;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+  if (at + length > text.size()) return 1;
+  for (int i = 1; i < length; ++i) {
+    if ((uchar(text[at + i]) & 0xC0) != 0x80) return 1;
+  }
+  return length;
+}
+
+// The byte position of character `index`, or the text's size past the end.
+qsizetype bytePosition(const QByteArray& text, std::int64_t index) {
+  qsizetype at = 0;
+  for (std::int64_t n = 0; n < index && at < text.size(); ++n) at += characterLength(text, at);
+  return at;
+}
+
+}  // namespace
+
+int compareFolded(const QByteArray& left, const QByteArray& right) {
+  if (isAscii(left) && isAscii(right)) {
+    const qsizetype n = std::min(left.size(), right.size());
+    for (qsizetype i = 0; i < n; ++i) {
+      const char a = asciiLower(left[i]);
+      const char b = asciiLower(right[i]);
+      if (a != b) return uchar(a) < uchar(b) ? -1 : 1;
+    }
+    return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
+  }
+  const int c = QString::fromUtf8(left).compare(QString::fromUtf8(right), Qt::CaseInsensitive);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+std::int64_t indexOfFolded(const QByteArray& text, const QByteArray& part) {
+  if (isAscii(text) && isAscii(part)) {
+    if (part.size() > text.size()) return -1;
+    for (qsizetype i = 0; i + part.size() <= text.size(); ++i) {
+      qsizetype j = 0;
+      while (j < part.size() && asciiLower(text[i + j]) == asciiLower(part[j])) ++j;
+      if (j == part.size()) return i;
+    }
+    return -1;
+  }
+  const QString wide = QString::fromUtf8(text);
+  const qsizetype unit = wide.indexOf(QString::fromUtf8(part), 0, Qt::CaseInsensitive);
+  if (unit < 0) return -1;
+  // Units before the match, less the second halves of surrogate pairs.
+  std::int64_t count = 0;
+  for (qsizetype i = 0; i < unit; ++i) {
+    if (!wide[i].isLowSurrogate()) ++count;
+  }
+  return count;
+}
+
+std::int64_t characterCount(const QByteArray& text) {
+  std::int64_t count = 0;
+  for (qsizetype at = 0; at < text.size(); at += characterLength(text, at)) ++count;
+  return count;
+}
+
+QByteArray characters(const QByteArray& text, std::int64_t first, std::int64_t count) {
+  const qsizetype begin = bytePosition(text, first);
+  qsizetype end = begin;
+  for (std::int64_t n = 0; n < count && end < text.size(); ++n) end += characterLength(text, end);
+  return text.mid(begin, end - begin);
+}
+
+QByteArray toUpper(const QByteArray& text) {
+  if (isAscii(text)) return text.toUpper();
+  return QString::fromUtf8(text).toUpper().toUtf8();
+}
+
+QByteArray toLower(const QByteArray& text) {
+  if (isAscii(text)) return text.toLower();
+  return QString::fromUtf8(text).toLower().toUtf8();
+}
+
+void checkLength(std::int64_t bytes) {
+  if (bytes > IptLimits::kMaxTextBytes) throw IptError(QString::fromLatin1(IptLimits::kTextTooLong), -1);
+}
+
+QByteArray join(const QByteArray& left, const QByteArray& right) {
+  checkLength(std::int64_t(left.size()) + right.size());
+  return left + right;
+}
+
+}  // namespace IptText

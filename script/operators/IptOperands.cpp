@@ -1,0 +1,103 @@
+#include "script/operators/IptOperands.h"
+
+#include "script/ArrayToken.h"
+#include "script/IntegerToken.h"
+#include "script/IptError.h"
+#include "script/IptExecutionContext.h"
+#include "script/IptText.h"
+#include "script/IptTokenStack.h"
+#include "script/IptUtil.h"
+#include "script/IptVariable.h"
+#include "script/StringToken.h"
+
+namespace IptOperands {
+
+Pair popTyped(IptTokenStack& stack, std::int64_t type) {
+  Pair pair;
+  pair.right = stack.popType(type);
+  pair.left = stack.popType(type);
+  return pair;
+}
+
+Pair popValues(IptTokenStack& stack) {
+  Pair pair;
+  pair.right = stack.pop()->dereference();
+  pair.left = stack.pop()->dereference();
+  return pair;
+}
+
+std::pair<std::int64_t, std::int64_t> popIntegers(IptTokenStack& stack) {
+  const Pair pair = popTyped(stack, IptConstants::Integer);
+  return {static_cast<const IntegerToken&>(*pair.left).data, static_cast<const IntegerToken&>(*pair.right).data};
+}
+
+IptRef<IptVariable> popVariable(IptTokenStack& stack) {
+  IptRef<IptToken> token = stack.popType(IptConstants::Variable);
+  return IptRef<IptVariable>(static_cast<IptVariable*>(token.get()));
+}
+
+bool plainEqual(const IptToken& left, const IptToken& right) {
+  if (left.tokenType() == IptConstants::Integer || right.tokenType() == IptConstants::Integer) {
+    const std::int64_t a = left.toInteger();
+    const std::int64_t b = right.toInteger();
+    if (a != b) return false;
+    return left.isNumerical() && right.isNumerical();
+  }
+  return IptText::compareFolded(left.toString(), right.toString()) == 0;
+}
+
+bool plainUnequal(const IptToken& left, const IptToken& right) {
+  if (left.tokenType() == IptConstants::Integer || right.tokenType() == IptConstants::Integer) {
+    if (!left.isNumerical() || !right.isNumerical()) return true;
+    const std::int64_t a = left.toInteger();
+    return a != right.toInteger();
+  }
+  return IptText::compareFolded(left.toString(), right.toString()) != 0;
+}
+
+bool exactEqual(const IptToken& left, const IptToken& right) {
+  if (left.tokenType() != right.tokenType()) return false;
+  switch (left.tokenType()) {
+    case IptConstants::Integer:
+      return static_cast<const IntegerToken&>(left).data == static_cast<const IntegerToken&>(right).data;
+    case IptConstants::String:
+      return static_cast<const StringToken&>(left).data == static_cast<const StringToken&>(right).data;
+    case IptConstants::Array:
+      return static_cast<const ArrayToken&>(left).data == static_cast<const ArrayToken&>(right).data;
+    case IptConstants::Hash:
+    case IptConstants::File:
+    case IptConstants::Sound:
+    case IptConstants::Variable:
+      return &left == &right;
+    default:
+      return true;
+  }
+}
+
+std::optional<int> order(const IptToken& left, const IptToken& right) {
+  if (!left.isVariant() || !right.isVariant()) {
+    throw IptError(QStringLiteral("Type mismatch or incompatible data type.  argument 1 is type %1, and argument 2 "
+                                  "is type %2.")
+                       .arg(IptUtil::className(left), IptUtil::className(right)),
+                   -1);
+  }
+  if (left.tokenType() == IptConstants::Integer || right.tokenType() == IptConstants::Integer) {
+    if (!left.isNumerical() || !right.isNumerical()) return std::nullopt;
+    const std::int64_t a = left.toInteger();
+    const std::int64_t b = right.toInteger();
+    return a < b ? -1 : (a > b ? 1 : 0);
+  }
+  return IptText::compareFolded(left.toString(), right.toString());
+}
+
+void pushInteger(IptExecutionContext& context, std::int64_t value) {
+  context.stack->Push(makeIpt<IntegerToken>(value, -1));
+}
+
+void pushTruth(IptExecutionContext& context, bool value) { context.stack->Push(makeIpt<IntegerToken>(value, -1)); }
+
+void pushText(IptExecutionContext& context, QByteArray text) {
+  context.stack->Push(makeIpt<StringToken>(std::move(text), -1));
+}
+
+}  // namespace IptOperands

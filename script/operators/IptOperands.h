@@ -1,0 +1,53 @@
+#pragma once
+// Operand handling shared by the operator classes: popping the two operands
+// in the language's order (the right one, on top, first), the comparisons
+// behind the equality and ordering operators, and pushing results (new
+// tokens with no position in the source).
+#include "script/IptObject.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+class IptExecutionContext;
+class IptToken;
+class IptTokenStack;
+class IptVariable;
+
+namespace IptOperands {
+
+struct Pair {
+  IptRef<IptToken> left;
+  IptRef<IptToken> right;
+};
+
+// Pops right then left, each as the given type (IptTokenStack::popType).
+[[nodiscard]] Pair popTyped(IptTokenStack& stack, std::int64_t type);
+// Pops right then left, each read through a variable (dereference).
+[[nodiscard]] Pair popValues(IptTokenStack& stack);
+// Pops right then left as integers and gives their values.
+[[nodiscard]] std::pair<std::int64_t, std::int64_t> popIntegers(IptTokenStack& stack);
+// Pops the variable on top; raises the type error for anything else.
+[[nodiscard]] IptRef<IptVariable> popVariable(IptTokenStack& stack);
+
+// "==": numeric when either side is an integer (both must read as numbers),
+// else the texts compared ignoring letter case.
+[[nodiscard]] bool plainEqual(const IptToken& left, const IptToken& right);
+// "!=": the opposite of plainEqual, asking the operands in its own order.
+[[nodiscard]] bool plainUnequal(const IptToken& left, const IptToken& right);
+// "===": the same type and the same data: integers by value, texts byte for
+// byte, arrays, hashes, files and sounds by identity; blocks, array marks
+// and commands carry no data and are equal.
+[[nodiscard]] bool exactEqual(const IptToken& left, const IptToken& right);
+// The ordering of two plain values: negative, 0 or positive; nothing when an
+// integer meets a value that does not read as a number. Raises the type
+// mismatch naming both operands when either is not a plain value.
+[[nodiscard]] std::optional<int> order(const IptToken& left, const IptToken& right);
+
+void pushInteger(IptExecutionContext& context, std::int64_t value);
+void pushTruth(IptExecutionContext& context, bool value);
+void pushText(IptExecutionContext& context, QByteArray text);
+
+}  // namespace IptOperands

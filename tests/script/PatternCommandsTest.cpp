@@ -1,0 +1,82 @@
+#include "tests/script/ScriptRunSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+struct Case {
+  const char* script;
+  QStringList stack;
+};
+
+class IptPatternCommandsTest : public ::testing::Test {
+ protected:
+  void expectStacks(const std::vector<Case>& cases) {
+    for (const auto& c : cases) {
+      const ValueScriptRun run = runValueScript(manager, c.script);
+      EXPECT_EQ(run.stack, c.stack) << c.script;
+      EXPECT_EQ(run.error, QString()) << c.script;
+    }
+  }
+
+  TestIptManager manager;
+};
+
+TEST_F(IptPatternCommandsTest, SearchRegardsCaseAndTakesBarsAndQuestionMarksLiterally) {
+  expectStacks({
+      {"\"abc\" \"b\" GREPSTR \"[$0]\" GREPSUB", {"1", "\"[b]\""}},
+      {"\"ABC\" \"abc\" GREPSTR \"[$0]\" GREPSUB", {"0", "\"[$0]\""}},
+      {"\"a|b\" \"a|b\" GREPSTR \"a\" \"a|b\" GREPSTR", {"1", "0"}},
+      {"\"what?\" \"what?\" GREPSTR \"wha\" \"what?\" GREPSTR", {"1", "0"}},
+      {"\"a\\\\b\" \"[\\\\]\" GREPSTR", {"1"}},
+      {"\"^x\" \"^^x\" GREPSTR \"x\" \"^^x\" GREPSTR", {"1", "0"}},
+      {"\"a\nb\" \"a.b\" GREPSTR", {"1"}},
+      {"42 \"4\" GREPSTR", {"1"}},
+  });
+}
+
+TEST_F(IptPatternCommandsTest, TemplatesTakeGroupsAndReplacementsCascade) {
+  expectStacks({
+      {"\"ab\" \"(a)(b)\" GREPSTR \"$1-$2-$3\" GREPSUB \"$10\" GREPSUB \"$$1\" GREPSUB \"$x $\" GREPSUB",
+       {"1", "\"a-b-\"", "\"a0\"", "\"$a\"", "\"$x $\""}},
+      {"\"$2 z\" \"(\\\\S+) (z)\" GREPSTR \"$1\" GREPSUB", {"1", "\"z\""}},
+  });
+  // The match outlives the script that made it.
+  runValueScript(manager, "\"hello\" \"l+\" GREPSTR");
+  const ValueScriptRun later = runValueScript(manager, "\"<$0>\" GREPSUB");
+  EXPECT_EQ(later.stack, QStringList({"\"<ll>\""}));
+}
+
+TEST_F(IptPatternCommandsTest, BadPatternKeepsTheEarlierMatch) {
+  runValueScript(manager, "\"ab\" \"a\" GREPSTR");
+  const ValueScriptRun bad = runValueScript(manager, "\"ab\" \"(a\" GREPSTR");
+  EXPECT_EQ(bad.errorClass, "GREPSTRCommand");
+  EXPECT_TRUE(bad.error.startsWith("Bad GREPSTR search pattern: ")) << bad.error.toStdString();
+  EXPECT_GT(bad.error.size(), QString("Bad GREPSTR search pattern: ").size()) << "the engine's description follows";
+  EXPECT_TRUE(manager.traces.last().contains("Hint: The regex pattern has a syntax error."));
+  EXPECT_TRUE(bad.stack.isEmpty());
+  EXPECT_EQ(runValueScript(manager, "\"$0\" GREPSUB").stack, QStringList({"\"a\""}));
+  const ValueScriptRun refused = runValueScript(manager, "\"ab\" [ ] GREPSTR");
+  EXPECT_EQ(refused.error, "Expected StringToken element.  Got ArrayToken element instead.");
+  EXPECT_EQ(refused.stack, QStringList({"\"ab\""}));
+}
+
+TEST_F(IptPatternCommandsTest, RunawayPatternEndsAsNoMatch) {
+  const auto started = std::chrono::steady_clock::now();
+  const ValueScriptRun run = runValueScript(manager, "\"" + QByteArray(40, 'a') + "!\" \"^(a+)+$\" GREPSTR \"[$0]\" GREPSUB");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_EQ(run.stack, QStringList({"0", "\"[$0]\""}));
+}
+
+TEST_F(IptPatternCommandsTest, GrowingTemplateIsBounded) {
+  // 300 marks, each standing for a 60 000-byte group: past 16 MiB.
+  const QByteArray script = "\"x" + QByteArray(60000, 'y') + "\" \"x(y+)\" GREPSTR \"" + QByteArray("$1").repeated(300) +
+                            "\" GREPSUB";
+  const ValueScriptRun run = runValueScript(manager, script);
+  EXPECT_EQ(run.error, "Text too long.");
+  EXPECT_EQ(run.errorClass, "GREPSUBCommand");
+}
+
+}  // namespace
