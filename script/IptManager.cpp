@@ -163,7 +163,7 @@ void IptManager::run() {
     }
     // Nested runs each count from 0, so all of them together are bounded
     // too; the run that crosses that bound aborts, the ones around it end.
-    if (steps > mAbortSteps || mTotalSteps == IptLimits::kTotalSteps + 1) {
+    if (steps > mAbortSteps || mTotalSteps == mTotalStepLimit + 1) {
       betaLog(QStringLiteral("!! IptManager.run ABORT @500k iter: ") + scriptContextDisplay(), 0xFFFF00);
       abort();
       break;

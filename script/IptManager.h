@@ -5,6 +5,7 @@
 // virtual hooks below, which the script host overrides.
 #include "common/Dictionary.h"
 #include "script/IptAlarm.h"
+#include "script/IptLimits.h"
 
 #include <QByteArray>
 #include <QRegularExpressionMatch>
@@ -115,7 +116,11 @@ class IptManager {
   [[nodiscard]] static std::int64_t charOffset(const QByteArray& text, std::int64_t byteOffset);
 
   // Steps one call of run may take; raised only by the benchmark.
-  void setStepLimitForBench(std::int64_t steps) { mAbortSteps = steps; }
+  // Lifts both step budgets for benchmarks that run long loops.
+  void setStepLimitForBench(std::int64_t steps) {
+    mAbortSteps = steps;
+    mTotalStepLimit = steps;
+  }
 
   CallStack callStack;
   QByteArray currentScript;
@@ -139,6 +144,7 @@ class IptManager {
   int mRunDepth = 0;
   std::int64_t mTotalSteps = 0;
   std::int64_t mAbortSteps;
+  std::int64_t mTotalStepLimit = IptLimits::kTotalSteps;
   bool mDestroyed = false;
   bool mTeardownPending = false;
 };

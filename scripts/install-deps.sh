@@ -15,6 +15,8 @@ packages=(
   qt6-image-formats-plugins
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the scripting benchmark runs Lua beside Iptora
+  liblua5.4-dev
   # fonts the program names
   fonts-liberation2 fonts-dejavu-core
   # per-user protection of saved secrets
