@@ -6,23 +6,7 @@
 
 namespace {
 
-struct Case {
-  const char* script;
-  QStringList stack;
-};
-
-class IptPatternCommandsTest : public ::testing::Test {
- protected:
-  void expectStacks(const std::vector<Case>& cases) {
-    for (const auto& c : cases) {
-      const ValueScriptRun run = runValueScript(manager, c.script);
-      EXPECT_EQ(run.stack, c.stack) << c.script;
-      EXPECT_EQ(run.error, QString()) << c.script;
-    }
-  }
-
-  TestIptManager manager;
-};
+using IptPatternCommandsTest = ValueScriptTest;
 
 TEST_F(IptPatternCommandsTest, SearchRegardsCaseAndTakesBarsAndQuestionMarksLiterally) {
   expectStacks({

@@ -1,4 +1,5 @@
 #pragma once
+#include <gtest/gtest.h>
 // Runs small scripts and describes what they leave behind: the operand stack
 // with each token's kind visible (an integer bare, a text in quotes), the
 // value of a variable, and the first error report split into its parts.
@@ -94,3 +95,42 @@ inline ValueScriptRun runValueScript(TestIptManager& manager, const QByteArray& 
   }
   return result;
 }
+
+// A script and the stack it leaves (each token described as describe() does).
+struct ValueCase {
+  const char* script;
+  QStringList stack;
+};
+
+// A script that stops with an error: its class line, message, position and
+// what stays on the stack.
+struct ValueErrorCase {
+  const char* script;
+  const char* errorClass;
+  const char* error;
+  std::int64_t at;
+  QStringList stack;
+};
+
+// Runs tables of scripts against one manager.
+class ValueScriptTest : public ::testing::Test {
+ protected:
+  void expectStacks(const std::vector<ValueCase>& cases) {
+    for (const auto& c : cases) {
+      const ValueScriptRun run = runValueScript(manager, c.script);
+      EXPECT_EQ(run.stack, c.stack) << c.script;
+      EXPECT_EQ(run.error, QString()) << c.script;
+    }
+  }
+  void expectErrors(const std::vector<ValueErrorCase>& cases) {
+    for (const auto& c : cases) {
+      const ValueScriptRun run = runValueScript(manager, c.script);
+      EXPECT_EQ(run.errorClass, c.errorClass) << c.script;
+      EXPECT_EQ(run.error, c.error) << c.script;
+      EXPECT_EQ(run.errorAt, c.at) << c.script;
+      EXPECT_EQ(run.stack, c.stack) << c.script;
+    }
+  }
+
+  TestIptManager manager;
+};

@@ -5,40 +5,7 @@
 
 namespace {
 
-struct Case {
-  const char* script;
-  QStringList stack;
-};
-
-struct ErrorCase {
-  const char* script;
-  const char* errorClass;
-  const char* error;
-  std::int64_t at;
-  QStringList stack;
-};
-
-class IptValueCommandsTest : public ::testing::Test {
- protected:
-  void expectStacks(const std::vector<Case>& cases) {
-    for (const auto& c : cases) {
-      const ValueScriptRun run = runValueScript(manager, c.script);
-      EXPECT_EQ(run.stack, c.stack) << c.script;
-      EXPECT_EQ(run.error, QString()) << c.script;
-    }
-  }
-  void expectErrors(const std::vector<ErrorCase>& cases) {
-    for (const auto& c : cases) {
-      const ValueScriptRun run = runValueScript(manager, c.script);
-      EXPECT_EQ(run.errorClass, c.errorClass) << c.script;
-      EXPECT_EQ(run.error, c.error) << c.script;
-      EXPECT_EQ(run.errorAt, c.at) << c.script;
-      EXPECT_EQ(run.stack, c.stack) << c.script;
-    }
-  }
-
-  TestIptManager manager;
-};
+using IptValueCommandsTest = ValueScriptTest;
 
 TEST_F(IptValueCommandsTest, ConversionAndCase) {
   expectStacks({
