@@ -183,6 +183,12 @@ void TCPDNSSocket::connectTo(const QHostAddress& address, quint64 attempt) {
     connect(s, &QTcpSocket::connected, this, connected);
   }
   mSocket = s;
+  connect(s, &QIODevice::readyRead, this, [this, attempt] {
+    if (attempt == mAttempt) Event_DataAvailable();
+  });
+  connect(s, &QIODevice::bytesWritten, this, [this, s, attempt](qint64 sent) {
+    if (attempt == mAttempt) Event_SendProgress(sent, s->bytesToWrite());
+  });
   connect(s, &QTcpSocket::errorOccurred, this, [this, s, attempt](QAbstractSocket::SocketError e) {
     if (attempt != mAttempt) return;
     if (mInBoundedWait && e == QAbstractSocket::SocketTimeoutError) return;
@@ -226,6 +232,30 @@ bool TCPDNSSocket::IsConnected() const {
 void TCPDNSSocket::Write(const QByteArray& bytes) {
   if (IsConnected()) mSocket->write(bytes);
 }
+
+qint64 TCPDNSSocket::BytesAvailable() const { return mSocket ? mSocket->bytesAvailable() : 0; }
+
+QByteArray TCPDNSSocket::Lookahead() const {
+  return mSocket ? mSocket->peek(mSocket->bytesAvailable()) : QByteArray();
+}
+
+QByteArray TCPDNSSocket::Read(qint64 count) {
+  return mSocket && count > 0 ? mSocket->read(count) : QByteArray();
+}
+
+QByteArray TCPDNSSocket::ReadAll() { return mSocket ? mSocket->readAll() : QByteArray(); }
+
+void TCPDNSSocket::Purge() {
+  if (mSocket) mSocket->skip(mSocket->bytesAvailable());
+}
+
+QString TCPDNSSocket::RemoteAddress() const {
+  return IsConnected() ? mSocket->peerAddress().toString() : QString();
+}
+
+qint64 TCPDNSSocket::RemotePort() const { return IsConnected() ? mSocket->peerPort() : 0; }
+
+qint64 TCPDNSSocket::BytesLeftToSend() const { return mSocket ? mSocket->bytesToWrite() : 0; }
 
 void TCPDNSSocket::Flush() {
   if (mSocket) mSocket->flush();

@@ -61,7 +61,22 @@ class TCPDNSSocket : public QObject {
 
   [[nodiscard]] bool IsConnected() const;
   // Queues bytes for sending; nothing happens when not connected.
-  void Write(const QByteArray& bytes);
+  virtual void Write(const QByteArray& bytes);
+  // Received bytes not read yet.
+  [[nodiscard]] qint64 BytesAvailable() const;
+  // Every received byte not read yet, left in the receive buffer.
+  [[nodiscard]] QByteArray Lookahead() const;
+  // Takes at most `count` received bytes out of the receive buffer.
+  QByteArray Read(qint64 count);
+  // Takes every received byte out of the receive buffer.
+  QByteArray ReadAll();
+  // Discards every received byte.
+  void Purge();
+  // The peer's address and port while connected; empty and 0 otherwise.
+  [[nodiscard]] QString RemoteAddress() const;
+  [[nodiscard]] qint64 RemotePort() const;
+  // Queued bytes not handed to the system yet.
+  [[nodiscard]] qint64 BytesLeftToSend() const;
   // Hands queued bytes to the system now.
   void Flush();
   // Waits at most `ms` for queued bytes to go out, without running the event
@@ -74,6 +89,14 @@ class TCPDNSSocket : public QObject {
  protected:
   virtual void Event_Connected() {}
   virtual void Event_Error(qint64 code) { Q_UNUSED(code); }
+  // New bytes arrived. Bytes left unread stay buffered; the next arrival
+  // raises the event again with them still there.
+  virtual void Event_DataAvailable() {}
+  // `sent` bytes went out; `remaining` are still queued.
+  virtual void Event_SendProgress(qint64 sent, qint64 remaining) {
+    Q_UNUSED(sent);
+    Q_UNUSED(remaining);
+  }
   // Whether a connection may go to the address. By default the machine's own
   // addresses are refused (net/AddressPolicy.h).
   [[nodiscard]] virtual bool AddressAllowed(const QHostAddress& address) const;

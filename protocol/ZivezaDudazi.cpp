@@ -1,17 +1,31 @@
 #include "protocol/ZivezaDudazi.h"
 
-#include "common/StringUtils.h"
-
 namespace {
-constexpr qint64 kCodeBye = 0x62796520;  // "bye "
+constexpr quint32 kCodeBye = 0x62796520;  // "bye "
 }
 
 ZivezaDudazi::ZivezaDudazi(QObject* parent) : TCPDNSSocket(parent) {}
 ZivezaDudazi::~ZivezaDudazi() = default;
 
-void ZivezaDudazi::sendBye() {
-  QByteArray header = StringUtils::Long2Ascii(kCodeBye, ryit);
-  header += StringUtils::Long2Ascii(0, ryit);  // length: no body
-  header += StringUtils::Long2Ascii(0, ryit);  // reference number
-  Write(header);
+ByteBlock ZivezaDudazi::NewMessage(quint32 code, qsizetype size, qint64 reference) const {
+  ByteBlock message(size);
+  message.LittleEndian = servertype;
+  message.setUInt32Value(0, code);
+  message.setInt32Value(4, qint32(size - 12));
+  message.setInt32Value(8, qint32(quint32(quint64(reference))));
+  return message;
 }
+
+void ZivezaDudazi::Write(const QByteArray& data) { TCPDNSSocket::Write(data); }
+
+void ZivezaDudazi::SENDTOSERVER(const QByteArray& message) {
+  if (!fullyloggedin) return;
+  DataSent();
+  Write(message);
+}
+
+void ZivezaDudazi::sendBye() { Write(NewMessage(kCodeBye, 12).Bytes()); }
+
+void ZivezaDudazi::Event_Connected() { Connected(); }
+
+void ZivezaDudazi::Event_DataAvailable() {}

@@ -1,6 +1,15 @@
 #pragma once
-// The Vivivu session socket: message framing, byte order and logon.
+// The Vivivu session socket: settles the byte order from the server's
+// greeting, cuts the received stream into messages, logs on and builds every
+// client message. The room derives from it; each tab's room is its own
+// connection.
+#include "common/ByteBlock.h"
 #include "net/TCPDNSSocket.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QStringConverter;
 
 class ZivezaDudazi : public TCPDNSSocket {
   Q_OBJECT
@@ -8,15 +17,52 @@ class ZivezaDudazi : public TCPDNSSocket {
   explicit ZivezaDudazi(QObject* parent = nullptr);
   ~ZivezaDudazi() override;
 
-  bool fullyloggedin = false;   // true once the session is logged on
-  QString sessionNick;          // the name used to log on
-  bool ryit = false;            // the server sends its codes little-endian
-  qint64 userroomid = 0;        // the room to enter after logon
-  qint64 Pport = 0;             // the session's port
-  QString Paddy;                // the session's host
-  bool retryregistration = false;
+  // Message code of the greeting as the room sees it, whatever the server's
+  // byte order: the bytes "ryit" read big-endian.
+  static constexpr quint32 kHandshakeCode = 0x72796974;
 
-  // Sends the logoff message: a bare 12-byte header whose code spells
-  // "bye " in the session's byte order, with length and reference 0.
+  QString sessionNick;              // name to log on with; empty: the settings' name
+  qint64 currentUserId = 0;         // the user's own id on the server
+  bool fullyloggedin = false;       // until set, SENDTOSERVER sends nothing
+  qint64 lastInboundTicks = 0;      // 1/60 s ticks of the last data received
+  qint64 lastOutboundTicks = 0;     // 1/60 s ticks of the last SENDTOSERVER
+  quint8 logpackets = 0;            // packet log: 0 off, 1 on
+  QString Paddy;                    // the server's host as the user gave it
+  qint64 Pport = 9998;              // the server's port
+  bool pwSent = false;              // an operator password request went out
+  bool retryregistration = false;   // picks a capability word of the logon
+  bool ryit = false;                // the server's greeting has been seen
+  bool sentregi = false;            // the logon went out on this connection
+  QString serverTextEncoding;       // encoding name of the server's texts
+  bool servertype = false;          // true: the server is little-endian
+  qint64 userroomid = 0;            // room the logon asks for
+
+  // A fresh zero-filled message of `size` bytes (header included) in the
+  // connection's byte order, with the code, the body length (size - 12) and
+  // the reference number written in.
+  [[nodiscard]] ByteBlock NewMessage(quint32 code, qsizetype size, qint64 reference = 0) const;
+
+  // Sends the bytes and writes the packet log entry when logging is on.
+  void Write(const QByteArray& data) override;
+  // Sends one whole message once the logon is complete; drops it before.
+  void SENDTOSERVER(const QByteArray& message);
+
+  // ---- Client message sends ----
+  // Sends the logoff message: a bare 12-byte header "bye ".
   void sendBye();
+  // ---- end of client message sends ----
+
+ protected:
+  // The connection is up and the per-connection state reset.
+  virtual void Connected() {}
+  // A message is about to go out through SENDTOSERVER.
+  virtual void DataSent() {}
+  // One whole message, header included, in the connection's byte order.
+  virtual void PacketReceived(quint32 code, const ByteBlock& message) {
+    Q_UNUSED(code);
+    Q_UNUSED(message);
+  }
+
+  void Event_Connected() override;
+  void Event_DataAvailable() override;
 };

@@ -77,7 +77,7 @@ class TheRoom : public ZivezaDudazi, public LiveCounter<TheRoom> {
   double mPerfNavStartUs = 0;
 
  protected:
-  void Event_Connected() override;
+  void Connected() override;
 
  private:
   std::vector<LogLine> mLogLines;

@@ -15,7 +15,7 @@ void TheRoom::StopAutoReconnect() {
   if (mARTimer) mARTimer->stop();
 }
 
-void TheRoom::Event_Connected() {
+void TheRoom::Connected() {
   // Rooms count as the same server when their sockets were told the same
   // address (after a lookup, the address the name resolved to) and the same
   // port, whatever state they are in now.

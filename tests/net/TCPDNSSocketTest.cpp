@@ -18,9 +18,11 @@ class RecordingSocket final : public TCPDNSSocket {
  public:
   std::vector<qint64> errors;
   int connects = 0;
+  int dataEvents = 0;
 
  protected:
   void Event_Connected() override { ++connects; }
+  void Event_DataAvailable() override { ++dataEvents; }
   void Event_Error(qint64 code) override { errors.push_back(code); }
 };
 
@@ -55,6 +57,30 @@ TEST_F(TCPDNSSocketTest, ConnectsToAnAllowListedFixture) {
   EXPECT_TRUE(s.IsConnected());
   EXPECT_EQ(s.Address, QStringLiteral("127.0.0.2"));
   ASSERT_TRUE(EventLoopWait::until([&] { return mServer.connectionCount() == 1; }));
+}
+
+TEST_F(TCPDNSSocketTest, ReadsLeaveUnreadBytesBufferedAndWritesReachThePeer) {
+  TestAllowList allow({kFixture});
+  mServer.setGreeting(QByteArrayLiteral("tiyr0123"));
+  RecordingSocket s;
+  connectAndWait(s, QStringLiteral("127.0.0.2"), mServer.port());
+  ASSERT_TRUE(EventLoopWait::until([&] { return s.BytesAvailable() == 8; }));
+  EXPECT_GE(s.dataEvents, 1);
+  EXPECT_EQ(s.RemoteAddress(), QStringLiteral("127.0.0.2"));
+  EXPECT_EQ(s.RemotePort(), mServer.port());
+
+  EXPECT_EQ(s.Lookahead(), QByteArrayLiteral("tiyr0123"));
+  EXPECT_EQ(s.Read(4), QByteArrayLiteral("tiyr"));
+  EXPECT_EQ(s.Lookahead(), QByteArrayLiteral("0123"));
+  s.Purge();
+  EXPECT_EQ(s.BytesAvailable(), 0);
+  EXPECT_TRUE(s.ReadAll().isEmpty());
+
+  s.Write(QByteArrayLiteral("hello"));
+  ASSERT_TRUE(EventLoopWait::until([&] { return mServer.received(0) == "hello"; }));
+  s.Close();
+  EXPECT_TRUE(s.RemoteAddress().isEmpty());
+  EXPECT_EQ(s.BytesAvailable(), 0);
 }
 
 TEST_F(TCPDNSSocketTest, RefusesLoopbackWithoutTheAllowList) {

@@ -13,7 +13,7 @@ class SessionSocket final : public ZivezaDudazi {
   int connects = 0;
 
  protected:
-  void Event_Connected() override { ++connects; }
+  void Connected() override { ++connects; }
 };
 
 class SendBye : public ::testing::TestWithParam<bool> {};
@@ -24,7 +24,7 @@ TEST_P(SendBye, WritesA12ByteHeaderInTheSessionByteOrder) {
   ASSERT_TRUE(server.listen());
   TestAllowList allow({server.address()});
   SessionSocket s;
-  s.ryit = littleEndian;
+  s.servertype = littleEndian;
   s.Address = server.address().toString();
   s.ConnectDNS(true, server.port());
   ASSERT_TRUE(EventLoopWait::until([&] { return s.connects == 1; }));

@@ -164,7 +164,8 @@ TEST_P(Goodbye, ALoggedOnRoomSaysGoodbyeInItsByteOrderFirst) {
   ASSERT_TRUE(settle(room));
   ASSERT_TRUE(EventLoopWait::until([&] { return mServer.connectionCount() == 1; }));
   room->fullyloggedin = true;
-  room->ryit = littleEndian;
+  room->ryit = true;
+  room->servertype = littleEndian;
   Globals::newconnection(false, false, fixtureAddress(), {}, nullptr);
   ASSERT_TRUE(EventLoopWait::until([&] { return mServer.connectionCount() == 2 && !mServer.isOpen(0); }));
   EXPECT_EQ(mServer.received(0), littleEndian ? QByteArray(" eyb\0\0\0\0\0\0\0\0", 12)
