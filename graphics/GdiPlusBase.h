@@ -49,6 +49,19 @@ class GdiPlusBase {
   [[nodiscard]] static void* native(std::uintptr_t handle) noexcept { return reinterpret_cast<void*>(handle); }
   [[nodiscard]] static std::uintptr_t handleOf(void* native) noexcept { return reinterpret_cast<std::uintptr_t>(native); }
 
+  // Reads one value of the native object through `function` into `status`;
+  // a default value and 17 when not supported.
+  template <typename T>
+  static T readNative(const char* function, std::uintptr_t handle, GdiPlus::Status& status) {
+    if (!IsGdiPlusSupported()) {
+      status = GdiPlus::Status::UnsupportedGdiplusVersion;
+      return T{};
+    }
+    T value{};
+    status = Flat(function, native(handle), &value);
+    return value;
+  }
+
   // Runs a native delete from a destructor: only when supported and the
   // handle is set; the status is dropped and no error escapes (a missing
   // function is reported on the warning channel instead).

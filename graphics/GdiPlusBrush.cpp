@@ -1,6 +1,13 @@
 #include "graphics/GdiPlusBrush.h"
 
+#include "graphics/GdiPlusColor.h"
+#include "graphics/GdiPlusMatrix.h"
+
 #include <QtGlobal>
+
+namespace {
+std::int32_t i32(std::int64_t value) { return static_cast<std::int32_t>(value); }
+}  // namespace
 
 GdiPlusBrush::~GdiPlusBrush() { deleteNative("GdipDeleteBrush", mBrush); }
 
@@ -31,4 +38,67 @@ GdiPlus::Status GdiPlusBrush::Type(GdiPlus::BrushType& type) const {
   if (!IsGdiPlusSupported()) return kUnsupported;
   auto* out = reinterpret_cast<std::int32_t*>(&type);
   return Flat("GdipGetBrushType", native(mBrush), out);
+}
+
+std::uintptr_t GdiPlusBrush::matrixHandle(const GdiPlusMatrix& matrix) noexcept { return matrix.Handle(); }
+
+std::int32_t GdiPlusBrush::readInt32(const char* function) {
+  return readNative<std::int32_t>(function, mBrush, mLastResult);
+}
+
+GdiPlus::Status GdiPlusBrush::getBlend(const char* function, std::vector<float>& factors,
+                                       std::vector<float>& positions, std::int64_t count) {
+  if (!IsGdiPlusSupported()) return record(kUnsupported);
+  if (count < 0) return record(kInvalidParameter);
+  std::vector<float> factorBlock(static_cast<std::size_t>(count));
+  std::vector<float> positionBlock(static_cast<std::size_t>(count));
+  const GdiPlus::Status status =
+      record(Flat(function, native(mBrush), factorBlock.data(), positionBlock.data(), i32(count)));
+  if (status != kOk) return status;
+  factors = std::move(factorBlock);
+  positions = std::move(positionBlock);
+  return status;
+}
+
+GdiPlus::Status GdiPlusBrush::setBlend(const char* function, const std::vector<float>& factors,
+                                       const std::vector<float>& positions, std::int64_t count) {
+  if (!IsGdiPlusSupported()) return record(kUnsupported);
+  if (count < 0) return record(kInvalidParameter);
+  std::vector<float> factorBlock(static_cast<std::size_t>(count));
+  std::vector<float> positionBlock(static_cast<std::size_t>(count));
+  for (std::int64_t i = 0; i < count; ++i) {
+    factorBlock[static_cast<std::size_t>(i)] = elementAt(factors, i);
+    positionBlock[static_cast<std::size_t>(i)] = elementAt(positions, i);
+  }
+  return record(Flat(function, native(mBrush), static_cast<const float*>(factorBlock.data()),
+                     static_cast<const float*>(positionBlock.data()), i32(count)));
+}
+
+GdiPlus::Status GdiPlusBrush::getPresetBlend(const char* function, ColorArray& colors, std::vector<float>& positions,
+                                             std::int64_t count) {
+  if (!IsGdiPlusSupported()) return record(kUnsupported);
+  if (count < 0) return record(kInvalidParameter);
+  std::vector<std::uint32_t> colorBlock(static_cast<std::size_t>(count));
+  std::vector<float> positionBlock(static_cast<std::size_t>(count));
+  const GdiPlus::Status status =
+      record(Flat(function, native(mBrush), colorBlock.data(), positionBlock.data(), i32(count)));
+  if (status != kOk) return status;
+  colors.clear();
+  for (std::uint32_t argb : colorBlock) colors.push_back(std::make_shared<GdiPlusColor>(argb));
+  positions = std::move(positionBlock);
+  return status;
+}
+
+GdiPlus::Status GdiPlusBrush::setPresetBlend(const char* function, const ColorArray& colors,
+                                             const std::vector<float>& positions, std::int64_t count) {
+  if (!IsGdiPlusSupported()) return record(kUnsupported);
+  if (count < 0) return record(kInvalidParameter);
+  std::vector<std::uint32_t> colorBlock(static_cast<std::size_t>(count));
+  std::vector<float> positionBlock(static_cast<std::size_t>(count));
+  for (std::int64_t i = 0; i < count; ++i) {
+    colorBlock[static_cast<std::size_t>(i)] = objectAt(colors, i).GetValue();
+    positionBlock[static_cast<std::size_t>(i)] = elementAt(positions, i);
+  }
+  return record(Flat(function, native(mBrush), static_cast<const std::uint32_t*>(colorBlock.data()),
+                     static_cast<const float*>(positionBlock.data()), i32(count)));
 }

@@ -4,9 +4,15 @@
 #include "graphics/GdiPlusBase.h"
 
 #include <memory>
+#include <vector>
+
+class GdiPlusColor;
+class GdiPlusMatrix;
 
 class GdiPlusBrush : public GdiPlusBase {
  public:
+  using ColorArray = std::vector<std::shared_ptr<GdiPlusColor>>;
+
   // No native brush; handle and last status 0.
   GdiPlusBrush() = default;
   ~GdiPlusBrush() override;
@@ -30,6 +36,51 @@ class GdiPlusBrush : public GdiPlusBase {
   // Takes ownership of a native brush, with no GDI+ call.
   explicit GdiPlusBrush(std::uintptr_t handle) noexcept : mBrush(handle) {}
   GdiPlus::Status record(GdiPlus::Status status) noexcept { return mLastResult = status; }
+
+  // The steps every brush call shares: 17 when not supported, else the
+  // native call with this brush first; the status is recorded.
+  template <typename... A>
+  GdiPlus::Status call(const char* function, A... args) {
+    if (!IsGdiPlusSupported()) return record(kUnsupported);
+    return record(Flat(function, native(mBrush), args...));
+  }
+  // Creates the native brush through `function`, whose last argument
+  // receives it.
+  template <typename... A>
+  void create(const char* function, A... args) {
+    if (!IsGdiPlusSupported()) {
+      record(kUnsupported);
+      return;
+    }
+    void* brush = nullptr;
+    record(Flat(function, args..., &brush));
+    mBrush = handleOf(brush);
+  }
+  // Reads one 32-bit value (a count, a flag, a mode); 0 when not supported.
+  std::int32_t readInt32(const char* function);
+  // Keeps the matrix class out of this header.
+  [[nodiscard]] static std::uintptr_t matrixHandle(const GdiPlusMatrix& matrix) noexcept;
+  // A call whose first argument after the brush is a matrix: a missing
+  // matrix gives 2 without a call.
+  template <typename... A>
+  GdiPlus::Status matrixCall(const char* function, const GdiPlusMatrix* matrix, A... args) {
+    if (!matrix) return record(kInvalidParameter);
+    return call(function, native(matrixHandle(*matrix)), args...);
+  }
+
+  // Blend factors and preset colours, each with their positions. Readers
+  // fill both arrays with exactly `count` entries on Ok and leave them
+  // untouched otherwise; setters read `count` entries of each array, raising
+  // before any GDI+ call on a short array or an empty colour. A negative
+  // count gives 2.
+  GdiPlus::Status getBlend(const char* function, std::vector<float>& factors, std::vector<float>& positions,
+                           std::int64_t count);
+  GdiPlus::Status setBlend(const char* function, const std::vector<float>& factors,
+                           const std::vector<float>& positions, std::int64_t count);
+  GdiPlus::Status getPresetBlend(const char* function, ColorArray& colors, std::vector<float>& positions,
+                                 std::int64_t count);
+  GdiPlus::Status setPresetBlend(const char* function, const ColorArray& colors, const std::vector<float>& positions,
+                                 std::int64_t count);
 
   std::uintptr_t mBrush = 0;
   GdiPlus::Status mLastResult = GdiPlus::Status::Ok;

@@ -28,13 +28,7 @@ std::shared_ptr<GdiPlusCustomLineCap> GdiPlusCustomLineCap::Clone() {
 
 template <typename T>
 T GdiPlusCustomLineCap::readValue(const char* function) {
-  if (!IsGdiPlusSupported()) {
-    record(kUnsupported);
-    return T{};
-  }
-  T value{};
-  record(Flat(function, native(mHandle), &value));
-  return value;
+  return readNative<T>(function, mHandle, mLastResult);
 }
 
 GdiPlus::LineCap GdiPlusCustomLineCap::GetBaseCap() {

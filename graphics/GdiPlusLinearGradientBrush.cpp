@@ -13,17 +13,6 @@ std::int32_t i32(auto value) { return static_cast<std::int32_t>(value); }
 const void* addressOf(const auto* value) { return static_cast<const void*>(value->Operator_Convert().data()); }
 }  // namespace
 
-template <typename... A>
-void GdiPlusLinearGradientBrush::create(const char* function, A... args) {
-  if (!IsGdiPlusSupported()) {
-    record(kUnsupported);
-    return;
-  }
-  void* brush = nullptr;
-  record(Flat(function, args..., &brush));
-  mBrush = handleOf(brush);
-}
-
 GdiPlusLinearGradientBrush::GdiPlusLinearGradientBrush(const GdiPlusPoint* start, const GdiPlusPoint* end,
                                                        const GdiPlusColor* startColor, const GdiPlusColor* endColor) {
   if (!start || !end || !startColor || !endColor) {
@@ -89,69 +78,26 @@ GdiPlusLinearGradientBrush::GdiPlusLinearGradientBrush(const GdiPlusRectF* rect,
          i32(isAngleScalable ? 1 : 0), kTile);
 }
 
-template <typename... A>
-GdiPlus::Status GdiPlusLinearGradientBrush::call(const char* function, A... args) {
-  if (!IsGdiPlusSupported()) return record(kUnsupported);
-  return record(Flat(function, native(mBrush), args...));
-}
-
 GdiPlus::Status GdiPlusLinearGradientBrush::GetBlend(std::vector<float>& factors, std::vector<float>& positions,
                                                      std::int64_t count) {
-  if (!IsGdiPlusSupported()) return record(kUnsupported);
-  if (count < 0) return record(kInvalidParameter);
-  std::vector<float> factorBlock(static_cast<std::size_t>(count));
-  std::vector<float> positionBlock(static_cast<std::size_t>(count));
-  const GdiPlus::Status status =
-      record(Flat("GdipGetLineBlend", native(mBrush), factorBlock.data(), positionBlock.data(), i32(count)));
-  if (status != kOk) return status;
-  factors = std::move(factorBlock);
-  positions = std::move(positionBlock);
-  return status;
+  return getBlend("GdipGetLineBlend", factors, positions, count);
 }
 
 std::int64_t GdiPlusLinearGradientBrush::GetBlendCount() {
-  if (!IsGdiPlusSupported()) {
-    record(kUnsupported);
-    return 0;
-  }
-  std::int32_t count = 0;
-  record(Flat("GdipGetLineBlendCount", native(mBrush), &count));
-  return count;
+  return readInt32("GdipGetLineBlendCount");
 }
 
 bool GdiPlusLinearGradientBrush::GetGammaCorrection() {
-  if (!IsGdiPlusSupported()) {
-    record(kUnsupported);
-    return false;
-  }
-  std::int32_t flag = 0;
-  record(Flat("GdipGetLineGammaCorrection", native(mBrush), &flag));
-  return flag != 0;
+  return readInt32("GdipGetLineGammaCorrection") != 0;
 }
 
 std::int64_t GdiPlusLinearGradientBrush::GetInterpolationColorCount() {
-  if (!IsGdiPlusSupported()) {
-    record(kUnsupported);
-    return 0;
-  }
-  std::int32_t count = 0;
-  record(Flat("GdipGetLinePresetBlendCount", native(mBrush), &count));
-  return count;
+  return readInt32("GdipGetLinePresetBlendCount");
 }
 
 GdiPlus::Status GdiPlusLinearGradientBrush::GetInterpolationColors(ColorArray& colors, std::vector<float>& positions,
                                                                    std::int64_t count) {
-  if (!IsGdiPlusSupported()) return record(kUnsupported);
-  if (count < 0) return record(kInvalidParameter);
-  std::vector<std::uint32_t> colorBlock(static_cast<std::size_t>(count));
-  std::vector<float> positionBlock(static_cast<std::size_t>(count));
-  const GdiPlus::Status status =
-      record(Flat("GdipGetLinePresetBlend", native(mBrush), colorBlock.data(), positionBlock.data(), i32(count)));
-  if (status != kOk) return status;
-  colors.clear();
-  for (std::uint32_t argb : colorBlock) colors.push_back(std::make_shared<GdiPlusColor>(argb));
-  positions = std::move(positionBlock);
-  return status;
+  return getPresetBlend("GdipGetLinePresetBlend", colors, positions, count);
 }
 
 GdiPlus::Status GdiPlusLinearGradientBrush::GetLinearColors(ColorArray& colors) {
@@ -174,24 +120,16 @@ GdiPlus::Status GdiPlusLinearGradientBrush::GetRectangle(GdiPlusRectF* rect) {
 }
 
 GdiPlus::Status GdiPlusLinearGradientBrush::GetTransform(GdiPlusMatrix* matrix) {
-  if (!matrix) return record(kInvalidParameter);
-  return call("GdipGetLineTransform", native(matrix->Handle()));
+  return matrixCall("GdipGetLineTransform", matrix);
 }
 
 GdiPlus::WrapMode GdiPlusLinearGradientBrush::GetWrapMode() {
-  if (!IsGdiPlusSupported()) {
-    record(kUnsupported);
-    return GdiPlus::WrapMode::Tile;
-  }
-  std::int32_t mode = 0;
-  record(Flat("GdipGetLineWrapMode", native(mBrush), &mode));
-  return static_cast<GdiPlus::WrapMode>(mode);
+  return static_cast<GdiPlus::WrapMode>(readInt32("GdipGetLineWrapMode"));
 }
 
 GdiPlus::Status GdiPlusLinearGradientBrush::MultiplyTransform(const GdiPlusMatrix* matrix,
                                                               GdiPlus::MatrixOrder order) {
-  if (!matrix) return record(kInvalidParameter);
-  return call("GdipMultiplyLineTransform", native(matrix->Handle()), i32(order));
+  return matrixCall("GdipMultiplyLineTransform", matrix, i32(order));
 }
 GdiPlus::Status GdiPlusLinearGradientBrush::ResetTransform() { return call("GdipResetLineTransform"); }
 GdiPlus::Status GdiPlusLinearGradientBrush::RotateTransform(float angle, GdiPlus::MatrixOrder order) {
@@ -203,16 +141,7 @@ GdiPlus::Status GdiPlusLinearGradientBrush::ScaleTransform(float sx, float sy, G
 
 GdiPlus::Status GdiPlusLinearGradientBrush::SetBlend(const std::vector<float>& factors,
                                                      const std::vector<float>& positions, std::int64_t count) {
-  if (!IsGdiPlusSupported()) return record(kUnsupported);
-  if (count < 0) return record(kInvalidParameter);
-  std::vector<float> factorBlock(static_cast<std::size_t>(count));
-  std::vector<float> positionBlock(static_cast<std::size_t>(count));
-  for (std::int64_t i = 0; i < count; ++i) {
-    factorBlock[static_cast<std::size_t>(i)] = elementAt(factors, i);
-    positionBlock[static_cast<std::size_t>(i)] = elementAt(positions, i);
-  }
-  return record(Flat("GdipSetLineBlend", native(mBrush), static_cast<const float*>(factorBlock.data()),
-                     static_cast<const float*>(positionBlock.data()), i32(count)));
+  return setBlend("GdipSetLineBlend", factors, positions, count);
 }
 
 GdiPlus::Status GdiPlusLinearGradientBrush::SetBlendBellShape(float focus, float scale) {
@@ -228,16 +157,7 @@ GdiPlus::Status GdiPlusLinearGradientBrush::SetGammaCorrection(bool useGammaCorr
 GdiPlus::Status GdiPlusLinearGradientBrush::SetInterpolationColors(const ColorArray& colors,
                                                                    const std::vector<float>& positions,
                                                                    std::int64_t count) {
-  if (!IsGdiPlusSupported()) return record(kUnsupported);
-  if (count < 0) return record(kInvalidParameter);
-  std::vector<std::uint32_t> colorBlock(static_cast<std::size_t>(count));
-  std::vector<float> positionBlock(static_cast<std::size_t>(count));
-  for (std::int64_t i = 0; i < count; ++i) {
-    colorBlock[static_cast<std::size_t>(i)] = objectAt(colors, i).GetValue();
-    positionBlock[static_cast<std::size_t>(i)] = elementAt(positions, i);
-  }
-  return record(Flat("GdipSetLinePresetBlend", native(mBrush), static_cast<const std::uint32_t*>(colorBlock.data()),
-                     static_cast<const float*>(positionBlock.data()), i32(count)));
+  return setPresetBlend("GdipSetLinePresetBlend", colors, positions, count);
 }
 
 GdiPlus::Status GdiPlusLinearGradientBrush::SetLinearColors(const GdiPlusColor* startColor,
@@ -247,8 +167,7 @@ GdiPlus::Status GdiPlusLinearGradientBrush::SetLinearColors(const GdiPlusColor* 
 }
 
 GdiPlus::Status GdiPlusLinearGradientBrush::SetTransform(const GdiPlusMatrix* matrix) {
-  if (!matrix) return record(kInvalidParameter);
-  return call("GdipSetLineTransform", native(matrix->Handle()));
+  return matrixCall("GdipSetLineTransform", matrix);
 }
 GdiPlus::Status GdiPlusLinearGradientBrush::SetWrapMode(GdiPlus::WrapMode wrapMode) {
   return call("GdipSetLineWrapMode", i32(wrapMode));

@@ -17,8 +17,6 @@ class GdiPlusRectF;
 
 class GdiPlusLinearGradientBrush final : public GdiPlusBrush {
  public:
-  using ColorArray = std::vector<std::shared_ptr<GdiPlusColor>>;
-
   GdiPlusLinearGradientBrush() = default;
   GdiPlusLinearGradientBrush(const GdiPlusPoint* start, const GdiPlusPoint* end, const GdiPlusColor* startColor,
                              const GdiPlusColor* endColor);
@@ -63,10 +61,4 @@ class GdiPlusLinearGradientBrush final : public GdiPlusBrush {
   GdiPlus::Status SetTransform(const GdiPlusMatrix* matrix);
   GdiPlus::Status SetWrapMode(GdiPlus::WrapMode wrapMode);
   GdiPlus::Status TranslateTransform(float dx, float dy, GdiPlus::MatrixOrder order);
-
- private:
-  template <typename... A>
-  void create(const char* function, A... args);
-  template <typename... A>
-  GdiPlus::Status call(const char* function, A... args);
 };

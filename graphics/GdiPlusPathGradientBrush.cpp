@@ -62,46 +62,15 @@ GdiPlusPathGradientBrush::GdiPlusPathGradientBrush(const std::vector<std::shared
   createFromPoints("GdipCreatePathGradient", points, count, wrapMode);
 }
 
-template <typename... A>
-GdiPlus::Status GdiPlusPathGradientBrush::call(const char* function, A... args) {
-  if (!IsGdiPlusSupported()) return record(kUnsupported);
-  return record(Flat(function, native(mBrush), args...));
-}
-
-std::int64_t GdiPlusPathGradientBrush::readCount(const char* function) {
-  if (!IsGdiPlusSupported()) {
-    record(kUnsupported);
-    return 0;
-  }
-  std::int32_t count = 0;
-  record(Flat(function, native(mBrush), &count));
-  return count;
-}
-
 GdiPlus::Status GdiPlusPathGradientBrush::GetBlend(std::vector<float>& factors, std::vector<float>& positions,
                                                    std::int64_t count) {
-  if (!IsGdiPlusSupported()) return record(kUnsupported);
-  if (count < 0) return record(kInvalidParameter);
-  std::vector<float> factorBlock(static_cast<std::size_t>(count));
-  std::vector<float> positionBlock(static_cast<std::size_t>(count));
-  const GdiPlus::Status status =
-      record(Flat("GdipGetPathGradientBlend", native(mBrush), factorBlock.data(), positionBlock.data(), i32(count)));
-  if (status != kOk) return status;
-  factors = std::move(factorBlock);
-  positions = std::move(positionBlock);
-  return status;
+  return getBlend("GdipGetPathGradientBlend", factors, positions, count);
 }
 
-std::int64_t GdiPlusPathGradientBrush::GetBlendCount() { return readCount("GdipGetPathGradientBlendCount"); }
+std::int64_t GdiPlusPathGradientBrush::GetBlendCount() { return readInt32("GdipGetPathGradientBlendCount"); }
 
 std::uint32_t GdiPlusPathGradientBrush::GetCenterColor() {
-  if (!IsGdiPlusSupported()) {
-    record(kUnsupported);
-    return 0;
-  }
-  std::uint32_t argb = 0;
-  record(Flat("GdipGetPathGradientCenterColor", native(mBrush), &argb));
-  return argb;
+  return static_cast<std::uint32_t>(readInt32("GdipGetPathGradientCenterColor"));
 }
 
 GdiPlus::Status GdiPlusPathGradientBrush::GetCenterColor(GdiPlusColor* color) {
@@ -128,13 +97,7 @@ GdiPlus::Status GdiPlusPathGradientBrush::GetFocusScales(float& xScale, float& y
 }
 
 bool GdiPlusPathGradientBrush::GetGammaCorrection() {
-  if (!IsGdiPlusSupported()) {
-    record(kUnsupported);
-    return false;
-  }
-  std::int32_t flag = 0;
-  record(Flat("GdipGetPathGradientGammaCorrection", native(mBrush), &flag));
-  return flag != 0;
+  return readInt32("GdipGetPathGradientGammaCorrection") != 0;
 }
 
 GdiPlus::Status GdiPlusPathGradientBrush::GetGraphicsPath(std::shared_ptr<GdiPlusGraphicsPath>& path) {
@@ -147,25 +110,15 @@ GdiPlus::Status GdiPlusPathGradientBrush::GetGraphicsPath(std::shared_ptr<GdiPlu
 }
 
 std::int64_t GdiPlusPathGradientBrush::GetInterpolationColorCount() {
-  return readCount("GdipGetPathGradientPresetBlendCount");
+  return readInt32("GdipGetPathGradientPresetBlendCount");
 }
 
 GdiPlus::Status GdiPlusPathGradientBrush::GetInterpolationColors(ColorArray& colors, std::vector<float>& positions,
                                                                  std::int64_t count) {
-  if (!IsGdiPlusSupported()) return record(kUnsupported);
-  if (count < 0) return record(kInvalidParameter);
-  std::vector<std::uint32_t> colorBlock(static_cast<std::size_t>(count));
-  std::vector<float> positionBlock(static_cast<std::size_t>(count));
-  const GdiPlus::Status status = record(
-      Flat("GdipGetPathGradientPresetBlend", native(mBrush), colorBlock.data(), positionBlock.data(), i32(count)));
-  if (status != kOk) return status;
-  colors.clear();
-  for (std::uint32_t argb : colorBlock) colors.push_back(std::make_shared<GdiPlusColor>(argb));
-  positions = std::move(positionBlock);
-  return status;
+  return getPresetBlend("GdipGetPathGradientPresetBlend", colors, positions, count);
 }
 
-std::int64_t GdiPlusPathGradientBrush::GetPointCount() { return readCount("GdipGetPathGradientPointCount"); }
+std::int64_t GdiPlusPathGradientBrush::GetPointCount() { return readInt32("GdipGetPathGradientPointCount"); }
 
 GdiPlus::Status GdiPlusPathGradientBrush::GetRectangle(GdiPlusRect* rect) {
   if (!rect) return record(kInvalidParameter);
@@ -178,7 +131,7 @@ GdiPlus::Status GdiPlusPathGradientBrush::GetRectangle(GdiPlusRectF* rect) {
 }
 
 std::int64_t GdiPlusPathGradientBrush::GetSurroundColorCount() {
-  return readCount("GdipGetPathGradientSurroundColorCount");
+  return readInt32("GdipGetPathGradientSurroundColorCount");
 }
 
 GdiPlus::Status GdiPlusPathGradientBrush::GetSurroundColors(ColorArray& colors, std::int64_t& count) {
@@ -199,17 +152,15 @@ GdiPlus::Status GdiPlusPathGradientBrush::GetSurroundColors(ColorArray& colors, 
 }
 
 GdiPlus::Status GdiPlusPathGradientBrush::GetTransform(GdiPlusMatrix* matrix) {
-  if (!matrix) return record(kInvalidParameter);
-  return call("GdipGetPathGradientTransform", native(matrix->Handle()));
+  return matrixCall("GdipGetPathGradientTransform", matrix);
 }
 
 GdiPlus::WrapMode GdiPlusPathGradientBrush::GetWrapMode() {
-  return static_cast<GdiPlus::WrapMode>(readCount("GdipGetPathGradientWrapMode"));
+  return static_cast<GdiPlus::WrapMode>(readInt32("GdipGetPathGradientWrapMode"));
 }
 
 GdiPlus::Status GdiPlusPathGradientBrush::MultiplyTransform(const GdiPlusMatrix* matrix, GdiPlus::MatrixOrder order) {
-  if (!matrix) return record(kInvalidParameter);
-  return call("GdipMultiplyPathGradientTransform", native(matrix->Handle()), i32(order));
+  return matrixCall("GdipMultiplyPathGradientTransform", matrix, i32(order));
 }
 GdiPlus::Status GdiPlusPathGradientBrush::ResetTransform() { return call("GdipResetPathGradientTransform"); }
 GdiPlus::Status GdiPlusPathGradientBrush::RotateTransform(float angle, GdiPlus::MatrixOrder order) {
@@ -221,16 +172,7 @@ GdiPlus::Status GdiPlusPathGradientBrush::ScaleTransform(float sx, float sy, Gdi
 
 GdiPlus::Status GdiPlusPathGradientBrush::SetBlend(const std::vector<float>& factors,
                                                    const std::vector<float>& positions, std::int64_t count) {
-  if (!IsGdiPlusSupported()) return record(kUnsupported);
-  if (count < 0) return record(kInvalidParameter);
-  std::vector<float> factorBlock(static_cast<std::size_t>(count));
-  std::vector<float> positionBlock(static_cast<std::size_t>(count));
-  for (std::int64_t i = 0; i < count; ++i) {
-    factorBlock[std::size_t(i)] = elementAt(factors, i);
-    positionBlock[std::size_t(i)] = elementAt(positions, i);
-  }
-  return record(Flat("GdipSetPathGradientBlend", native(mBrush), static_cast<const float*>(factorBlock.data()),
-                     static_cast<const float*>(positionBlock.data()), i32(count)));
+  return setBlend("GdipSetPathGradientBlend", factors, positions, count);
 }
 
 GdiPlus::Status GdiPlusPathGradientBrush::SetBlendBellShape(float focus, float scale) {
@@ -271,17 +213,7 @@ GdiPlus::Status GdiPlusPathGradientBrush::SetGraphicsPath(const GdiPlusGraphicsP
 GdiPlus::Status GdiPlusPathGradientBrush::SetInterpolationColors(const ColorArray& colors,
                                                                  const std::vector<float>& positions,
                                                                  std::int64_t count) {
-  if (!IsGdiPlusSupported()) return record(kUnsupported);
-  if (count < 0) return record(kInvalidParameter);
-  std::vector<std::uint32_t> colorBlock(static_cast<std::size_t>(count));
-  std::vector<float> positionBlock(static_cast<std::size_t>(count));
-  for (std::int64_t i = 0; i < count; ++i) {
-    colorBlock[std::size_t(i)] = objectAt(colors, i).GetValue();
-    positionBlock[std::size_t(i)] = elementAt(positions, i);
-  }
-  return record(Flat("GdipSetPathGradientPresetBlend", native(mBrush),
-                     static_cast<const std::uint32_t*>(colorBlock.data()),
-                     static_cast<const float*>(positionBlock.data()), i32(count)));
+  return setPresetBlend("GdipSetPathGradientPresetBlend", colors, positions, count);
 }
 
 template <typename F>
@@ -318,8 +250,7 @@ GdiPlus::Status GdiPlusPathGradientBrush::SetSurroundColors(const std::vector<Ip
 }
 
 GdiPlus::Status GdiPlusPathGradientBrush::SetTransform(const GdiPlusMatrix* matrix) {
-  if (!matrix) return record(kInvalidParameter);
-  return call("GdipSetPathGradientTransform", native(matrix->Handle()));
+  return matrixCall("GdipSetPathGradientTransform", matrix);
 }
 GdiPlus::Status GdiPlusPathGradientBrush::SetWrapMode(GdiPlus::WrapMode wrapMode) {
   return call("GdipSetPathGradientWrapMode", i32(wrapMode));

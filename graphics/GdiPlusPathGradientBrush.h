@@ -20,7 +20,6 @@ class IptRef;
 
 class GdiPlusPathGradientBrush final : public GdiPlusBrush {
  public:
-  using ColorArray = std::vector<std::shared_ptr<GdiPlusColor>>;
 
   GdiPlusPathGradientBrush() = default;
   // Over the path's figure; missing: 2.
@@ -84,9 +83,6 @@ class GdiPlusPathGradientBrush final : public GdiPlusBrush {
   GdiPlus::Status TranslateTransform(float dx, float dy, GdiPlus::MatrixOrder order);
 
  private:
-  template <typename... A>
-  GdiPlus::Status call(const char* function, A... args);
-  std::int64_t readCount(const char* function);
   template <typename P>
   void createFromPoints(const char* function, const std::vector<std::shared_ptr<P>>* points, std::int64_t count,
                         std::int64_t wrapMode);

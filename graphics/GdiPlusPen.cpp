@@ -56,13 +56,7 @@ std::shared_ptr<GdiPlusPen> GdiPlusPen::Clone() {
 
 template <typename T>
 T GdiPlusPen::readValue(const char* function) {
-  if (!IsGdiPlusSupported()) {
-    record(kUnsupported);
-    return T{};
-  }
-  T value{};
-  record(Flat(function, native(mHandle), &value));
-  return value;
+  return readNative<T>(function, mHandle, mLastResult);
 }
 
 std::int64_t GdiPlusPen::readCount(const char* function) {

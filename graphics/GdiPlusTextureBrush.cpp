@@ -14,17 +14,6 @@ void* attributesOf(const GdiPlusImageAttributes* attributes) {
 }
 }  // namespace
 
-template <typename... A>
-void GdiPlusTextureBrush::create(const char* function, A... args) {
-  if (!IsGdiPlusSupported()) {
-    record(kUnsupported);
-    return;
-  }
-  void* brush = nullptr;
-  record(Flat(function, args..., &brush));
-  mBrush = handleOf(brush);
-}
-
 GdiPlusTextureBrush::GdiPlusTextureBrush(const GdiPlusImage* image, const GdiPlusRect* rect,
                                          const GdiPlusImageAttributes* attributes) {
   if (!image || !rect) {
@@ -92,12 +81,6 @@ GdiPlusTextureBrush::GdiPlusTextureBrush(const GdiPlusImage* image, GdiPlus::Wra
   create("GdipCreateTexture2", native(image->Handle()), i32(wrapMode), x, y, width, height);
 }
 
-template <typename... A>
-GdiPlus::Status GdiPlusTextureBrush::call(const char* function, A... args) {
-  if (!IsGdiPlusSupported()) return record(kUnsupported);
-  return record(Flat(function, native(mBrush), args...));
-}
-
 std::shared_ptr<GdiPlusImage> GdiPlusTextureBrush::GetImage() {
   if (!IsGdiPlusSupported()) {
     record(kUnsupported);
@@ -109,23 +92,15 @@ std::shared_ptr<GdiPlusImage> GdiPlusTextureBrush::GetImage() {
 }
 
 GdiPlus::Status GdiPlusTextureBrush::GetTransform(GdiPlusMatrix* matrix) {
-  if (!matrix) return record(kInvalidParameter);
-  return call("GdipGetTextureTransform", native(matrix->Handle()));
+  return matrixCall("GdipGetTextureTransform", matrix);
 }
 
 GdiPlus::WrapMode GdiPlusTextureBrush::GetWrapMode() {
-  if (!IsGdiPlusSupported()) {
-    record(kUnsupported);
-    return GdiPlus::WrapMode::Tile;
-  }
-  std::int32_t mode = 0;
-  record(Flat("GdipGetTextureWrapMode", native(mBrush), &mode));
-  return static_cast<GdiPlus::WrapMode>(mode);
+  return static_cast<GdiPlus::WrapMode>(readInt32("GdipGetTextureWrapMode"));
 }
 
 GdiPlus::Status GdiPlusTextureBrush::MultiplyTransform(const GdiPlusMatrix* matrix, GdiPlus::MatrixOrder order) {
-  if (!matrix) return record(kInvalidParameter);
-  return call("GdipMultiplyTextureTransform", native(matrix->Handle()), i32(order));
+  return matrixCall("GdipMultiplyTextureTransform", matrix, i32(order));
 }
 GdiPlus::Status GdiPlusTextureBrush::ResetTransform() { return call("GdipResetTextureTransform"); }
 GdiPlus::Status GdiPlusTextureBrush::RotateTransform(float angle, GdiPlus::MatrixOrder order) {
@@ -135,8 +110,7 @@ GdiPlus::Status GdiPlusTextureBrush::ScaleTransform(float sx, float sy, GdiPlus:
   return call("GdipScaleTextureTransform", sx, sy, i32(order));
 }
 GdiPlus::Status GdiPlusTextureBrush::SetTransform(const GdiPlusMatrix* matrix) {
-  if (!matrix) return record(kInvalidParameter);
-  return call("GdipSetTextureTransform", native(matrix->Handle()));
+  return matrixCall("GdipSetTextureTransform", matrix);
 }
 GdiPlus::Status GdiPlusTextureBrush::SetWrapMode(GdiPlus::WrapMode wrapMode) {
   return call("GdipSetTextureWrapMode", i32(wrapMode));

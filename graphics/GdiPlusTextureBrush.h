@@ -37,10 +37,4 @@ class GdiPlusTextureBrush final : public GdiPlusBrush {
   GdiPlus::Status SetTransform(const GdiPlusMatrix* matrix);
   GdiPlus::Status SetWrapMode(GdiPlus::WrapMode wrapMode);
   GdiPlus::Status TranslateTransform(float dx, float dy, GdiPlus::MatrixOrder order);
-
- private:
-  template <typename... A>
-  void create(const char* function, A... args);
-  template <typename... A>
-  GdiPlus::Status call(const char* function, A... args);
 };

@@ -90,6 +90,18 @@ std::optional<int> order(const IptToken& left, const IptToken& right) {
   return IptText::compareFolded(left.toString(), right.toString());
 }
 
+void assignArithmetic(IptExecutionContext& context, std::int64_t (*combine)(std::int64_t, std::int64_t)) {
+  const IptRef<IptVariable> variable = popVariable(*context.stack);
+  const IptRef<IptToken> current = variable->value();
+  if (!current->isVariant()) {
+    throw IptError(
+        QStringLiteral("Variable '%1' does not contain a number.").arg(QString::fromUtf8(variable->name())), -1);
+  }
+  const IptRef<IptToken> operand = context.stack->popType(IptConstants::Integer);
+  const std::int64_t a = current->toInteger();
+  variable->setValue(makeIpt<IntegerToken>(combine(a, operand->toInteger()), -1));
+}
+
 void pushInteger(IptExecutionContext& context, std::int64_t value) {
   context.stack->Push(makeIpt<IntegerToken>(value, -1));
 }

@@ -46,6 +46,11 @@ struct Pair {
 // mismatch naming both operands when either is not a plain value.
 [[nodiscard]] std::optional<int> order(const IptToken& left, const IptToken& right);
 
+// The arithmetic assignments ("-=", "*=", "/=", "%="): pops the variable,
+// then an integer operand, and stores `combine(current value, operand)`.
+// A variable that does not hold a number raises the error that names it.
+void assignArithmetic(IptExecutionContext& context, std::int64_t (*combine)(std::int64_t, std::int64_t));
+
 void pushInteger(IptExecutionContext& context, std::int64_t value);
 void pushTruth(IptExecutionContext& context, bool value);
 void pushText(IptExecutionContext& context, QByteArray text);
