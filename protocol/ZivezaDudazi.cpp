@@ -1,8 +1,6 @@
 #include "protocol/ZivezaDudazi.h"
 
-namespace {
-constexpr quint32 kCodeBye = 0x62796520;  // "bye "
-}
+#include "common/Clock.h"
 
 ZivezaDudazi::ZivezaDudazi(QObject* parent) : TCPDNSSocket(parent) {}
 ZivezaDudazi::~ZivezaDudazi() = default;
@@ -22,9 +20,8 @@ void ZivezaDudazi::SENDTOSERVER(const QByteArray& message) {
   if (!fullyloggedin) return;
   DataSent();
   Write(message);
+  lastOutboundTicks = Clock::Ticks();
 }
-
-void ZivezaDudazi::sendBye() { Write(NewMessage(kCodeBye, 12).Bytes()); }
 
 void ZivezaDudazi::Event_Connected() { Connected(); }
 

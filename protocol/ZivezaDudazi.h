@@ -7,6 +7,7 @@
 #include "net/TCPDNSSocket.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 class QStringConverter;
@@ -48,7 +49,98 @@ class ZivezaDudazi : public TCPDNSSocket {
   void SENDTOSERVER(const QByteArray& message);
 
   // ---- Client message sends ----
-  // Sends the logoff message: a bare 12-byte header "bye ".
+  // Every operation builds one whole message with NewMessage and sends it
+  // either through SENDTOSERVER (dropped until the logon is complete) or
+  // straight through Write (sent in any state), as its comment says. Integer
+  // fields are cut to their width (16 or 32 bits) without range checks.
+
+  // While set, Write's packet-log entry shows the label but not the body.
+  // Only WriteWithheld sets it, for the length of one Write.
+  bool logWithholdBody = false;
+  // Write for messages that carry secrets (operator password, credentials,
+  // the logon's identity, a password typed as talk): the packet log never
+  // shows their bodies.
+  void WriteWithheld(const QByteArray& data);
+
+  // Chat texts: line breaks folded (to the chat break mark, or to spaces for
+  // rmsg), DEL removed, converted to serverTextEncoding (UTF-8 when it cannot
+  // hold the text) and cut by whole characters to 254 bytes.
+  // "talk", direct. `withhold` keeps the body out of the packet log (the
+  // answer to a server's password prompt).
+  void sendTalk(qint64 reference, const QString& text, bool withhold = false);
+  // "xtlk", enciphered talk, gated.
+  void sendXtlk(const QString& text, qint64 reference);
+  // "xwis", enciphered whisper to one user, direct.
+  void sendWhisper(qint64 reference, qint64 target, const QString& text);
+  // "gmsg" to every user of the server, gated.
+  void sendGlobalMsg(const QString& text);
+  // "rmsg" to the room, breaks folded to spaces, gated.
+  void sendRoomMsg(const QString& text);
+  // "smsg" to the server's operators, direct.
+  void sendSusrMsg(const QString& text);
+  // "ipts" script signal to a user id, the bytes unchanged, gated. A body
+  // over the message limit sends nothing and is logged.
+  void sendSignalMsg(const QByteArray& text, qint64 target);
+
+  // User state.
+  // "usrF" face number, gated.
+  void sendFace(qint64 face);
+  // "usrC" face colour number, gated.
+  void sendFaceColor(qint64 colour);
+  // "usrN" new user name, direct. A name that cleans to nothing sends
+  // nothing; with `remember` the cleaned name becomes sessionNick.
+  void sendUserName(const QString& name, bool remember);
+  // "uLoc" position, vertical first on the wire, gated.
+  void sendUserLocation(qint64 x, qint64 y);
+  // "usrP" worn prop ids, gated.
+  void sendPropDress(const QList<qint64>& props);
+  // "usrD" a whole outfit: face, colour and props, gated.
+  void sendMacroDress(const QList<qint64>& props, qint64 face, qint64 colour);
+  // "blow" blow-through to the users named by `targets` (4-byte ids in the
+  // connection's byte order) or to everyone, direct. A body over the message
+  // limit sends nothing and is logged.
+  void sendBlow(qint64 flags, bool allUsers, qint64 reference, const QByteArray& targets,
+                quint32 subCode, const QByteArray& data);
+
+  // Rooms, spots, lists and services. Spot operations write a debug line.
+  // "navR" go to a room, gated.
+  void sendRoomNav(qint64 room);
+  // "coLs" move a spot, gated.
+  void sendDoorLoc(qint64 room, qint64 spot, qint64 x, qint64 y);
+  // "pLoc" move a spot's picture, direct (note the argument order y, x).
+  void sendSetPicLoc(qint64 room, qint64 spot, qint64 y, qint64 x);
+  // "sSta" set a spot's state, direct.
+  void sendSpotState(qint64 reference, qint64 room, qint64 spot, qint64 state);
+  // "opSn" create a spot, gated.
+  void sendNewSpot();
+  // "opSd" delete a spot, direct.
+  void sendSpotDelete(qint64 spot);
+  // "lock" lock a door, gated.
+  void sendLockRoom(qint64 room, qint64 spot);
+  // "unlo" unlock a door, direct.
+  void sendUnlockroom(qint64 room, qint64 spot);
+  // "rLst" room list request, gated.
+  void sendRoomListRequest();
+  // "uLst" user list request, gated.
+  void sendUserListRequest();
+  // Length-prefixed strings below go as given, cut to 255 bytes.
+  // "susr" operator password (already enciphered by the caller), direct;
+  // sets pwSent first. Its body never reaches the packet log.
+  void sendOperatorRequest(const QByteArray& password);
+  // "autr" credentials "user:password", enciphered here, direct. Its body
+  // never reaches the packet log.
+  void sendAutr(const QByteArray& text);
+  // "qFil" file request, direct.
+  void sendFileQuery(const QByteArray& fileName);
+  // "wimi" own address request, direct.
+  void sendGetip();
+  // "sInf" extended information request with the client-type record, direct.
+  void sendExtendedInfoRequest();
+  // "ping" keep-alive with the user's own id, gated.
+  void sendPing();
+  // "pong" keep-alive answer with the user's own id, gated.
+  void sendPong();
+  // "bye " logoff, gated.
   void sendBye();
   // ---- end of client message sends ----
 

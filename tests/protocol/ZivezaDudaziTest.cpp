@@ -29,6 +29,7 @@ TEST_P(SendBye, WritesA12ByteHeaderInTheSessionByteOrder) {
   s.ConnectDNS(true, server.port());
   ASSERT_TRUE(EventLoopWait::until([&] { return s.connects == 1; }));
 
+  s.fullyloggedin = true;  // the logoff goes through the logon gate
   s.sendBye();
   s.Flush();
   ASSERT_TRUE(EventLoopWait::until([&] { return server.connectionCount() == 1 && server.received(0).size() >= 12; }));
