@@ -20,6 +20,10 @@ namespace OutgoingText {
          std::uint32_t(std::uint8_t(letters[2])) << 8 | std::uint32_t(std::uint8_t(letters[3]));
 }
 
+// The low 16 or 32 bits of an integer: message fields wrap rather than fail.
+[[nodiscard]] constexpr qint16 Low16(qint64 value) { return qint16(quint16(quint64(value) & 0xFFFF)); }
+[[nodiscard]] constexpr qint32 Low32(qint64 value) { return qint32(quint32(quint64(value))); }
+
 // A chat text never exceeds this many bytes on the wire, so that an
 // enciphered one and its count fit the cipher and a 16-bit count field.
 inline constexpr qsizetype kChatByteLimit = 254;

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 class QStringConverter;
 
 class ZivezaDudazi : public TCPDNSSocket {
@@ -142,6 +144,34 @@ class ZivezaDudazi : public TCPDNSSocket {
   void sendPong();
   // "bye " logoff, gated.
   void sendBye();
+
+  // Paint ("draw"), through SENDTOSERVER. Colours are 0xRRGGBB; values too
+  // wide for their 16-bit fields keep their low 16 bits. `front` paints
+  // above the users.
+  // A line or polygon through the points x0, y0, x1, y1, ...; a list
+  // without one whole point sends nothing.
+  void sendDraw(bool filled, bool front, quint32 penColor, qint64 penSize, const QList<qint64>& points,
+                quint8 penAlpha, quint8 fillAlpha, quint32 fillColor);
+  // An ellipse; the rectangle values go out in the caller's order.
+  void sendDrawEllipse(bool filled, bool front, quint8 penAlpha, quint8 fillAlpha, quint32 penColor,
+                       quint32 fillColor, qint64 penSize, const std::array<qint64, 4>& rectangle);
+  // A text in the script pen's font, style and colours; the text's bytes
+  // go out as given, the font name cut to 255 bytes.
+  void sendDrawText(qint64 first, qint64 second, const QByteArray& text);
+  // A bare paint command word (3 clears the paint, 4 undoes the last).
+  void sendDrawClear(qint64 command);
+
+  // Props, through SENDTOSERVER.
+  // Asks the server for a prop; id 0 sends nothing.
+  void sendPropRequest(qint64 propId);
+  // Drops a loose prop; the checksum field always goes out as 0.
+  void sendPropDrop(qint64 x, qint64 y, qint64 propId, quint32 checksum);
+  void sendPropMove(qint64 x, qint64 y, qint64 index);
+  // Removes a loose prop; -1 removes them all.
+  void sendPropDelete(qint64 index);
+  // Answers the server's request for a prop with its record from the bag;
+  // sends nothing when the bag cannot give it (see the definition).
+  void sendBagProp(qint64 propId, quint32 checksum);
   // ---- end of client message sends ----
 
  protected:

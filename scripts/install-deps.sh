@@ -21,6 +21,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   # per-user protection of saved secrets
   libsodium-dev
+  # zlib block compression (prop data)
+  zlib1g-dev
   # GDI+ flat API
   libgdiplus
 )
