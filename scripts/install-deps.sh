@@ -23,6 +23,8 @@ packages=(
   libsodium-dev
   # GDI+ flat API
   libgdiplus
+  # outside name resolvers of the background lookup (dig, host)
+  bind9-dnsutils bind9-host
 )
 
 missing=()
