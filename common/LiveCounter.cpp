@@ -1,6 +1,6 @@
 #include "common/LiveCounter.h"
 
-#include <cxxabi.h>
+#include "common/TypeName.h"
 
 #include <cstdlib>
 #include <memory>
@@ -25,17 +25,10 @@ Registry& registry() {
   return r;
 }
 
-QString Demangled(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-  return status == 0 && name ? QString::fromUtf8(name.get()) : QString::fromUtf8(type.name());
-}
-
 }  // namespace
 
 void Enrol(const std::type_info& type, const std::atomic<qint64>* live, LiveKind kind) {
-  QString name = Demangled(type);
+  QString name = TypeName(type);
   auto& r = registry();
   const std::lock_guard guard(r.lock);
   r.entries.push_back({std::move(name), live, kind});

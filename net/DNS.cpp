@@ -4,10 +4,8 @@
 
 namespace DNS {
 
-namespace {
 // Host names are ASCII here (isHostOrIP), so lower case is their folding.
-QString key(const QString& host) { return host.toLower(); }
-}  // namespace
+QString NameKey(const QString& host) { return host.toLower(); }
 
 void init() {
   if (!DNScache) DNScache.emplace();
@@ -15,7 +13,7 @@ void init() {
 
 std::optional<CacheEntry> getCached(const QString& host) {
   if (!DNScache) return std::nullopt;
-  const auto it = DNScache->constFind(key(host));
+  const auto it = DNScache->constFind(NameKey(host));
   if (it == DNScache->constEnd()) return std::nullopt;
   return *it;
 }
@@ -24,11 +22,11 @@ void setCached(const QString& host, CacheEntry value) {
   init();
   // The old entry may be the last reference to a lookup whose completion is
   // running; that completion holds itself, so replacing it here is safe.
-  DNScache->insert(key(host), std::move(value));
+  DNScache->insert(NameKey(host), std::move(value));
 }
 
 void removeCached(const QString& host) {
-  if (DNScache) DNScache->remove(key(host));
+  if (DNScache) DNScache->remove(NameKey(host));
 }
 
 bool isIpAddress(const QString& text) {

@@ -20,6 +20,10 @@ using CacheEntry = std::variant<QString, std::shared_ptr<DNSLookup>>;
 // only.
 inline std::optional<QHash<QString, CacheEntry>> DNScache;
 
+// The form of a host name that the module's tables are keyed by: names
+// compare without regard to letter case.
+[[nodiscard]] QString NameKey(const QString& host);
+
 // Creates the empty cache the first time; later calls do nothing.
 void init();
 // The entry for the host, none when it has none.

@@ -4,6 +4,7 @@
 #include "common/CrashRing.h"
 #include "net/AddressPolicy.h"
 #include "net/DNS.h"
+#include "net/DNSBackground.h"
 #include "net/DNSLookup.h"
 #include "net/SocketErrors.h"
 
@@ -36,13 +37,17 @@ TCPDNSSocket::~TCPDNSSocket() {
   if (mSocket) disconnect(mSocket, nullptr, this, nullptr);
 }
 
-void TCPDNSSocket::ConnectDNS(bool useCache, qint64 port) {
+quint64 TCPDNSSocket::newAttempt() {
   dropSocket();
   // A replaced attempt must not connect when its old lookup ends.
   closeDNS();
-  const quint64 attempt = ++mAttempt;
   mErrorRaised = false;
   mWasConnected = false;
+  return ++mAttempt;
+}
+
+void TCPDNSSocket::ConnectDNS(bool useCache, qint64 port) {
+  const quint64 attempt = newAttempt();
 
   Address = Address.trimmed();
   if (DNS::isIpAddress(Address)) {
@@ -50,16 +55,7 @@ void TCPDNSSocket::ConnectDNS(bool useCache, qint64 port) {
     // The caller's port applies to an address as to a name; a stale port
     // would reach some other service of the host.
     if (port != 0) Port = port;
-    if (!validPort(Port)) {
-      raiseErrorLater(SocketErrors::InvalidPort);
-      return;
-    }
-    const QHostAddress ip(Address);
-    if (ip.protocol() != QAbstractSocket::IPv4Protocol || !AddressAllowed(ip)) {
-      raiseErrorLater(SocketErrors::NameLookupFailed);
-      return;
-    }
-    connectTo(ip, attempt);
+    connectToLiteral(attempt);
     return;
   }
 
@@ -151,7 +147,49 @@ void TCPDNSSocket::DoError(qint64 code) {
   raiseError(code);
 }
 
-void TCPDNSSocket::closeDNS() { dnsThread.reset(); }
+void TCPDNSSocket::closeDNS() {
+  dnsThread.reset();
+  mLookupWaiting = false;
+}
+
+void TCPDNSSocket::StartNameLookup(const QString& name, qint64 tag) {
+  ++mLookupTicket;
+  mLookupWaiting = true;
+  DNS::ResolveAsync(name, this, tag, mLookupTicket);
+}
+
+void TCPDNSSocket::NameResolved(const QString& name, const QString& address, qint64 tag, qint64 ticket) {
+  if (!mLookupWaiting || ticket != mLookupTicket) return;
+  mLookupWaiting = false;
+  if (tag != 0) {
+    NameResolvedFor(tag, name, address);
+    return;
+  }
+  if (address.isEmpty()) {
+    logNet(QStringLiteral("dns: FAILED to resolve ") + name);
+    DoError(SocketErrors::NameLookupFailed);
+    return;
+  }
+  const quint64 attempt = newAttempt();
+  cachedDNSused = false;
+  logNet(QStringLiteral("dns: ") + name + QStringLiteral(" -> ") + address);
+  nameAddress = name;
+  Address = address;
+  connectToLiteral(attempt);
+}
+
+void TCPDNSSocket::connectToLiteral(quint64 attempt) {
+  if (!validPort(Port)) {
+    raiseErrorLater(SocketErrors::InvalidPort);
+    return;
+  }
+  const QHostAddress ip(Address);
+  if (ip.protocol() != QAbstractSocket::IPv4Protocol || !AddressAllowed(ip)) {
+    raiseErrorLater(SocketErrors::NameLookupFailed);
+    return;
+  }
+  connectTo(ip, attempt);
+}
 
 void TCPDNSSocket::Close() {
   closeDNS();

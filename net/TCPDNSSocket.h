@@ -41,6 +41,11 @@ class TCPDNSSocket : public QObject {
   bool cachedDNSused = false;
   // The code of the last error raised, 0 before any.
   qint64 LastErrorCode = 0;
+  // The number of this socket's latest request to the background resolver
+  // (StartNameLookup); an answer carrying another number is stale.
+  qint64 mLookupTicket = 0;
+  // An answer of the background resolver is awaited.
+  bool mLookupWaiting = false;
 
   // Starts connecting to the trimmed Address and the port (0 keeps Port).
   // An IPv4 address in dotted form is connected at once; a name is first
@@ -56,6 +61,15 @@ class TCPDNSSocket : public QObject {
   void DoError(qint64 code);
   // Stops waiting for a lookup; the lookup skips this socket when it ends.
   void closeDNS();
+  // Asks the background resolver (net/DNSBackground.h) for the name. Its
+  // answer comes to NameResolved; an earlier request of this socket that is
+  // still out is thereby made stale. No connection path uses this: they
+  // resolve through ConnectDNS.
+  void StartNameLookup(const QString& name, qint64 tag);
+  // An answer of the background resolver. Stale answers are dropped. A
+  // non-zero tag goes to NameResolvedFor; with tag 0 the socket connects to
+  // the address (to Port), or fails with 103 when there is none.
+  void NameResolved(const QString& name, const QString& address, qint64 tag, qint64 ticket);
   // Stops the lookup and the connection, without an event.
   void Close();
 
@@ -97,6 +111,13 @@ class TCPDNSSocket : public QObject {
     Q_UNUSED(sent);
     Q_UNUSED(remaining);
   }
+  // The answer to a tagged StartNameLookup; empty address when the name did
+  // not resolve.
+  virtual void NameResolvedFor(qint64 tag, const QString& name, const QString& address) {
+    Q_UNUSED(tag);
+    Q_UNUSED(name);
+    Q_UNUSED(address);
+  }
   // Whether a connection may go to the address. By default the machine's own
   // addresses are refused (net/AddressPolicy.h).
   [[nodiscard]] virtual bool AddressAllowed(const QHostAddress& address) const;
@@ -108,6 +129,12 @@ class TCPDNSSocket : public QObject {
   void connectResolved(const QString& address, const QList<QHostAddress>& all);
   // Maps host and port through the name directory.
   void mapThroughDirectory(qint64 port);
+  // Drops the connection and lookup of the attempt before; the number of
+  // the new one.
+  quint64 newAttempt();
+  // Connects to Address, a dotted IPv4 text, after checking the port and
+  // the address.
+  void connectToLiteral(quint64 attempt);
   void connectTo(const QHostAddress& address, quint64 attempt);
   void raiseErrorLater(qint64 code);
   void raiseError(qint64 code);

@@ -25,6 +25,8 @@ packages=(
   zlib1g-dev
   # GDI+ flat API
   libgdiplus
+  # outside name resolvers of the background lookup (dig, host)
+  bind9-dnsutils bind9-host
 )
 
 missing=()
