@@ -125,8 +125,6 @@ bool sendinfo::Listen() {
   return true;
 }
 
-bool sendinfo::IsListening() const { return mServer && mServer->isListening(); }
-
 void sendinfo::Event_Connection() {
   while (QLocalSocket* peer = mServer->nextPendingConnection()) {
     connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);

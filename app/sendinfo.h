@@ -49,7 +49,6 @@ class sendinfo final : public QObject {
   // removes the endpoint a copy that died left behind, then listens. False
   // when it cannot listen.
   bool Listen();
-  [[nodiscard]] bool IsListening() const;
 
   // Starting end: connects, writes `address` and waits until the running
   // copy answers, closes or refuses the channel, or `waitMs` pass. Returns

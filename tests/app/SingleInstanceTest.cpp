@@ -157,6 +157,9 @@ TEST_F(SingleInstanceTest, WithoutTabLinksTheCurrentRoomConnects) {
 }
 
 TEST_F(SingleInstanceTest, HandOverBringsTheMainWindowToTheFront) {
+  struct HideAgain {
+    ~HideAgain() { Main::instance()->hide(); }
+  } hideAgain;
   Main::instance()->show();
   QWidget other;
   other.show();
@@ -165,7 +168,6 @@ TEST_F(SingleInstanceTest, HandOverBringsTheMainWindowToTheFront) {
   becomeRunningCopy();
   ASSERT_TRUE(runHelper({link(12)}).finished);
   EXPECT_TRUE(EventLoopWait::until([&] { return QApplication::activeWindow() == Main::instance(); }));
-  Main::instance()->hide();
 }
 
 // The other start sees the lock held; this process plays the running copy's
