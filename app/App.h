@@ -4,6 +4,7 @@
 // sequence fills the folders.
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,20 @@ class App final {
   // Finds (and creates) the per-user data folder; returns it, empty when it
   // cannot be created.
   static QString SetUpUserSupport();
+
+  // The single-instance step of the opening. The copy that obtains the
+  // lock "<product name> 3" in the user's runtime folder is the running copy:
+  // it sets `mainapp`, listens on the channel and goes on starting (true).
+  // A copy that finds the lock held hands the "vivivu://" address among
+  // `arguments` (QCoreApplication::arguments()) to the running copy, waiting
+  // at most 5 s for its answer, or nothing when there is none; it returns
+  // false and ends without a window. When the lock cannot be used at all,
+  // the copy runs unguarded (true, not listening).
+  static bool OpenSingleInstance(const QStringList& arguments);
+  // Lets go of the channel and the lock (at quit; tests start over with it).
+  static void CloseSingleInstance();
+  // True in the copy that holds the single-instance lock and listens.
+  static inline bool mainapp = false;
 
   // The resource folder "Interface Graphics" beside the program.
   [[nodiscard]] static QString ResourceFiles();

@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
   DiagnosticsHookup::Install();
+  // A second start hands its address to the running copy and ends here,
+  // before it touches the session log or the settings.
+  if (!App::OpenSingleInstance(QCoreApplication::arguments())) return 0;
   App::SetUpUserSupport();
   // Must read the session log before this run's start record is added.
   const QString priorCrash = Globals::DetectPriorCrash();
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
   Globals::StartStallWatch();
 
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+    App::CloseSingleInstance();
     Globals::CrashRingFlush();
     try {
       Pref::LoadSavePrefs(false);

@@ -6,5 +6,8 @@ namespace Declares {
 
 [[nodiscard]] bool IsMaximized(const QWidget* window);
 [[nodiscard]] bool IsMinimized(const QWidget* window);
+// Raises the top-level window above the others and gives it the focus;
+// nothing for no window.
+void BringWindowToFront(QWidget* window);
 
 }  // namespace Declares
