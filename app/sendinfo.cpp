@@ -198,6 +198,9 @@ bool sendinfo::HandOver(const QString& address, int waitMs) {
   connect(&socket, &QLocalSocket::errorOccurred, &loop, &QEventLoop::quit);
   QTimer timer;
   timer.setSingleShot(true);
+  // A coarse timer may fire up to 5% early; the wait is a promise to the
+  // running copy.
+  timer.setTimerType(Qt::PreciseTimer);
   connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
 
   socket.write(address.toUtf8() + '\n');
