@@ -14,6 +14,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // A socket that is being dropped may still be sending its last bytes (a
@@ -237,6 +239,10 @@ qint64 TCPDNSSocket::BytesAvailable() const { return mSocket ? mSocket->bytesAva
 
 QByteArray TCPDNSSocket::Lookahead() const {
   return mSocket ? mSocket->peek(mSocket->bytesAvailable()) : QByteArray();
+}
+
+QByteArray TCPDNSSocket::Lookahead(qint64 count) const {
+  return mSocket && count > 0 ? mSocket->peek(std::min(count, mSocket->bytesAvailable())) : QByteArray();
 }
 
 QByteArray TCPDNSSocket::Read(qint64 count) {

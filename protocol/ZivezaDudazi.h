@@ -5,6 +5,7 @@
 // connection.
 #include "common/ByteBlock.h"
 #include "net/TCPDNSSocket.h"
+#include "protocol/MessageCutter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,7 +44,24 @@ class ZivezaDudazi : public TCPDNSSocket {
   [[nodiscard]] ByteBlock NewMessage(quint32 code, qsizetype size, qint64 reference = 0) const;
 
   // Sends the bytes and writes the packet log entry when logging is on.
+  // The bodies of the logon, operator password and credentials messages are
+  // never logged.
   void Write(const QByteArray& data) override;
+  // Like Write, but the packet log shows only the header of the message:
+  // for messages that carry a secret whatever their code.
+  void WriteWithheld(const QByteArray& data);
+
+  // ---- Logon ----
+  // Writes the logon message, once per connection (later calls send
+  // nothing). It goes out before the logon is complete, past SENDTOSERVER.
+  void sendRegistration();
+
+  // ---- Reasons the server gives ----
+  // The text for the reason the server gave for ending the connection;
+  // `text` is the text that came with it.
+  [[nodiscard]] static QString LogServerDown(qint64 reason, const QString& text);
+  // The text for the reason the server refused a move to another room.
+  [[nodiscard]] static QString LogNavigationError(qint64 code);
   // Sends one whole message once the logon is complete; drops it before.
   void SENDTOSERVER(const QByteArray& message);
 
@@ -65,4 +83,15 @@ class ZivezaDudazi : public TCPDNSSocket {
 
   void Event_Connected() override;
   void Event_DataAvailable() override;
+
+ private:
+  // Cuts and raises every whole message buffered. A stream that breaks the
+  // framing rules ends the connection with 102.
+  void cutMessages();
+  void writeLogged(const QByteArray& data, bool withholdBody);
+
+  MessageCutter mCutter;
+  // A cut is queued to run from the event loop: after a handler failed,
+  // messages already buffered would otherwise wait for new bytes.
+  bool mCutQueued = false;
 };

@@ -70,6 +70,8 @@ TEST_F(TCPDNSSocketTest, ReadsLeaveUnreadBytesBufferedAndWritesReachThePeer) {
   EXPECT_EQ(s.RemotePort(), mServer.port());
 
   EXPECT_EQ(s.Lookahead(), QByteArrayLiteral("tiyr0123"));
+  EXPECT_EQ(s.Lookahead(6), QByteArrayLiteral("tiyr01"));
+  EXPECT_EQ(s.Lookahead(20), QByteArrayLiteral("tiyr0123"));
   EXPECT_EQ(s.Read(4), QByteArrayLiteral("tiyr"));
   EXPECT_EQ(s.Lookahead(), QByteArrayLiteral("0123"));
   s.Purge();
