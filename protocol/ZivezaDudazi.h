@@ -20,7 +20,7 @@ class ZivezaDudazi : public TCPDNSSocket {
 
   // Message code of the greeting as the room sees it, whatever the server's
   // byte order: the bytes "ryit" read big-endian.
-  static constexpr quint32 kHandshakeCode = 0x72796974;
+  static constexpr quint32 kHandshakeCode = MessageCutter::kGreetingCode;
 
   QString sessionNick;              // name to log on with; empty: the settings' name
   qint64 currentUserId = 0;         // the user's own id on the server
@@ -62,6 +62,7 @@ class ZivezaDudazi : public TCPDNSSocket {
   [[nodiscard]] static QString LogServerDown(qint64 reason, const QString& text);
   // The text for the reason the server refused a move to another room.
   [[nodiscard]] static QString LogNavigationError(qint64 code);
+
   // Sends one whole message once the logon is complete; drops it before.
   void SENDTOSERVER(const QByteArray& message);
 
@@ -71,11 +72,14 @@ class ZivezaDudazi : public TCPDNSSocket {
   // ---- end of client message sends ----
 
  protected:
-  // The connection is up and the per-connection state reset.
+  // The connection is up and the per-connection state reset (the greeting,
+  // the logon and the password request are this connection's to come; the
+  // server's texts are read as Windows-1252 again).
   virtual void Connected() {}
   // A message is about to go out through SENDTOSERVER.
   virtual void DataSent() {}
-  // One whole message, header included, in the connection's byte order.
+  // One whole message, header included, in the connection's byte order. The
+  // server's greeting comes as kHandshakeCode with 12 zero bytes.
   virtual void PacketReceived(quint32 code, const ByteBlock& message) {
     Q_UNUSED(code);
     Q_UNUSED(message);
