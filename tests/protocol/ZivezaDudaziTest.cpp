@@ -7,6 +7,7 @@
 #include "tests/protocol/KnownUser.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/TestClock.h"
 #include "tests/support/TestNetwork.h"
 #include "tests/support/TestVivivuServer.h"
 
@@ -193,6 +194,23 @@ TEST_P(Session, AReconnectWaitsForAFreshGreetingAndLogsOnAgain) {
   ASSERT_TRUE(EventLoopWait::until([&] { return server.connectionCount() == 2 && server.frames(1).size() == 1; }));
   EXPECT_EQ(server.frames(1)[0].bytes.toHex(' '), annLogon(true).toHex(' '));
   EXPECT_EQ(handshakes(), 2u);
+}
+
+TEST_P(Session, ConnectingStampsBothTimesAndEveryArrivalStampsTheInboundOne) {
+  TestClock clock;
+  const qint64 atConnect = Clock::Ticks();
+  connectAndGreet();
+  EXPECT_EQ(s.lastInboundTicks, atConnect);
+  EXPECT_EQ(s.lastOutboundTicks, atConnect);
+
+  // Half a header is an arrival too, though nothing can be delivered yet.
+  clock.advanceMs(1000);
+  const qint64 later = Clock::Ticks();
+  ASSERT_EQ(later, atConnect + 60);
+  server.send(0, server.message(kPing, 1).left(6));
+  ASSERT_TRUE(EventLoopWait::until([&] { return s.lastInboundTicks == later; }));
+  EXPECT_EQ(s.lastOutboundTicks, atConnect);
+  EXPECT_EQ(s.packets.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByteOrders, Session, ::testing::Values(false, true),
