@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <random>
@@ -19,7 +20,11 @@ class RecordedSource final : public MessageSource {
  public:
   explicit RecordedSource(const QByteArray& bytes) : mBytes(bytes) {}
   [[nodiscard]] qint64 BytesAvailable() const override { return mBytes.size() - mAt; }
-  [[nodiscard]] QByteArray Peek(qint64 count) const override { return mBytes.mid(mAt, count); }
+  qint64 Peek(char* into, qint64 count) const override {
+    const qint64 n = std::min(count, BytesAvailable());
+    std::memcpy(into, mBytes.constData() + mAt, size_t(n));
+    return n;
+  }
   QByteArray Read(qint64 count) override {
     QByteArray out = mBytes.mid(mAt, count);
     mAt += out.size();

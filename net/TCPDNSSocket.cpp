@@ -241,8 +241,9 @@ QByteArray TCPDNSSocket::Lookahead() const {
   return mSocket ? mSocket->peek(mSocket->bytesAvailable()) : QByteArray();
 }
 
-QByteArray TCPDNSSocket::Lookahead(qint64 count) const {
-  return mSocket && count > 0 ? mSocket->peek(std::min(count, mSocket->bytesAvailable())) : QByteArray();
+qint64 TCPDNSSocket::Lookahead(char* into, qint64 count) const {
+  if (!mSocket || count <= 0) return 0;
+  return std::max<qint64>(mSocket->peek(into, std::min(count, mSocket->bytesAvailable())), 0);
 }
 
 QByteArray TCPDNSSocket::Read(qint64 count) {

@@ -10,9 +10,9 @@ namespace {
 // server, "ryit" from a little-endian one.
 enum class Greeting { Unknown, BigEndian, LittleEndian, NotAGreeting };
 
-Greeting greetingOf(const QByteArray& head) {
+Greeting greetingOf(QByteArrayView head) {
   if (head.size() < 4) return Greeting::Unknown;
-  const QByteArrayView code = QByteArrayView(head).first(4);
+  const QByteArrayView code = head.first(4);
   if (code == "tiyr") return Greeting::BigEndian;
   if (code == "ryit") return Greeting::LittleEndian;
   return Greeting::NotAGreeting;
@@ -58,12 +58,14 @@ MessageCutter::Result MessageCutter::Cut(MessageSource& source, ByteOrder order,
   if (mCutting) return {Outcome::Busy, {}};
   const CuttingScope scope(mCutting);
   QString failure;
+  // The header is peeked into this, so cutting allocates only the messages.
+  char header[kHeaderSize];
 
   for (;;) {
     const qint64 available = source.BytesAvailable();
 
     if (!order.greeted) {
-      const QByteArray head = source.Peek(kHeaderSize);
+      const QByteArrayView head(header, source.Peek(header, kHeaderSize));
       const Greeting greeting = greetingOf(head);
       if (greeting == Greeting::NotAGreeting) {
         // Not a server that speaks this protocol, or not yet: the bytes stay
@@ -74,7 +76,7 @@ MessageCutter::Result MessageCutter::Cut(MessageSource& source, ByteOrder order,
       }
       if (head.size() < kHeaderSize) return {};
       const bool littleEndian = greeting == Greeting::LittleEndian;
-      const qint64 length = StringUtils::Ascii2Long(QByteArrayView(head).sliced(4), littleEndian);
+      const qint64 length = StringUtils::Ascii2Long(head.sliced(4), littleEndian);
       if (length < 0 || kHeaderSize + length > kMaxBeforeGreeting)
         return refused(QStringLiteral("greeting announces a body of %1 bytes").arg(length));
       const qint64 total = kHeaderSize + length;
@@ -92,7 +94,8 @@ MessageCutter::Result MessageCutter::Cut(MessageSource& source, ByteOrder order,
     }
 
     if (available < 8) return {};
-    const qint64 length = StringUtils::Ascii2Long(QByteArrayView(source.Peek(8)).sliced(4), order.littleEndian);
+    if (source.Peek(header, 8) < 8) return {};
+    const qint64 length = StringUtils::Ascii2Long(QByteArrayView(header + 4, 4), order.littleEndian);
     if (length < 0 || length > kMaxBody)
       return refused(QStringLiteral("message announces a body of %1 bytes").arg(length));
     const qint64 total = kHeaderSize + length;

@@ -27,8 +27,9 @@ class MessageSource {
   virtual ~MessageSource() = default;
   // Bytes buffered and not read yet.
   [[nodiscard]] virtual qint64 BytesAvailable() const = 0;
-  // The first at most `count` buffered bytes, left in the buffer.
-  [[nodiscard]] virtual QByteArray Peek(qint64 count) const = 0;
+  // Copies the first at most `count` buffered bytes to `into`, leaving them
+  // in the buffer; returns how many it copied.
+  virtual qint64 Peek(char* into, qint64 count) const = 0;
   // Takes at most `count` bytes out of the buffer.
   virtual QByteArray Read(qint64 count) = 0;
 };

@@ -22,7 +22,7 @@ class SocketSource final : public MessageSource {
  public:
   explicit SocketSource(TCPDNSSocket& socket) : mSocket(socket) {}
   [[nodiscard]] qint64 BytesAvailable() const override { return mSocket.BytesAvailable(); }
-  [[nodiscard]] QByteArray Peek(qint64 count) const override { return mSocket.Lookahead(count); }
+  qint64 Peek(char* into, qint64 count) const override { return mSocket.Lookahead(into, count); }
   QByteArray Read(qint64 count) override { return mSocket.Read(count); }
 
  private:

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr quint32 kTalk = 0x74616C6B;   // "talk"
@@ -20,7 +22,11 @@ class BytesSource final : public MessageSource {
  public:
   void feed(const QByteArray& bytes) { mBytes += bytes; }
   [[nodiscard]] qint64 BytesAvailable() const override { return mBytes.size(); }
-  [[nodiscard]] QByteArray Peek(qint64 count) const override { return mBytes.left(count); }
+  qint64 Peek(char* into, qint64 count) const override {
+    const qint64 n = std::min(count, BytesAvailable());
+    std::copy_n(mBytes.constData(), n, into);
+    return n;
+  }
   QByteArray Read(qint64 count) override {
     largestRead = std::max(largestRead, count);
     QByteArray out = mBytes.left(count);
@@ -73,7 +79,7 @@ TEST_P(CutterInBothOrders, GreetingSettlesTheOrderAndStandsForTwelveZeroBytes) {
   const bool le = GetParam();
   Stream s;
   s.source.feed(frame(kTiyr, 0x1234, "xyz", le));
-  EXPECT_EQ(s.source.Peek(4), le ? QByteArray("ryit") : QByteArray("tiyr"));
+  ASSERT_EQ(frame(kTiyr, 0, {}, le).left(4), le ? QByteArray("ryit") : QByteArray("tiyr"));
   EXPECT_EQ(s.cut().outcome, Outcome::Waiting);
   ASSERT_EQ(s.delivered.size(), 1u);
   EXPECT_EQ(s.delivered[0], greetingDelivered(le));
