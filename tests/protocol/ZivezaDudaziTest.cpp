@@ -1,5 +1,6 @@
 #include "protocol/ZivezaDudazi.h"
 
+#include "common/CrashRing.h"
 #include "common/Pref.h"
 #include "common/RuntimeException.h"
 #include "common/Version.h"
@@ -137,6 +138,7 @@ TEST_P(Session, ALengthPastTheLimitClosesTheConnectionWith102) {
   server.send(0, huge.Bytes());
   ASSERT_TRUE(EventLoopWait::until([&] { return !s.errors.empty(); }));
   EXPECT_EQ(s.errors, std::vector<qint64>{102});
+  EXPECT_TRUE(Globals::DumpCrashLog().contains(QStringLiteral("message announces a body of 16777217 bytes")));
   EXPECT_FALSE(s.IsConnected());
   EXPECT_TRUE(EventLoopWait::until([&] { return !server.isOpen(0); }));
   EXPECT_EQ(s.packets.size(), 1u);
@@ -202,6 +204,8 @@ TEST_P(Session, ConnectingStampsBothTimesAndEveryArrivalStampsTheInboundOne) {
   connectAndGreet();
   EXPECT_EQ(s.lastInboundTicks, atConnect);
   EXPECT_EQ(s.lastOutboundTicks, atConnect);
+  EXPECT_TRUE(Globals::DumpCrashLog().contains(QStringLiteral("socket connected: 127.0.0.2:") +
+                                               QString::number(server.port())));
 
   // Half a header is an arrival too, though nothing can be delivered yet.
   clock.advanceMs(1000);
