@@ -4,6 +4,8 @@
 #include "common/Version.h"
 #include "common/StringUtils.h"
 
+#include <QRandomGenerator>
+
 namespace Pref {
 
 QString nametext() {
@@ -33,6 +35,15 @@ void setNametextLoadSave(const QByteArray& packed) {
     const qsizetype len = std::uint8_t(packed[i]);
     nametextAry.append(QString::fromUtf8(packed.mid(i + 1, len)));
     i += 1 + len;
+  }
+}
+
+void EnsureClientIds() {
+  for (QByteArray* block : {&clientIdA, &clientIdB}) {
+    if (block->size() == 8) continue;
+    QByteArray fresh(8, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(fresh.data()), 2);
+    *block = fresh;
   }
 }
 

@@ -24,6 +24,10 @@
   X(bool, proitunes, false) \
   X(bool, autoop, true) \
   X(bool, autostar, false) \
+  /* The two client-identity blocks of the logon: 8 random bytes each, */ \
+  /* made at first start (EnsureClientIds). */ \
+  X(QByteArray, clientIdA, QByteArray()) \
+  X(QByteArray, clientIdB, QByteArray()) \
   /* Saved operator passwords (keyed by host:port) and login credentials. In */ \
   /* memory they hold the values the rooms send; on disk they are sealed. */ \
   X(QStringList, autooplist, QStringList()) \
@@ -251,6 +255,11 @@ void setNametext(const QString& name);
 // Appends each length-prefixed name of the bytes to nametextAry; no
 // clearing, no duplicate check. A cut last string gives what is there.
 void setNametextLoadSave(const QByteArray& packed);
+
+// Gives each client-identity block that is not 8 bytes long 8 fresh random
+// bytes. They identify this installation only: nothing of the machine goes
+// into them.
+void EnsureClientIds();
 
 // The program's version code (Globals::AppVersionCode).
 [[nodiscard]] std::int64_t versionNumber();

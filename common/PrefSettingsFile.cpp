@@ -76,6 +76,8 @@ void applyAfterLoading(int volumeByte) {
   // download count past what the preferences offer.
   if (proprequestdelay < 1) proprequestdelay = 100;
   if (maxpropdownloadvalue > 11) maxpropdownloadvalue = 11;
+  // A first start, or a file from before the blocks existed.
+  EnsureClientIds();
 }
 
 // ---- Positional run -------------------------------------------------------
@@ -531,6 +533,8 @@ void writeRecords(BinaryWriteStream& w) {
   r.boolean(740, linuxChatLogsMoved);
   r.u16(741, autoReconnectMinutes);
   r.u16(742, autoReconnectTries);
+  r.bytes(750, clientIdA);
+  r.bytes(751, clientIdB);
 }
 
 double zoomRule(double v) { return (v < 0.25 || v > 5.0) ? 1.0 : v; }
@@ -549,7 +553,7 @@ void readPositionValue(BinaryReadStream& r, Position& p, size_t count) {
 // skipped whole. Text tags take any length.
 int valueWidth(int tag) {
   switch (tag) {
-    case 10: case 214: case 502: case 603: case 27: case 50: case 401: case 701: return 8;
+    case 10: case 214: case 502: case 603: case 27: case 50: case 401: case 701: case 750: case 751: return 8;
     case 14: case 21: case 25: case 26: case 301: case 311: case 312: case 317: case 400: case 500:
     case 101: case 103: case 40: return 4;
     case 601: case 602: case 741: case 742: return 2;
@@ -656,6 +660,8 @@ bool applyRecord(int tag, const QByteArray& value) {
     case 740: linuxChatLogsMoved = r.ReadBoolean(); break;
     case 741: autoReconnectMinutes = r.ReadUInt16(); break;
     case 742: autoReconnectTries = r.ReadUInt16(); break;
+    case 750: clientIdA = value.left(8); break;
+    case 751: clientIdB = value.left(8); break;
     default: break;
   }
   return false;
@@ -856,7 +862,9 @@ bool LoadSettings(const QString& path) {
                 .arg(rt ? rt->Type() : QStringLiteral("error")));
     keepDamagedFile(path);
     ShowMessage(QStringLiteral("Error loading settings, setting to defaults..."));
-    return defaultsettings();
+    const bool result = defaultsettings();
+    EnsureClientIds();
+    return result;
   }
 }
 

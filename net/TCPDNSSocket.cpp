@@ -15,6 +15,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // A socket that is being dropped may still be sending its last bytes (a
@@ -275,6 +277,11 @@ qint64 TCPDNSSocket::BytesAvailable() const { return mSocket ? mSocket->bytesAva
 
 QByteArray TCPDNSSocket::Lookahead() const {
   return mSocket ? mSocket->peek(mSocket->bytesAvailable()) : QByteArray();
+}
+
+qint64 TCPDNSSocket::Lookahead(char* into, qint64 count) const {
+  if (!mSocket || count <= 0) return 0;
+  return std::max<qint64>(mSocket->peek(into, std::min(count, mSocket->bytesAvailable())), 0);
 }
 
 QByteArray TCPDNSSocket::Read(qint64 count) {

@@ -80,6 +80,9 @@ class TCPDNSSocket : public QObject {
   [[nodiscard]] qint64 BytesAvailable() const;
   // Every received byte not read yet, left in the receive buffer.
   [[nodiscard]] QByteArray Lookahead() const;
+  // Copies the first at most `count` received bytes to `into`, leaving them
+  // in the receive buffer; returns how many it copied.
+  qint64 Lookahead(char* into, qint64 count) const;
   // Takes at most `count` received bytes out of the receive buffer.
   QByteArray Read(qint64 count);
   // Takes every received byte out of the receive buffer.

@@ -5,6 +5,7 @@
 // connection.
 #include "common/ByteBlock.h"
 #include "net/TCPDNSSocket.h"
+#include "protocol/MessageCutter.h"
 
 #include <QByteArray>
 #include <QList>
@@ -22,7 +23,7 @@ class ZivezaDudazi : public TCPDNSSocket {
 
   // Message code of the greeting as the room sees it, whatever the server's
   // byte order: the bytes "ryit" read big-endian.
-  static constexpr quint32 kHandshakeCode = 0x72796974;
+  static constexpr quint32 kHandshakeCode = MessageCutter::kGreetingCode;
 
   QString sessionNick;              // name to log on with; empty: the settings' name
   qint64 currentUserId = 0;         // the user's own id on the server
@@ -46,7 +47,29 @@ class ZivezaDudazi : public TCPDNSSocket {
   [[nodiscard]] ByteBlock NewMessage(quint32 code, qsizetype size, qint64 reference = 0) const;
 
   // Sends the bytes and writes the packet log entry when logging is on.
+  // The bodies of the logon, operator password and credentials messages are
+  // never logged.
   void Write(const QByteArray& data) override;
+  // Like Write, but the packet log shows only the header of the message:
+  // for messages that carry a secret whatever their code (the operator
+  // password, credentials, a password typed as talk). It goes through Write,
+  // with logWithholdBody set for that one call.
+  void WriteWithheld(const QByteArray& data);
+  // While set, Write's packet-log entry shows the label but not the body.
+  bool logWithholdBody = false;
+
+  // ---- Logon ----
+  // Writes the logon message, once per connection (later calls send
+  // nothing). It goes out before the logon is complete, past SENDTOSERVER.
+  void sendRegistration();
+
+  // ---- Reasons the server gives ----
+  // The text for the reason the server gave for ending the connection;
+  // `text` is the text that came with it.
+  [[nodiscard]] static QString LogServerDown(qint64 reason, const QString& text);
+  // The text for the reason the server refused a move to another room.
+  [[nodiscard]] static QString LogNavigationError(qint64 code);
+
   // Sends one whole message once the logon is complete; drops it before.
   void SENDTOSERVER(const QByteArray& message);
 
@@ -55,14 +78,6 @@ class ZivezaDudazi : public TCPDNSSocket {
   // either through SENDTOSERVER (dropped until the logon is complete) or
   // straight through Write (sent in any state), as its comment says. Integer
   // fields are cut to their width (16 or 32 bits) without range checks.
-
-  // While set, Write's packet-log entry shows the label but not the body.
-  // Only WriteWithheld sets it, for the length of one Write.
-  bool logWithholdBody = false;
-  // Write for messages that carry secrets (operator password, credentials,
-  // the logon's identity, a password typed as talk): the packet log never
-  // shows their bodies.
-  void WriteWithheld(const QByteArray& data);
 
   // Chat texts: line breaks folded (to the chat break mark, or to spaces for
   // rmsg), DEL removed, converted to serverTextEncoding (UTF-8 when it cannot
@@ -175,11 +190,14 @@ class ZivezaDudazi : public TCPDNSSocket {
   // ---- end of client message sends ----
 
  protected:
-  // The connection is up and the per-connection state reset.
+  // The connection is up and the per-connection state reset (the greeting,
+  // the logon and the password request are this connection's to come; the
+  // server's texts are read as Windows-1252 again).
   virtual void Connected() {}
   // A message is about to go out through SENDTOSERVER.
   virtual void DataSent() {}
-  // One whole message, header included, in the connection's byte order.
+  // One whole message, header included, in the connection's byte order. The
+  // server's greeting comes as kHandshakeCode with 12 zero bytes.
   virtual void PacketReceived(quint32 code, const ByteBlock& message) {
     Q_UNUSED(code);
     Q_UNUSED(message);
@@ -187,4 +205,15 @@ class ZivezaDudazi : public TCPDNSSocket {
 
   void Event_Connected() override;
   void Event_DataAvailable() override;
+
+ private:
+  // Cuts and raises every whole message buffered. A stream that breaks the
+  // framing rules ends the connection with 102.
+  void cutMessages();
+  void writeLogged(const QByteArray& data, bool withholdBody);
+
+  MessageCutter mCutter;
+  // A cut is queued to run from the event loop: after a handler failed,
+  // messages already buffered would otherwise wait for new bytes.
+  bool mCutQueued = false;
 };

@@ -43,16 +43,6 @@ QByteArray EncipheredTextMessage(const ZivezaDudazi& socket, quint32 code, qint6
 
 }  // namespace
 
-void ZivezaDudazi::WriteWithheld(const QByteArray& data) {
-  struct Restore {
-    bool& flag;
-    bool saved;
-    ~Restore() { flag = saved; }
-  } restore{logWithholdBody, logWithholdBody};
-  logWithholdBody = true;
-  Write(data);
-}
-
 void ZivezaDudazi::sendTalk(qint64 reference, const QString& text, bool withhold) {
   const QByteArray message =
       PlainTextMessage(*this, kTalk, reference, OutgoingText::PrepareChat(text, true, serverTextEncoding));

@@ -2,34 +2,23 @@
 
 #include "app/Main.h"
 #include "windows/ConsoleTextArea.h"
+#include "windows/PanelWindow.h"
 
 #include <QCloseEvent>
-#include <QPointer>
-#include <QVBoxLayout>
-
-namespace {
-QPointer<BetaDebugConsole>& theConsole() {
-  static QPointer<BetaDebugConsole> console;
-  return console;
-}
-}  // namespace
 
 BetaDebugConsole::BetaDebugConsole() : TextArea(new ConsoleTextArea(this)) {
-  setWindowTitle(QStringLiteral("Beta Debug Console"));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(TextArea);
-  resize(640, 400);
+  PanelWindow::Fill(*this, TextArea, QStringLiteral("Beta Debug Console"), QSize(640, 400));
 }
 
 BetaDebugConsole::~BetaDebugConsole() = default;
 
 BetaDebugConsole* BetaDebugConsole::instance() {
-  if (!theConsole()) theConsole() = new BetaDebugConsole();
-  return theConsole();
+  QPointer<BetaDebugConsole>& window = PanelWindow::The<BetaDebugConsole>();
+  if (!window) window = new BetaDebugConsole();
+  return window;
 }
 
-BetaDebugConsole* BetaDebugConsole::existing() { return theConsole(); }
+BetaDebugConsole* BetaDebugConsole::existing() { return PanelWindow::The<BetaDebugConsole>(); }
 
 void BetaDebugConsole::Log(const QString& text, const QColor& colour) {
   if (Paused) return;

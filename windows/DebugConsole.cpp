@@ -2,33 +2,21 @@
 
 #include "app/Main.h"
 #include "windows/ConsoleTextArea.h"
-
-#include <QPointer>
-#include <QVBoxLayout>
-
-namespace {
-QPointer<DebugConsole>& theConsole() {
-  static QPointer<DebugConsole> console;
-  return console;
-}
-}  // namespace
+#include "windows/PanelWindow.h"
 
 DebugConsole::DebugConsole() : TextArea(new ConsoleTextArea(this)) {
-  setWindowTitle(QStringLiteral("Debug Console"));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(TextArea);
-  resize(640, 400);
+  PanelWindow::Fill(*this, TextArea, QStringLiteral("Debug Console"), QSize(640, 400));
 }
 
 DebugConsole::~DebugConsole() = default;
 
 DebugConsole* DebugConsole::instance() {
-  if (!theConsole()) theConsole() = new DebugConsole();
-  return theConsole();
+  QPointer<DebugConsole>& window = PanelWindow::The<DebugConsole>();
+  if (!window) window = new DebugConsole();
+  return window;
 }
 
-DebugConsole* DebugConsole::existing() { return theConsole(); }
+DebugConsole* DebugConsole::existing() { return PanelWindow::The<DebugConsole>(); }
 
 void DebugConsole::Log(const QString& text, const QColor& colour) {
   const Main* main = Main::existing();

@@ -2,8 +2,11 @@
 
 #include "app/Main.h"
 #include "common/DiagnosticsHost.h"
+#include "protocol/PacketLog.h"
+#include "ui/ChatLog.h"
 #include "windows/BetaDebugConsole.h"
 #include "windows/DebugConsole.h"
+#include "windows/ScriptErrors.h"
 
 namespace DiagnosticsHookup {
 
@@ -25,6 +28,9 @@ void Install() {
     BetaDebugConsole::instance()->Log(text, colour);
   };
   Globals::SetDiagnosticsHost(std::move(host));
+  PacketLog::SetSink([](const QString& label, quint32 colour, const QString& text) {
+    ScriptErrors::instance()->edtScriptErrorssLog->logchat(label, colour, text, false);
+  });
 }
 
 }  // namespace DiagnosticsHookup

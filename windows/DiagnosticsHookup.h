@@ -1,6 +1,7 @@
 #pragma once
 // Connects the widget-free diagnostics (debug log, crash ring, memory line,
-// beta log) to the main window and the debug consoles.
+// beta log, packet log) to the main window, the debug consoles and the
+// script-errors window.
 namespace DiagnosticsHookup {
 
 // Installs the callbacks; the start-up calls it before anything logs.

@@ -71,8 +71,8 @@ TEST_F(SettingsFileTest, WriterLaysDownTheStartupValuesByteForByte) {
       24,  25,  26,  27,  30,  31,  32,  33,  710, 711, 712, 713, 720, 721, 100, 101, 102, 200, 201,
       202, 210, 211, 212, 213, 214, 220, 221, 222, 223, 224, 225, 226, 103, 104, 300, 301, 302, 310,
       311, 312, 313, 314, 315, 316, 317, 318, 400, 401, 701, 50,  51,  52,  53,  54,  500, 501, 502,
-      600, 601, 602, 603, 604, 605, 606, 700, 703, 730, 731, 732, 733, 734, 740, 741, 742};
-  ASSERT_EQ(order.size(), 93u);
+      600, 601, 602, 603, 604, 605, 606, 700, 703, 730, 731, 732, 733, 734, 740, 741, 742, 750, 751};
+  ASSERT_EQ(order.size(), 95u);
   const auto recs = records(f, kRunLength);
   std::vector<int> tags;
   for (const auto& r : recs) tags.push_back(r.tag);
@@ -80,7 +80,8 @@ TEST_F(SettingsFileTest, WriterLaysDownTheStartupValuesByteForByte) {
   EXPECT_NE(f.indexOf(hex("02dc0000")), -1);
   EXPECT_NE(f.indexOf(hex("025e000101")), -1);
   EXPECT_NE(f.indexOf(hex("02dd000102")), -1);
-  EXPECT_TRUE(f.endsWith(hex("02e50002000002e600020005")));  // 741, 742 last
+  EXPECT_NE(f.indexOf(hex("02e50002000002e600020005")), -1);  // 741, 742
+  EXPECT_TRUE(f.endsWith(hex("02ee000002ef0000")));  // no identity blocks made yet
 }
 
 TEST_F(SettingsFileTest, WriterTransformations) {
@@ -199,7 +200,8 @@ TEST_F(SettingsFileTest, EverySettingRoundTrips) {
       QH_RT(fontPrefsResetV1, true), QH_RT(rememberTabs, true), QH_RT(autoConnectTabs, true),
       QH_RT(savedTabs, (QStringList{"Ré\tvivivu://r:9998/1\t\t\t\t", "B\tvivivu://b:1/2\t3\t4\t5\t6"})),
       QH_RT(showTabUnread, false), QH_RT(linuxChatLogsMoved, true), QH_RT(autoReconnectMinutes, 5),
-      QH_RT(autoReconnectTries, 10),
+      QH_RT(autoReconnectTries, 10), QH_RT(clientIdA, QByteArray::fromHex("1122334455667788")),
+      QH_RT(clientIdB, QByteArray::fromHex("99aabbccddeeff00")),
   };
   for (const auto& s : table) s.set();
   App::Soundvolume(4)->HasCheckMark = true;
@@ -365,6 +367,26 @@ TEST_F(SettingsFileTest, MissingFileGivesDefaultsWithoutMessage) {
   EXPECT_EQ(audiodeclares::currentVolume(), 10);
   EXPECT_EQ(App::BrowserMode(), 12001);
   EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(SettingsFileTest, FirstStartMakesRandomClientIdsThatLaterStartsKeep) {
+  EXPECT_TRUE(load());
+  const QByteArray a = Pref::clientIdA, b = Pref::clientIdB;
+  EXPECT_EQ(a.size(), 8);
+  EXPECT_EQ(b.size(), 8);
+  EXPECT_NE(a, b);
+  saved();
+  Pref::resetToInitialValues();
+  EXPECT_FALSE(load());
+  EXPECT_EQ(Pref::clientIdA, a);
+  EXPECT_EQ(Pref::clientIdB, b);
+
+  // Another installation draws its own.
+  Pref::resetToInitialValues();
+  ASSERT_TRUE(QFile::remove(file(QStringLiteral("Settings"))));
+  EXPECT_TRUE(load());
+  EXPECT_NE(Pref::clientIdA, a);
+  EXPECT_EQ(Pref::clientIdA.size(), 8);
 }
 
 TEST_F(SettingsFileTest, UnreadableFileIsKeptAsBadAndDefaultsApply) {

@@ -74,6 +74,11 @@ TEST_F(TCPDNSSocketTest, ReadsLeaveUnreadBytesBufferedAndWritesReachThePeer) {
   EXPECT_EQ(s.RemotePort(), mServer.port());
 
   EXPECT_EQ(s.Lookahead(), QByteArrayLiteral("tiyr0123"));
+  char head[20] = {};
+  EXPECT_EQ(s.Lookahead(head, 6), 6);
+  EXPECT_EQ(QByteArray(head, 6), QByteArrayLiteral("tiyr01"));
+  EXPECT_EQ(s.Lookahead(head, 20), 8);
+  EXPECT_EQ(QByteArray(head, 8), QByteArrayLiteral("tiyr0123"));
   EXPECT_EQ(s.Read(4), QByteArrayLiteral("tiyr"));
   EXPECT_EQ(s.Lookahead(), QByteArrayLiteral("0123"));
   s.Purge();

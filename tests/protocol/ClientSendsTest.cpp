@@ -11,6 +11,7 @@
 #include "protocol/OutgoingText.h"
 #include "protocol/RivuroRovar.h"
 #include "protocol/ZivezaDudazi.h"
+#include "tests/protocol/CapturingSocket.h"
 #include "tests/support/TestClock.h"
 
 namespace {
@@ -18,26 +19,6 @@ namespace {
 QByteArray Hex(const char* digits) { return QByteArray::fromHex(digits); }
 // Bytes shown as spaced hexadecimal, so a failed comparison reads well.
 QString Spaced(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' ')); }
-
-// Keeps every written message, whether the packet log was to withhold its
-// body, and the order of DataSent and Write.
-class CaptureSocket : public ZivezaDudazi {
- public:
-  struct Sent {
-    QByteArray bytes;
-    bool withheld = false;
-  };
-  std::vector<Sent> sent;
-  std::vector<QString> events;
-
-  void Write(const QByteArray& data) override {
-    events.push_back(QStringLiteral("Write"));
-    sent.push_back({data, logWithholdBody});
-  }
-
- protected:
-  void DataSent() override { events.push_back(QStringLiteral("DataSent")); }
-};
 
 struct SendCase {
   const char* name;
@@ -59,21 +40,19 @@ void CheckSends(const std::vector<SendCase>& cases) {
       const QByteArray expected = Hex(little ? c.littleEndian : c.bigEndian);
       for (const bool loggedOn : {true, false}) {
         SCOPED_TRACE(loggedOn ? "logged on" : "before the logon");
-        CaptureSocket s;
-        s.servertype = little;
-        s.fullyloggedin = loggedOn;
+        CapturingSocket s(little, loggedOn);
         s.currentUserId = 0x1234;
         s.lastOutboundTicks = -1;
         c.send(s);
         if (c.gated && !loggedOn) {
-          EXPECT_TRUE(s.sent.empty());
+          EXPECT_TRUE(s.written.empty());
           EXPECT_TRUE(s.events.empty());
           EXPECT_EQ(s.lastOutboundTicks, -1);
           continue;
         }
-        ASSERT_EQ(s.sent.size(), 1u);
-        EXPECT_EQ(Spaced(s.sent[0].bytes), Spaced(expected));
-        EXPECT_EQ(s.sent[0].withheld, c.withheld);
+        ASSERT_EQ(s.written.size(), 1u);
+        EXPECT_EQ(Spaced(s.written[0]), Spaced(expected));
+        EXPECT_EQ(s.withheld[0], c.withheld);
         EXPECT_FALSE(s.logWithholdBody);
         if (c.gated) {
           EXPECT_EQ(s.events, (std::vector<QString>{"DataSent", "Write"}));
@@ -216,11 +195,11 @@ TEST(ClientSends, RoomSpotListAndServiceSends) {
 
 // The text part of a "talk" message as the server receives it.
 QByteArray TalkText(const QString& text, const QString& encoding) {
-  CaptureSocket s;
+  CapturingSocket s(false, false);
   s.serverTextEncoding = encoding;
   s.sendTalk(0, text);
-  EXPECT_EQ(s.sent.size(), 1u);
-  const QByteArray message = s.sent.at(0).bytes;
+  EXPECT_EQ(s.written.size(), 1u);
+  const QByteArray message = s.written.at(0);
   EXPECT_EQ(message.back(), '\0');
   return message.mid(12, message.size() - 13);
 }
@@ -261,30 +240,29 @@ TEST(ClientSends, ChatTextIsFoldedConvertedAndCutByWholeCharacters) {
 }
 
 TEST(ClientSends, LongestChatTextStillFitsTheCipher) {
-  CaptureSocket s;
-  s.fullyloggedin = true;
+  CapturingSocket s(false, true);
   s.sendXtlk(QString(1000, u'q'), 1);
   s.sendWhisper(1, 2, QString(1000, u'q'));
-  ASSERT_EQ(s.sent.size(), 2u);
+  ASSERT_EQ(s.written.size(), 2u);
   // 254 enciphered bytes behind a count of 257.
-  EXPECT_EQ(s.sent[0].bytes.size(), 12 + 2 + 254 + 1);
-  EXPECT_EQ(s.sent[0].bytes.mid(12, 2), Hex("0101"));
-  EXPECT_EQ(s.sent[1].bytes.size(), 16 + 2 + 254 + 1);
-  QByteArray text = s.sent[0].bytes.mid(14, 254);
+  EXPECT_EQ(s.written[0].size(), 12 + 2 + 254 + 1);
+  EXPECT_EQ(s.written[0].mid(12, 2), Hex("0101"));
+  EXPECT_EQ(s.written[1].size(), 16 + 2 + 254 + 1);
+  QByteArray text = s.written[0].mid(14, 254);
   EXPECT_EQ(RivuroRovar::DecryptString(text), QByteArray(254, 'q'));
 }
 
 TEST(ClientSends, UserNamePreparation) {
-  CaptureSocket s;
+  CapturingSocket s(false, false);
   s.sessionNick = "before";
   // Only blanks and invisible characters: nothing goes out, nothing is kept.
   s.sendUserName(QString::fromUtf8("  \xE2\x80\x8B \x01"), true);
-  EXPECT_TRUE(s.sent.empty());
+  EXPECT_TRUE(s.written.empty());
   EXPECT_EQ(s.sessionNick, "before");
 
   s.sendUserName(QString(40, u'n'), false);
-  ASSERT_EQ(s.sent.size(), 1u);
-  EXPECT_EQ(s.sent[0].bytes, Hex("7573724E 00000020 00000000 1F") + QByteArray(31, 'n'));
+  ASSERT_EQ(s.written.size(), 1u);
+  EXPECT_EQ(s.written[0], Hex("7573724E 00000020 00000000 1F") + QByteArray(31, 'n'));
   EXPECT_EQ(s.sessionNick, "before");
 
   // Remembered as cleaned, before any conversion; a two-byte character
@@ -292,8 +270,8 @@ TEST(ClientSends, UserNamePreparation) {
   s.serverTextEncoding = "UTF-8";
   const QString name = QString(30, u'n') + QString::fromUtf8("\xC3\xA9") + '\x7F';
   s.sendUserName(name, true);
-  ASSERT_EQ(s.sent.size(), 2u);
-  EXPECT_EQ(s.sent[1].bytes.mid(12), Hex("1E") + QByteArray(30, 'n'));
+  ASSERT_EQ(s.written.size(), 2u);
+  EXPECT_EQ(s.written[1].mid(12), Hex("1E") + QByteArray(30, 'n'));
   EXPECT_EQ(s.sessionNick, name.chopped(1));
 
   // A zero byte left by the conversion is shown as "!".
@@ -303,21 +281,21 @@ TEST(ClientSends, UserNamePreparation) {
 TEST(ClientSends, LengthPrefixedStringsAreCutTo255Bytes) {
   QByteArray long300;
   for (int i = 0; i < 300; ++i) long300.append(char(i * 7 + 1));
-  CaptureSocket s;
+  CapturingSocket s(false, false);
   s.sendOperatorRequest(long300);
   s.sendAutr(long300);
   s.sendFileQuery(long300);
-  ASSERT_EQ(s.sent.size(), 3u);
-  for (const auto& sent : s.sent) {
-    EXPECT_EQ(sent.bytes.size(), 12 + 1 + 255);
-    EXPECT_EQ(sent.bytes.mid(4, 4), Hex("00000100"));
-    EXPECT_EQ(quint8(sent.bytes.at(12)), 255);
+  ASSERT_EQ(s.written.size(), 3u);
+  for (const QByteArray& sent : s.written) {
+    EXPECT_EQ(sent.size(), 12 + 1 + 255);
+    EXPECT_EQ(sent.mid(4, 4), Hex("00000100"));
+    EXPECT_EQ(quint8(sent.at(12)), 255);
   }
-  EXPECT_EQ(s.sent[0].bytes.mid(13), long300.first(255));
-  EXPECT_EQ(s.sent[2].bytes.mid(13), long300.first(255));
+  EXPECT_EQ(s.written[0].mid(13), long300.first(255));
+  EXPECT_EQ(s.written[2].mid(13), long300.first(255));
   // The credentials are cut before they are enciphered.
-  EXPECT_EQ(s.sent[1].bytes.mid(13, 10), Hex("8E804AC91AEA763C9A03"));
-  QByteArray autr = s.sent[1].bytes.mid(13);
+  EXPECT_EQ(s.written[1].mid(13, 10), Hex("8E804AC91AEA763C9A03"));
+  QByteArray autr = s.written[1].mid(13);
   EXPECT_EQ(RivuroRovar::DecryptString(autr), long300.first(255));
 }
 
@@ -342,8 +320,7 @@ bool CrashRingHas(const QString& text) {
 
 TEST(ClientSends, SpotSendsWriteADebugLine) {
   Globals::CrashRingReset();
-  CaptureSocket s;
-  s.fullyloggedin = true;
+  CapturingSocket s(false, true);
   s.sendDoorLoc(86, 3, 100, 200);
   s.sendSetPicLoc(86, 3, 200, 100);
   s.sendSpotState(1, 86, 4, 2);
@@ -359,8 +336,7 @@ TEST(ClientSends, SpotSendsWriteADebugLine) {
 TEST(ClientSends, SignalsAndBlowThroughsOverTheMessageLimitSendNothing) {
   Globals::CrashRingReset();
   constexpr qsizetype kLimit = OutgoingText::kMaxBodyLength;
-  CaptureSocket s;
-  s.fullyloggedin = true;
+  CapturingSocket s(false, true);
   const QByteArray allUsers;
   const quint32 prof = OutgoingText::Code("prof");
 
@@ -368,14 +344,14 @@ TEST(ClientSends, SignalsAndBlowThroughsOverTheMessageLimitSendNothing) {
   // sub-code, text and zero byte.
   s.sendSignalMsg(QByteArray(kLimit - 5, 's'), 1);
   s.sendBlow(0, true, 1, allUsers, prof, QByteArray(kLimit - 13, 'b'));
-  ASSERT_EQ(s.sent.size(), 2u);
-  EXPECT_EQ(s.sent[0].bytes.size(), 12 + kLimit);
-  EXPECT_EQ(s.sent[1].bytes.size(), 12 + kLimit);
+  ASSERT_EQ(s.written.size(), 2u);
+  EXPECT_EQ(s.written[0].size(), 12 + kLimit);
+  EXPECT_EQ(s.written[1].size(), 12 + kLimit);
   EXPECT_FALSE(CrashRingHas("message limit"));
 
   s.sendSignalMsg(QByteArray(kLimit - 4, 's'), 1);
   s.sendBlow(0, true, 1, allUsers, prof, QByteArray(kLimit - 12, 'b'));
-  EXPECT_EQ(s.sent.size(), 2u);
+  EXPECT_EQ(s.written.size(), 2u);
   EXPECT_TRUE(CrashRingHas("ipts not sent"));
   EXPECT_TRUE(CrashRingHas("blow not sent"));
   Globals::CrashRingReset();
@@ -383,8 +359,7 @@ TEST(ClientSends, SignalsAndBlowThroughsOverTheMessageLimitSendNothing) {
 
 TEST(ClientSends, GatedSendsStampTheTimeOfEachMessage) {
   TestClock clock;
-  CaptureSocket s;
-  s.fullyloggedin = true;
+  CapturingSocket s(false, true);
   s.SENDTOSERVER(Hex("70696E67 00000000 00000000"));
   const qint64 first = s.lastOutboundTicks;
   EXPECT_EQ(first, Clock::Ticks());
@@ -397,7 +372,7 @@ TEST(ClientSends, GatedSendsStampTheTimeOfEachMessage) {
   clock.advanceMs(1000);
   s.sendPing();  // dropped: no stamp, no DataSent
   EXPECT_EQ(s.lastOutboundTicks, first + 60);
-  EXPECT_EQ(s.sent.size(), 3u);
+  EXPECT_EQ(s.written.size(), 3u);
   EXPECT_EQ(std::count(s.events.begin(), s.events.end(), QStringLiteral("DataSent")), 2);
 }
 

@@ -1,16 +1,21 @@
 #pragma once
 // A scripted Vivivu server for tests, listening on a loopback address other
 // than 127.0.0.1 (127.0.0.2 by default) on a free port. It accepts every
-// connection, can greet each one with fixed bytes, and records what each
-// client sends and whether the client is still connected.
+// connection, can greet each one, records what each client sends (raw and
+// cut into messages) and whether the client is still connected, and plays
+// back server messages whole, split over several writes or run together.
 //
 // The program refuses connections to the machine itself, so a test that
 // connects to it puts its address on the test allow-list (TestNetwork.h).
+#include <QByteArray>
 #include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTcpServer>
+#include <QTimer>
 
+#include <deque>
 #include <vector>
 
 class QTcpSocket;
@@ -26,6 +31,7 @@ class TestVivivuServer final : public QObject {
   [[nodiscard]] QHostAddress address() const { return mAddress; }
   [[nodiscard]] quint16 port() const { return mServer.serverPort(); }
 
+  // ---- Raw bytes ----
   // Bytes sent to every connection as soon as it is accepted.
   void setGreeting(const QByteArray& bytes) { mGreeting = bytes; }
 
@@ -38,6 +44,46 @@ class TestVivivuServer final : public QObject {
   // Closes connection `i` from the server's side.
   void closeConnection(int i);
 
+  // ---- Messages ----
+  // Speaks the protocol in this byte order: greets every connection accepted
+  // from now on with "tiyr" (big-endian) or "ryit" (little-endian) and the
+  // reference number, and cuts and builds messages in that order.
+  void speak(bool littleEndian, quint32 greetingReference = 0);
+  [[nodiscard]] bool littleEndian() const { return mLittleEndian; }
+
+  // One whole message in the given byte order; `code` is written like every
+  // other integer, so "talk" goes out as "klat" in little-endian.
+  [[nodiscard]] static QByteArray frame(quint32 code, quint32 reference, const QByteArray& body,
+                                        bool littleEndian);
+  // One whole message in the server's byte order.
+  [[nodiscard]] QByteArray message(quint32 code, quint32 reference, const QByteArray& body = {}) const {
+    return frame(code, reference, body, mLittleEndian);
+  }
+
+  // A message the client sent, decoded in the server's byte order.
+  struct Frame {
+    quint32 code = 0;
+    qint32 length = 0;
+    quint32 reference = 0;
+    QByteArray body;
+    QByteArray bytes;  // the whole message as it came
+  };
+  // The whole messages connection `i` has sent so far, in order; an
+  // unfinished message at the end is left out.
+  [[nodiscard]] std::vector<Frame> frames(int i) const;
+
+  // Writes the bytes to connection `i` at once.
+  void send(int i, const QByteArray& bytes);
+  // Writes the pieces to connection `i` one after another, each flushed and
+  // a few milliseconds after the one before, so that the client reads them
+  // separately. Split messages and several messages in one piece are both
+  // played this way. A later call plays after the pieces already queued.
+  void play(int i, const QList<QByteArray>& pieces);
+  // True once every piece given to play has been written.
+  [[nodiscard]] bool playedAll() const { return mQueue.empty(); }
+  // The bytes cut into pieces of `size` bytes (the last may be shorter).
+  [[nodiscard]] static QList<QByteArray> pieces(const QByteArray& bytes, qsizetype size);
+
  private:
   void accept();
 
@@ -49,5 +95,9 @@ class TestVivivuServer final : public QObject {
   QHostAddress mAddress;
   QTcpServer mServer;
   QByteArray mGreeting;
+  bool mLittleEndian = false;
+  // Pieces still to play, in order, and the timer that writes them.
+  std::deque<std::pair<int, QByteArray>> mQueue;
+  QTimer mPlayTimer;
   std::vector<Connection> mConnections;
 };

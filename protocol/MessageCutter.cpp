@@ -1,0 +1,110 @@
+#include "protocol/MessageCutter.h"
+
+#include "common/ByteBlock.h"
+#include "common/RuntimeException.h"
+#include "common/StringUtils.h"
+
+namespace {
+
+// The greeting's code as it stands on the wire: "tiyr" from a big-endian
+// server, "ryit" from a little-endian one.
+enum class Greeting { Unknown, BigEndian, LittleEndian, NotAGreeting };
+
+Greeting greetingOf(QByteArrayView head) {
+  if (head.size() < 4) return Greeting::Unknown;
+  const QByteArrayView code = head.first(4);
+  if (code == "tiyr") return Greeting::BigEndian;
+  if (code == "ryit") return Greeting::LittleEndian;
+  return Greeting::NotAGreeting;
+}
+
+// Clears the re-entry flag however the cut ends.
+class CuttingScope final {
+ public:
+  explicit CuttingScope(bool& flag) : mFlag(flag) { mFlag = true; }
+  ~CuttingScope() { mFlag = false; }
+  CuttingScope(const CuttingScope&) = delete;
+  CuttingScope& operator=(const CuttingScope&) = delete;
+
+ private:
+  bool& mFlag;
+};
+
+using Result = MessageCutter::Result;
+using Outcome = MessageCutter::Outcome;
+
+Result refused(const QString& reason) { return {Outcome::Refused, reason}; }
+
+// Runs one delivery; an error it raises becomes the reason of the result.
+bool deliverOne(const MessageCutter::Deliver& deliver, quint32 code, const ByteBlock& message,
+                QString& failure) {
+  if (!deliver) return true;
+  try {
+    deliver(code, message);
+    return true;
+  } catch (const RuntimeException& e) {
+    failure = e.Type() + QStringLiteral(": ") + e.Message;
+  } catch (const std::exception& e) {
+    failure = QString::fromLocal8Bit(e.what());
+  } catch (...) {
+    failure = QStringLiteral("unknown error");
+  }
+  return false;
+}
+
+}  // namespace
+
+MessageCutter::Result MessageCutter::Cut(MessageSource& source, ByteOrder order, const Deliver& deliver) {
+  if (mCutting) return {Outcome::Busy, {}};
+  const CuttingScope scope(mCutting);
+  QString failure;
+  // The header is peeked into this, so cutting allocates only the messages.
+  char header[kHeaderSize];
+
+  for (;;) {
+    const qint64 available = source.BytesAvailable();
+
+    if (!order.greeted) {
+      const QByteArrayView head(header, source.Peek(header, kHeaderSize));
+      const Greeting greeting = greetingOf(head);
+      if (greeting == Greeting::NotAGreeting) {
+        // Not a server that speaks this protocol, or not yet: the bytes stay
+        // until a greeting could no longer be behind them.
+        if (available >= kMaxBeforeGreeting)
+          return refused(QStringLiteral("no greeting in the first %1 bytes").arg(available));
+        return {};
+      }
+      if (head.size() < kHeaderSize) return {};
+      const bool littleEndian = greeting == Greeting::LittleEndian;
+      const qint64 length = StringUtils::Ascii2Long(head.sliced(4), littleEndian);
+      if (length < 0 || kHeaderSize + length > kMaxBeforeGreeting)
+        return refused(QStringLiteral("greeting announces a body of %1 bytes").arg(length));
+      const qint64 total = kHeaderSize + length;
+      if (available < total) return {};
+      if (source.Read(total).size() < total) return {};
+
+      order.littleEndian = littleEndian;
+      order.greeted = true;
+      // The greeting's own reference and body are not passed on.
+      ByteBlock greetingMessage(kHeaderSize);
+      greetingMessage.LittleEndian = littleEndian;
+      if (!deliverOne(deliver, kGreetingCode, greetingMessage, failure))
+        return {Outcome::HandlerFailed, failure};
+      continue;
+    }
+
+    if (available < 8) return {};
+    if (source.Peek(header, 8) < 8) return {};
+    const qint64 length = StringUtils::Ascii2Long(QByteArrayView(header + 4, 4), order.littleEndian);
+    if (length < 0 || length > kMaxBody)
+      return refused(QStringLiteral("message announces a body of %1 bytes").arg(length));
+    const qint64 total = kHeaderSize + length;
+    if (available < total) return {};
+    QByteArray bytes = source.Read(total);
+    if (bytes.size() < total) return {};
+
+    const ByteBlock message(std::move(bytes), order.littleEndian);
+    if (!deliverOne(deliver, message.UInt32Value(0), message, failure))
+      return {Outcome::HandlerFailed, failure};
+  }
+}
