@@ -14,7 +14,7 @@
 
 namespace {
 
-// A recorded stream kept in memory; reads hand out copies, as the socket's
+// A recorded stream kept in memory; reads copy out of it, as the socket's
 // receive buffer does.
 class RecordedSource final : public MessageSource {
  public:
@@ -25,10 +25,10 @@ class RecordedSource final : public MessageSource {
     std::memcpy(into, mBytes.constData() + mAt, size_t(n));
     return n;
   }
-  QByteArray Read(qint64 count) override {
-    QByteArray out = mBytes.mid(mAt, count);
-    mAt += out.size();
-    return out;
+  qint64 Read(char* into, qint64 count) override {
+    const qint64 n = Peek(into, count);
+    mAt += n;
+    return n;
   }
 
  private:

@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 
 #include <cstdint>
+#include <utility>
 
 class ByteBlock final {
  public:
@@ -51,6 +52,8 @@ class ByteBlock final {
 
   // The whole block.
   [[nodiscard]] const QByteArray& Bytes() const noexcept { return mBytes; }
+  // Gives the bytes away, leaving the block empty.
+  [[nodiscard]] QByteArray TakeBytes() && noexcept { return std::move(mBytes); }
 
   friend bool operator==(const ByteBlock& a, const ByteBlock& b) {
     return a.LittleEndian == b.LittleEndian && a.mBytes == b.mBytes;

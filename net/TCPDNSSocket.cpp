@@ -288,6 +288,11 @@ QByteArray TCPDNSSocket::Read(qint64 count) {
   return mSocket && count > 0 ? mSocket->read(count) : QByteArray();
 }
 
+qint64 TCPDNSSocket::Read(char* into, qint64 count) {
+  if (!mSocket || count <= 0) return 0;
+  return std::max<qint64>(0, mSocket->read(into, count));
+}
+
 QByteArray TCPDNSSocket::ReadAll() { return mSocket ? mSocket->readAll() : QByteArray(); }
 
 void TCPDNSSocket::Purge() {

@@ -85,6 +85,9 @@ class TCPDNSSocket : public QObject {
   qint64 Lookahead(char* into, qint64 count) const;
   // Takes at most `count` received bytes out of the receive buffer.
   QByteArray Read(qint64 count);
+  // Takes at most `count` received bytes into a caller's buffer; returns how
+  // many it took.
+  qint64 Read(char* into, qint64 count);
   // Takes every received byte out of the receive buffer.
   QByteArray ReadAll();
   // Discards every received byte.

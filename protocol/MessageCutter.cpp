@@ -6,6 +6,9 @@
 
 namespace {
 
+// The scratch buffer is kept between messages up to this size.
+constexpr qsizetype kKeptScratch = 64 * 1024;
+
 // The greeting's code as it stands on the wire: "tiyr" from a big-endian
 // server, "ryit" from a little-endian one.
 enum class Greeting { Unknown, BigEndian, LittleEndian, NotAGreeting };
@@ -81,7 +84,7 @@ MessageCutter::Result MessageCutter::Cut(MessageSource& source, ByteOrder order,
         return refused(QStringLiteral("greeting announces a body of %1 bytes").arg(length));
       const qint64 total = kHeaderSize + length;
       if (available < total) return {};
-      if (source.Read(total).size() < total) return {};
+      if (!take(source, total)) return {};
 
       order.littleEndian = littleEndian;
       order.greeted = true;
@@ -100,11 +103,22 @@ MessageCutter::Result MessageCutter::Cut(MessageSource& source, ByteOrder order,
       return refused(QStringLiteral("message announces a body of %1 bytes").arg(length));
     const qint64 total = kHeaderSize + length;
     if (available < total) return {};
-    QByteArray bytes = source.Read(total);
-    if (bytes.size() < total) return {};
+    if (!take(source, total)) return {};
 
-    const ByteBlock message(std::move(bytes), order.littleEndian);
-    if (!deliverOne(deliver, message.UInt32Value(0), message, failure))
-      return {Outcome::HandlerFailed, failure};
+    // The buffer moves into the message and back, so handing it out costs
+    // no reference counting.
+    ByteBlock message(std::move(mScratch), order.littleEndian);
+    const bool delivered = deliverOne(deliver, message.UInt32Value(0), message, failure);
+    mScratch = std::move(message).TakeBytes();
+    // A rare large message does not keep its memory for the small ones.
+    if (mScratch.capacity() > kKeptScratch) mScratch = QByteArray();
+    if (!delivered) return {Outcome::HandlerFailed, failure};
   }
+}
+
+bool MessageCutter::take(MessageSource& source, qint64 total) {
+  // Resizing a buffer that a handler still shares gives this cutter a fresh
+  // one and leaves the handler's message as it was.
+  mScratch.resize(total);
+  return source.Read(mScratch.data(), total) == total;
 }

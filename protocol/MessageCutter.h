@@ -30,8 +30,9 @@ class MessageSource {
   // Copies the first at most `count` buffered bytes to `into`, leaving them
   // in the buffer; returns how many it copied.
   virtual qint64 Peek(char* into, qint64 count) const = 0;
-  // Takes at most `count` bytes out of the buffer.
-  virtual QByteArray Read(qint64 count) = 0;
+  // Moves at most `count` bytes out of the buffer into `into`; returns how
+  // many it moved.
+  virtual qint64 Read(char* into, qint64 count) = 0;
 };
 
 class MessageCutter final {
@@ -77,5 +78,13 @@ class MessageCutter final {
   [[nodiscard]] bool cutting() const noexcept { return mCutting; }
 
  private:
+  // Takes the next `total` bytes into the scratch buffer; false when fewer
+  // came.
+  bool take(MessageSource& source, qint64 total);
+
   bool mCutting = false;
+  // Each message is read into this one buffer and handed out sharing it, so
+  // cutting allocates only when a handler keeps a message (or one grows
+  // past the buffer's size).
+  QByteArray mScratch;
 };

@@ -21,7 +21,7 @@ class SocketSource final : public MessageSource {
   explicit SocketSource(TCPDNSSocket& socket) : mSocket(socket) {}
   [[nodiscard]] qint64 BytesAvailable() const override { return mSocket.BytesAvailable(); }
   qint64 Peek(char* into, qint64 count) const override { return mSocket.Lookahead(into, count); }
-  QByteArray Read(qint64 count) override { return mSocket.Read(count); }
+  qint64 Read(char* into, qint64 count) override { return mSocket.Read(into, count); }
 
  private:
   TCPDNSSocket& mSocket;

@@ -27,11 +27,11 @@ class BytesSource final : public MessageSource {
     std::copy_n(mBytes.constData(), n, into);
     return n;
   }
-  QByteArray Read(qint64 count) override {
+  qint64 Read(char* into, qint64 count) override {
     largestRead = std::max(largestRead, count);
-    QByteArray out = mBytes.left(count);
-    mBytes.remove(0, out.size());
-    return out;
+    const qint64 n = Peek(into, count);
+    mBytes.remove(0, n);
+    return n;
   }
   qint64 largestRead = 0;
 
