@@ -23,6 +23,8 @@ packages=(
   libsodium-dev
   # GDI+ flat API
   libgdiplus
+  # zlib: prop data and compressed HTTP bodies
+  zlib1g-dev
 )
 
 missing=()

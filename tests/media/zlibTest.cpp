@@ -1,0 +1,45 @@
+#include "media/zlib.h"
+#include "tests/support/GzipBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(zlib, CompressAndUncompressRoundTrip) {
+  const QByteArray text = QByteArray("prop data ").repeated(300);
+  const QByteArray packed = zlib::zlibCompress(text);
+  EXPECT_EQ(zlib::pLastErrorCode, 0);
+  EXPECT_LT(packed.size(), text.size());
+  EXPECT_EQ(zlib::zlibUncompress(packed, 0), text);
+  EXPECT_TRUE(zlib::zlibCompress({}).isEmpty());
+  EXPECT_TRUE(zlib::zlibUncompress("not zlib", 0).isEmpty());
+  EXPECT_EQ(zlib::pLastErrorCode, -3);
+}
+
+TEST(zlib, GzipInflatesEveryMemberAndChecksTheirEnds) {
+  const QByteArray one = gzipMember("first ");
+  const QByteArray two = gzipMember("second");
+  EXPECT_EQ(zlib::gzipInflate(one + two), "first second");
+  EXPECT_EQ(zlib::pLastErrorCode, 0);
+  QByteArray badCrc = one;
+  badCrc[badCrc.size() - 5] = char(badCrc[badCrc.size() - 5] ^ 0x55);
+  struct Case {
+    QByteArray input;
+    bool failed;
+  };
+  for (const Case& c : {Case{one.left(one.size() - 3), true}, Case{badCrc, true}, Case{"ab", true},
+                        Case{gzipMember({}), false}, Case{QByteArray(), false}}) {
+    EXPECT_TRUE(zlib::gzipInflate(c.input).isEmpty());
+    EXPECT_EQ(zlib::pLastErrorCode, c.failed ? -3 : 0);
+  }
+}
+
+TEST(zlib, GzipStopsAtItsCap) {
+  const QByteArray big(1 << 20, 'a');
+  const QByteArray packed = gzipMember(big);
+  EXPECT_EQ(zlib::gzipInflate(packed, big.size()), big);
+  EXPECT_TRUE(zlib::gzipInflate(packed, big.size() - 1).isEmpty());
+  EXPECT_EQ(zlib::pLastErrorCode, -3);
+}
+
+}  // namespace
