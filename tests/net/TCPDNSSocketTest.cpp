@@ -1,14 +1,18 @@
 #include "net/TCPDNSSocket.h"
 
+#include "common/CrashRing.h"
 #include "net/SocketErrors.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/TestNetwork.h"
+#include "tests/support/TestTlsServer.h"
 #include "tests/support/TestVivivuServer.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -242,5 +246,75 @@ TEST_F(TCPDNSSocketTest, BoundedWaitThatRunsOutOfTimeIsNoError) {
   EXPECT_EQ(s.LastErrorCode, 0);
   EXPECT_TRUE(s.IsConnected());
 }
+
+// ---- TLS, against the loopback TLS fixture --------------------------------
+
+TEST_F(TCPDNSSocketTest, TrustedCertificateConnectsByAddressAndByNameAndCarriesData) {
+  TestAllowList allow({kFixture});
+  TestResolver names({{QStringLiteral("localhost-fixture.test"), {kFixture}}});
+  TrustFixtureCa trust;
+  TestTlsServer server;
+  ASSERT_TRUE(server.listen());
+  server.answer(QStringLiteral("/hello"), TestRawAnswer().send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi"));
+  for (const QString& host : {QStringLiteral("127.0.0.2"), QStringLiteral("localhost-fixture.test")}) {
+    SCOPED_TRACE(host.toStdString());
+    RecordingSocket s;
+    s.Secure = true;
+    connectAndWait(s, host, server.port());
+    EXPECT_EQ(s.connects, 1);
+    EXPECT_TRUE(s.errors.empty());
+    ASSERT_TRUE(s.IsConnected());
+
+    const QByteArray request = "GET /hello HTTP/1.1\r\nHost: " + host.toLatin1() + "\r\n\r\n";
+    const int before = server.requestCount();
+    s.Write(request);
+    ASSERT_TRUE(EventLoopWait::until([&] { return s.Lookahead().endsWith("\r\n\r\nhi"); }));
+    ASSERT_EQ(server.requestCount(), before + 1);
+    EXPECT_EQ(server.request(before), request);
+  }
+  EXPECT_EQ(server.secureConnectionCount(), 2);
+}
+
+struct TlsRefusal {
+  const char* what;
+  TestTlsServer::Identity identity;
+  bool trustCa;
+  const char* host;
+};
+
+class TCPDNSSocketTlsRefusalTest : public TCPDNSSocketTest, public ::testing::WithParamInterface<TlsRefusal> {};
+
+// Each certificate fails verification for another reason; the connection is
+// refused as a lost one and the reason goes to the log.
+TEST_P(TCPDNSSocketTlsRefusalTest, CertificateThatDoesNotVerifyIsRefusedWith102) {
+  const TlsRefusal& r = GetParam();
+  TestAllowList allow({kFixture});
+  TestResolver names({{QStringLiteral("elsewhere.test"), {kFixture}}});
+  std::optional<TrustFixtureCa> trust;
+  if (r.trustCa) trust.emplace();
+  TestTlsServer server(r.identity);
+  ASSERT_TRUE(server.listen());
+  Globals::CrashRingReset();
+
+  RecordingSocket s;
+  s.Secure = true;
+  connectAndWait(s, QString::fromLatin1(r.host), server.port());
+  EXPECT_EQ(s.connects, 0);
+  EXPECT_EQ(s.errors, std::vector<qint64>{102});
+  EXPECT_FALSE(s.IsConnected());
+  EXPECT_EQ(server.secureConnectionCount(), 0);
+  EXPECT_EQ(server.requestCount(), 0);
+  const QString log = Globals::DumpCrashLog();
+  Globals::CrashRingReset();
+  EXPECT_TRUE(log.contains(QStringLiteral("tls: "))) << log.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Certificates, TCPDNSSocketTlsRefusalTest,
+    ::testing::Values(TlsRefusal{"UntrustedCa", TestTlsServer::Identity::FixtureSigned, false, "127.0.0.2"},
+                      TlsRefusal{"SelfSigned", TestTlsServer::Identity::SelfSigned, true, "127.0.0.2"},
+                      TlsRefusal{"NameNotInCertificate", TestTlsServer::Identity::FixtureSigned, true,
+                                 "elsewhere.test"}),
+    [](const ::testing::TestParamInfo<TlsRefusal>& info) { return std::string(info.param.what); });
 
 }  // namespace
