@@ -5,6 +5,7 @@
 #include "media/zlib.h"
 #include "net/HTTPLog.h"
 #include "net/SocketErrors.h"
+#include "net/WebFetch.h"
 #include "script/HTTPAuth.h"
 
 #include <QRegularExpression>
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr int kSendBufferBytes = 32768;
-
-bool isSafeHeaderText(const QString& text) {
-  return !text.contains(u'\r') && !text.contains(u'\n') && !text.contains(QChar(0));
-}
 
 }  // namespace
 
@@ -51,7 +48,7 @@ void HTTP11Socket::SetPostContent(const QByteArray& content, const QString& cont
 }
 
 void HTTP11Socket::SetRequestHeader(const QString& name, const QString& value) {
-  if (name.isEmpty() || !isSafeHeaderText(name) || !isSafeHeaderText(value) || name.contains(u':')) {
+  if (name.isEmpty() || !WebFetch::isSafeHeaderText(name) || !WebFetch::isSafeHeaderText(value) || name.contains(u':')) {
     HTTPLog::green(QStringLiteral("http: refused a request header with a line break: ") + name.left(40).toHtmlEscaped());
     return;
   }
@@ -168,7 +165,7 @@ QByteArray HTTP11Socket::_generateRequestHeaders() {
   const QVariantList values = requestHeaders.Values();
   for (qsizetype i = 0; i < names.size(); ++i) {
     const QString value = values.at(i).toString();
-    if (value.isEmpty() || !isSafeHeaderText(value)) continue;
+    if (value.isEmpty() || !WebFetch::isSafeHeaderText(value)) continue;
     text += names.at(i) + ": " + value.toUtf8() + "\r\n";
   }
   text += "\r\n";

@@ -9,10 +9,10 @@
 #include "net/AddressPolicy.h"
 #include "net/HTTPLog.h"
 #include "net/HostResolver.h"
+#include "net/WebFetch.h"
 #include "net/SocketErrors.h"
 #include "script/HTTPAuth.h"
 
-#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -23,12 +23,6 @@ namespace {
 
 constexpr int kReapPeriodMs = 1000;
 constexpr int kFlushRetryMs = 50;
-
-QNetworkAccessManager* manager() {
-  static QPointer<QNetworkAccessManager> nam;
-  if (!nam) nam = new QNetworkAccessManager(QCoreApplication::instance());
-  return nam;
-}
 
 bool skippedOnConnection(const QByteArray& name) {
   const QByteArray n = name.toLower();
@@ -109,9 +103,9 @@ void HTTP11Socket::secureSend(const QHostAddress& address) {
   if (!postContent.isEmpty() || !postContentType.isEmpty()) {
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       postContentType.isEmpty() ? QStringLiteral("application/x-www-form-urlencoded") : postContentType);
-    conn = manager()->sendCustomRequest(request, method.toUtf8(), postContent);
+    conn = WebFetch::manager()->sendCustomRequest(request, method.toUtf8(), postContent);
   } else {
-    conn = manager()->sendCustomRequest(request, method.toUtf8());
+    conn = WebFetch::manager()->sendCustomRequest(request, method.toUtf8());
   }
   mSecureConn = conn;
   connect(conn, &QNetworkReply::metaDataChanged, this, [this, conn] { secureEvent(conn, [&] { _SecureOnHeaders(conn); }); });
