@@ -1,5 +1,6 @@
 // The socket object, its reset and holds, the depth guard, and the request
 // text it writes.
+#include "common/CrashRing.h"
 #include "media/zlib.h"
 #include "tests/net/HttpTestSupport.h"
 
@@ -18,6 +19,15 @@ TEST_F(HTTP11SocketRequest, WritesTheRequestLineAndDefaultHeadersExactly) {
   ASSERT_EQ(s.pages.size(), 1u);
   EXPECT_EQ(s.pages[0].body, "ok");
   EXPECT_EQ(s.pages[0].url, QStringLiteral("http://h/a b/\u00fc?x=1#f"));
+}
+
+TEST_F(HTTP11SocketRequest, TheLogNamesTheUrlWithoutItsQuery) {
+  server.setScript(S::reply(200, "x"));
+  RecordingHttp s;
+  run(s, [&] { s.Get(QStringLiteral("http://h/logged/path?key=hunter2#frag")); });
+  const QString ring = Globals::DumpCrashLog();
+  EXPECT_TRUE(ring.contains(QStringLiteral("http: GET http://h/logged/path"))) << ring.right(400).toStdString();
+  EXPECT_FALSE(ring.contains(QStringLiteral("hunter2")));
 }
 
 struct HostCase {

@@ -144,3 +144,33 @@ TEST_F(HTTP11SocketSecure, ParkedConnectionsGoAfterSeventySeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SecureRedirect {
+  const char* location;  // "%p" stands for the server's port
+  const char* host;      // of the next request's Host line
+  const char* target;
+};
+
+class HTTP11SocketSecureRedirect : public HTTP11SocketSecure, public ::testing::WithParamInterface<SecureRedirect> {};
+
+TEST_P(HTTP11SocketSecureRedirect, ARelativeLocationStaysEncryptedOnTheSamePort) {
+  const QByteArray port = QByteArray::number(server.port());
+  const QByteArray location = QByteArray(GetParam().location).replace("%p", port);
+  server.setScripts({S::reply(301, "", {{"Location", location}}), S::reply(200, "next")});
+  s.SetRequestHeader(QStringLiteral("X-Vivivu-Token"), QStringLiteral("t"));
+  run(s, [&] { s.Get(url(QStringLiteral("/a/b"))); });
+  ASSERT_EQ(s.pages.size(), 1u);
+  EXPECT_EQ(s.processingURL, QStringLiteral("https://") + QLatin1String(GetParam().host) + u':' + QString::fromLatin1(port) +
+                                 QLatin1String(GetParam().target));
+  EXPECT_TRUE(server.head(1).startsWith("GET " + QByteArray(GetParam().target) + " HTTP/1.1\r\n")) << server.head(1).data();
+  EXPECT_TRUE(server.head(1).contains("\r\nHost: " + QByteArray(GetParam().host) + ':' + port + "\r\n"));
+  EXPECT_FALSE(server.head(1).contains("X-Vivivu-Token"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, HTTP11SocketSecureRedirect,
+                         ::testing::Values(SecureRedirect{"/next", "h", "/next"}, SecureRedirect{"next", "h", "/next"},
+                                           SecureRedirect{"//other:%p/x", "other", "/x"}));
+
+}  // namespace
