@@ -91,6 +91,16 @@ void Dictionary::setValue(const QByteArray& key, const QVariant& value) {
   data.entries.append(Entry{key, std::move(folded), value});
 }
 
+void Dictionary::Remove(const QByteArray& key) {
+  const qsizetype i = find(foldKey(key));
+  if (i < 0) return;
+  Data& data = *d;
+  data.entries.removeAt(i);
+  data.index.clear();
+  if (data.entries.size() >= kHashFrom)
+    for (qsizetype j = 0; j < data.entries.size(); ++j) data.index.insert(data.entries.at(j).folded, j);
+}
+
 QList<QByteArray> Dictionary::Keys() const {
   QList<QByteArray> keys;
   keys.reserve(d->entries.size());

@@ -27,6 +27,8 @@ class Dictionary final {
   // Stores `value` under `key`. A key already present (in any letter case)
   // keeps its first spelling and its place; only the value changes.
   void setValue(const QByteArray& key, const QVariant& value);
+  // Removes the entry of `key` (in any letter case); nothing when absent.
+  void Remove(const QByteArray& key);
 
   // Keys and values in insertion order; the n-th value belongs to the n-th key.
   [[nodiscard]] QList<QByteArray> Keys() const;

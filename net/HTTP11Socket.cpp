@@ -1,165 +1,180 @@
+// The object's lifetime, its reset, the re-entry depth guard and the hold
+// that keeps a socket with a request in flight alive.
 #include "net/HTTP11Socket.h"
 
+#include "common/CrashRing.h"
 #include "net/AddressPolicy.h"
-#include "net/HostResolver.h"
-#include "net/Linger.h"
-#include "net/SocketErrors.h"
+#include "net/HTTPLog.h"
+#include "script/HTTPAuth.h"
 
-#include <QCoreApplication>
-#include <QHostAddress>
-#include <QNetworkAccessManager>
+#include <QIODevice>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 
-namespace {
-
-QNetworkAccessManager* manager() {
-  static QPointer<QNetworkAccessManager> nam;
-  if (!nam) nam = new QNetworkAccessManager(QCoreApplication::instance());
-  return nam;
+HTTP11Socket::HTTP11Socket(QObject* parent) : TCPDNSSocket(parent) {
+  if (!authentications) authentications = std::make_unique<QHash<QString, std::shared_ptr<HTTPAuth>>>();
 }
 
-bool isSafeHeaderText(const QString& text) {
-  return !text.contains(u'\r') && !text.contains(u'\n') && !text.contains(QChar(0));
+HTTP11Socket::~HTTP11Socket() {
+  _SecureDrop(true);
+  // A socket owned by no shared pointer can still be listed; it must not be
+  // found there once it is gone.
+  for (auto* list : {&sInFlight, &sReleasing, &sSecureHeld, &sSecureReleasing})
+    std::erase_if(*list, [this](const Held& h) { return h.socket == this || h.socket.isNull(); });
 }
 
-// Headers that must not follow a redirect to another origin.
-bool isCredentialHeader(const QString& name) {
-  for (const char* h : {"authorization", "userkey", "cookie", "x-vivivu-token"})
-    if (name.compare(QLatin1String(h), Qt::CaseInsensitive) == 0) return true;
-  return false;
+bool HTTP11Socket::AddressAllowed(const QHostAddress& address) const {
+  return AddressPolicy::isPublicOrTestAllowed(address);
 }
 
-bool sameOrigin(const QUrl& a, const QUrl& b) {
-  return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
-         a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
-         a.port(a.scheme() == u"https" ? 443 : 80) == b.port(b.scheme() == u"https" ? 443 : 80);
-}
-
-// A request past the redirect limit fails with this code.
-constexpr qint64 kTooManyRedirects = 2;
-
-}  // namespace
-
-HTTP11Socket::HTTP11Socket(QObject* parent) : QObject(parent) {}
-
-HTTP11Socket::~HTTP11Socket() { dropReply(); }
-
-void HTTP11Socket::SetRequestHeader(const QString& name, const QString& value) {
-  if (name.isEmpty() || !isSafeHeaderText(name) || !isSafeHeaderText(value)) return;
-  for (auto& h : mHeaders)
-    if (h.first.compare(name, Qt::CaseInsensitive) == 0) {
-      h.second = value;
-      return;
-    }
-  mHeaders.append({name, value});
-}
-
-void HTTP11Socket::Get(const QString& url) {
-  dropReply();
-  const quint64 attempt = ++mAttempt;
-  mHops = 0;
-  startHop(QUrl(url), attempt, true);
-}
-
-void HTTP11Socket::startHop(const QUrl& url, quint64 attempt, bool firstHop) {
-  // A first address that may not be fetched reads as "not found"; a
-  // redirect to one ends the request as closed.
-  const qint64 refused = firstHop ? SocketErrors::NameLookupFailed : SocketErrors::ConnectionLost;
-  if (!AddressPolicy::isFetchableUrl(url)) {
-    failLater(refused, attempt);
-    return;
+void HTTP11Socket::ShutDown(bool keep) {
+  ++mEpoch;
+  _SecureDrop(true);
+  Close();
+  Purge();
+  redirectCount = 0;
+  continueCount = 0;
+  multiPartBoundry.clear();
+  filemime.clear();
+  filetype.clear();
+  filename.clear();
+  filecharset = TextEncoding::UTF8();
+  if (!keep) {
+    postPartName.clear();
+    postPartValue.clear();
+    postPartHeaderExtras.clear();
+    postContent.clear();
+    postContentType.clear();
+    // A compression flag belongs to the body it was set with.
+    requestHeaders.Remove("Content-Encoding");
+    path = QStringLiteral("/");
+    processingURL.clear();
   }
-  mUrl = url;
-  const QHostAddress literal(url.host());
-  if (!literal.isNull()) {
-    if (!AddressPolicy::isPublicOrTestAllowed(literal)) {
-      failLater(refused, attempt);
-      return;
+  chunked = false;
+  hostAddress.clear();
+  httpStatusCode = 0;
+  httpVersion.clear();
+  _closeDataStream();
+  mUploadStream.reset();
+  pageBuffer.reset();
+  pageHeaders.reset();
+  totalLength = 0;
+  currentLength = 0;
+  bytesLeftSend = 0;
+  mAwaitingCredentials = false;
+}
+
+void HTTP11Socket::Close() {
+  _SecureDrop(true);
+  mRunning = false;
+  // A request closed here has ended without an event: nothing runs to hold
+  // the socket for.
+  _HoldWhileInFlight(false);
+  TCPDNSSocket::Close();
+}
+
+QString HTTP11Socket::location() const {
+  const qsizetype slash = path.lastIndexOf(u'/');
+  return hostAddress + u':' + QString::number(httpPort) + (slash < 0 ? QString() : path.left(slash)) + u'/';
+}
+
+// ---- Re-entry depth guard ------------------------------------------------------
+
+template <class Work, class Over>
+void HTTP11Socket::guarded(const QString& handler, Work work, Over over) {
+  if (++mReadDepth == 1) mReadDepthUnder = HTTPLog::safeUrl(processingURL);
+  struct Restore {
+    ~Restore() {
+      if (--mReadDepth < 0) mReadDepth = 0;
     }
-    const quint64 a = attempt;
-    QTimer::singleShot(0, this, [this, url, literal, a] {
-      if (a == mAttempt) issue(url, literal, a);
+  } restore;
+  _NoteReadDepth(handler);
+  if (mReadDepth <= DepthLimit)
+    work();
+  else
+    over();
+}
+
+void HTTP11Socket::_NoteReadDepth(const QString& handler) {
+  if (mReadDepth <= mReadDepthMax) return;
+  mReadDepthMax = mReadDepth;
+  if (mReadDepth >= 3)
+    HTTPLog::red(QStringLiteral("http: NEW MAX socket re-entry depth ") + QString::number(mReadDepth) +
+                 QStringLiteral(" in ") + handler + QStringLiteral(", ") + HTTPLog::safeUrl(processingURL) +
+                 QStringLiteral("   (under: ") + mReadDepthUnder + u')');
+}
+
+void HTTP11Socket::Event_DataAvailable() {
+  guarded(QStringLiteral("DataAvailable"), [this] { _readData(); }, [this] {
+    if (mReadDepthAborting) return;
+    HTTPLog::red(QStringLiteral("http: DataAvailable went past depth ") + QString::number(DepthLimit) +
+                 QStringLiteral(", aborting the download instead of blowing the stack: ") +
+                 HTTPLog::safeUrl(processingURL));
+    mReadDepthAborting = true;
+    struct Clear {
+      ~Clear() { mReadDepthAborting = false; }
+    } clear;
+    _doError(3);
+  });
+}
+
+void HTTP11Socket::Event_Error(qint64 code) {
+  guarded(QStringLiteral("Error"), [this, code] { _HandleSocketError(code); }, [this, code] {
+    HTTPLog::red(QStringLiteral("http: Error went past depth ") + QString::number(DepthLimit) +
+                 QStringLiteral(", not going deeper: ") + HTTPLog::safeUrl(processingURL));
+    // Dropping the error would leave the request without an end: it is
+    // handled again once the stack has unwound.
+    const quint64 epoch = mEpoch;
+    QTimer::singleShot(0, this, [this, code, epoch] {
+      if (epoch == mEpoch) Event_Error(code);
     });
-    return;
-  }
-  HostResolver::lookup(url.host(), this, [this, url, attempt, refused](const QList<QHostAddress>& found) {
-    if (attempt != mAttempt) return;
-    if (found.isEmpty()) {
-      Event_Error(SocketErrors::NameLookupFailed);
-      return;
-    }
-    for (const QHostAddress& a : found)
-      if (!AddressPolicy::isPublicOrTestAllowed(a)) {
-        Event_Error(refused);
-        return;
-      }
-    issue(url, AddressPolicy::canonical(found.first()), attempt);
   });
 }
 
-void HTTP11Socket::issue(const QUrl& url, const QHostAddress& address, quint64 attempt) {
-  // The request names the checked address, so the framework cannot resolve
-  // the host again to somewhere else; the server still sees its own name.
-  QUrl pinned(url);
-  pinned.setHost(address.toString());
-  QNetworkRequest request(pinned);
-  for (const auto& [name, value] : mHeaders) request.setRawHeader(name.toUtf8(), value.toUtf8());
-  request.setRawHeader("Host", url.authority(QUrl::FullyEncoded).toUtf8());
-  if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
-    request.setPeerVerifyName(url.host());
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-  request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-  request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-  request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-  request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-  request.setTransferTimeout(TransferTimeoutMs);
-  QNetworkReply* reply = manager()->get(request);
-  mReply = reply;
-  connect(reply, &QNetworkReply::finished, this, [this, reply, attempt] { replyFinished(reply, attempt); });
-}
-
-void HTTP11Socket::replyFinished(QNetworkReply* reply, quint64 attempt) {
-  reply->deleteLater();
-  if (reply != mReply || attempt != mAttempt) return;
-  mReply = nullptr;
-  const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
-  if (status <= 0) {
-    Event_Error(SocketErrors::fromReplyError(reply->error()));
-    return;
-  }
-  const QByteArray location = reply->rawHeader("Location");
-  if ((status == 301 || status == 302) && !location.isEmpty()) {
-    const QUrl target = mUrl.resolved(QUrl::fromEncoded(location));
-    if (++mHops > MaxRedirects) {
-      Event_Error(kTooManyRedirects);
-      return;
-    }
-    if (mUrl.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
-        target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
-      Event_Error(SocketErrors::ConnectionLost);
-      return;
-    }
-    if (!sameOrigin(mUrl, target))
-      mHeaders.removeIf([](const QPair<QString, QString>& h) { return isCredentialHeader(h.first); });
-    startHop(target, attempt, false);
-    return;
-  }
-  Event_PageReceived(mUrl.toString(), status, reply->readAll());
-}
-
-void HTTP11Socket::failLater(qint64 code, quint64 attempt) {
-  QTimer::singleShot(0, this, [this, code, attempt] {
-    if (attempt == mAttempt) Event_Error(code);
+void HTTP11Socket::Event_SendProgress(qint64 sent, qint64 remaining) {
+  guarded(QStringLiteral("SendProgress"), [this, sent, remaining] { uploadProgress(sent, remaining); }, [this] {
+    HTTPLog::red(QStringLiteral("http: SendProgress went past depth ") + QString::number(DepthLimit) +
+                 QStringLiteral(", not going deeper: ") + HTTPLog::safeUrl(processingURL));
   });
 }
 
-void HTTP11Socket::dropReply() {
-  QNetworkReply* reply = mReply;
-  mReply = nullptr;
-  if (!reply) return;
-  disconnect(reply, nullptr, this, nullptr);
-  Globals::LingerURLConnection(reply);
+// ---- Holds -------------------------------------------------------------------------
+
+HTTP11Socket::Held HTTP11Socket::heldEntry() { return Held{QPointer<HTTP11Socket>(this), weak_from_this().lock()}; }
+
+void HTTP11Socket::release(std::vector<Held>& from, std::vector<Held>& to, const HTTP11Socket* socket) {
+  for (auto it = from.begin(); it != from.end(); ++it) {
+    if (it->socket != socket) continue;
+    to.push_back(std::move(*it));
+    from.erase(it);
+    return;
+  }
+}
+
+void HTTP11Socket::_HoldWhileInFlight(bool hold) {
+  if (hold) {
+    // Sockets whose requests ended without a final event of theirs (closed
+    // or abandoned) are let go here.
+    for (size_t n = sInFlight.size(); n-- > 0;) {
+      HTTP11Socket* s = sInFlight[n].socket;
+      if (s && s != this && s->mDispatching == 0 && !s->mAwaitingCredentials && (s->mResponseTerminated || !s->mRunning))
+        s->_HoldWhileInFlight(false);
+    }
+    if (mHeld) return;
+    mHeld = true;
+    sInFlight.push_back(heldEntry());
+    return;
+  }
+  if (!mHeld) return;
+  mHeld = false;
+  release(sInFlight, sReleasing, this);
+  // Let go on a later turn: the release often runs inside the socket's own
+  // final event.
+  if (sReleasing.size() == 1) QTimer::singleShot(0, [] { _DropReleased(); });
+}
+
+void HTTP11Socket::_DropReleased() {
+  std::vector<Held> doomed;
+  doomed.swap(sReleasing);
+  doomed.clear();
 }

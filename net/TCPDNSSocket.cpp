@@ -265,6 +265,10 @@ bool TCPDNSSocket::AddressAllowed(const QHostAddress& address) const {
   return !AddressPolicy::isOwnAddress(address);
 }
 
+void TCPDNSSocket::SetSendBufferSize(int bytes) {
+  if (mSocket) mSocket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, bytes);
+}
+
 bool TCPDNSSocket::IsConnected() const {
   return mSocket && mSocket->state() == QAbstractSocket::ConnectedState;
 }

@@ -124,6 +124,9 @@ class TCPDNSSocket : public QObject {
     Q_UNUSED(name);
     Q_UNUSED(address);
   }
+  // Asks the system for a send buffer of `bytes` for the open connection; a
+  // refusal keeps the system's size.
+  void SetSendBufferSize(int bytes);
   // Whether a connection may go to the address. By default the machine's own
   // addresses are refused (net/AddressPolicy.h).
   [[nodiscard]] virtual bool AddressAllowed(const QHostAddress& address) const;

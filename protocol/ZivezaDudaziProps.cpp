@@ -3,7 +3,7 @@
 #include "common/CrashRing.h"
 #include "common/RuntimeException.h"
 #include "common/StringUtils.h"
-#include "media/ZlibCompress.h"
+#include "media/zlib.h"
 #include "props/PropM.h"
 #include "protocol/OutgoingText.h"
 #include "protocol/ZivezaDudazi.h"

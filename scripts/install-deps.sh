@@ -21,7 +21,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   # per-user protection of saved secrets
   libsodium-dev
-  # zlib block compression (prop data)
+  # zlib: prop data and compressed HTTP bodies
   zlib1g-dev
   # GDI+ flat API
   libgdiplus

@@ -40,8 +40,11 @@ void report(const QString& text, quint32 colour) {
 WhatIsMyIPSocket::WhatIsMyIPSocket(QObject* parent) : HTTP11Socket(parent) {}
 WhatIsMyIPSocket::~WhatIsMyIPSocket() = default;
 
-void WhatIsMyIPSocket::Event_PageReceived(const QString& url, qint64 status, const QByteArray& content) {
+void WhatIsMyIPSocket::PageReceived(const QString& url, qint64 status, const Dictionary& headers,
+                                    const QByteArray& content, const TextEncoding& encoding) {
   Q_UNUSED(url);
+  Q_UNUSED(headers);
+  Q_UNUSED(encoding);
   try {
     if (status == 200) {
       const QByteArray body = content.trimmed();
@@ -60,7 +63,7 @@ void WhatIsMyIPSocket::Event_PageReceived(const QString& url, qint64 status, con
   Globals::ForgetWhatIsMyIPSocket(this);
 }
 
-void WhatIsMyIPSocket::Event_Error(qint64 code) {
+void WhatIsMyIPSocket::Error(qint64 code) {
   try {
     report(QStringLiteral("~whatismyip: network error (code ") + QString::number(code) +
                QStringLiteral("). Could not reach ") + serviceHost() + QStringLiteral("."),

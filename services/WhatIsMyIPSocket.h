@@ -15,6 +15,7 @@ class WhatIsMyIPSocket final : public HTTP11Socket {
   static constexpr int MaxAddressBytes = 64;
 
  protected:
-  void Event_PageReceived(const QString& url, qint64 status, const QByteArray& content) override;
-  void Event_Error(qint64 code) override;
+  void PageReceived(const QString& url, qint64 status, const Dictionary& headers, const QByteArray& content,
+                    const TextEncoding& encoding) override;
+  void Error(qint64 code) override;
 };

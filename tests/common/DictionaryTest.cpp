@@ -61,3 +61,16 @@ TEST(Dictionary, LargeDictionariesKeepTheSameRules) {
   EXPECT_EQ(copy.Lookup("KEY0"), QVariant(-1));
   EXPECT_EQ(copy.Count(), 41);
 }
+
+TEST(Dictionary, RemoveIgnoresCaseAndKeepsTheOthersFindable) {
+  for (const int size : {3, 20}) {  // searched in turn, and through the hash
+    Dictionary d;
+    for (int i = 0; i < size; ++i) d.setValue("k" + QByteArray::number(i), i);
+    d.Remove("K1");
+    d.Remove("absent");
+    EXPECT_EQ(d.Count(), size - 1);
+    EXPECT_FALSE(d.HasKey("k1"));
+    for (int i = 0; i < size; ++i)
+      if (i != 1) EXPECT_EQ(d.Lookup("k" + QByteArray::number(i)), QVariant(i)) << size << ' ' << i;
+  }
+}

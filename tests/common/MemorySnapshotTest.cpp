@@ -7,6 +7,7 @@
 #include "platform/win32/ProcessMemory.h"
 #include "props/PropM.h"
 #include "room/TheRoom.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/DiagnosticsFixture.h"
 
 #include <QApplication>
@@ -146,12 +147,12 @@ TEST_F(MemorySnapshotLine, CountsPropsSocketsAndLiveObjects) {
   const QString before = MemorySnapshot(QStringLiteral("room"));
   PropM::prop.resize(3);
   auto held = std::make_shared<HTTP11Socket>();
-  HTTP11Socket::InFlight.push_back(held);
+  held->Get(QStringLiteral("ftp://x/"));  // refused on the next turn, held until then
   HTTP11Socket other;
   POSIXSocket posix;
   auto room = std::make_shared<TheRoom>();
   const QString after = MemorySnapshot(QStringLiteral("room"));
-  HTTP11Socket::InFlight.clear();
+  EXPECT_TRUE(EventLoopWait::until([] { return HTTP11Socket::HeldCount() == 0; }));
 
   EXPECT_EQ(field(after, "props"), 3);
   EXPECT_TRUE(after.contains(QStringLiteral(" http=2 posix=1 held=1 "))) << S(after);

@@ -1,5 +1,5 @@
 #include "common/ByteBlock.h"
-#include "media/ZlibCompress.h"
+#include "media/zlib.h"
 #include "props/PropM.h"
 #include "tests/protocol/SendCase.h"
 #include "tests/protocol/WireBytes.h"

@@ -32,6 +32,9 @@ class PublicAddressTest : public ::testing::Test {
   }
   void TearDown() override {
     Pref::whatismyipurl = mSavedUrl;
+    // Sockets keep themselves alive while their request runs: abandon the
+    // unanswered ones so they report nothing into a later test.
+    for (const auto& socket : Globals::mPendingWhatIsMyIP) socket->ShutDown(false);
     Globals::mPendingWhatIsMyIP.clear();
     Main::instance()->roomarray.clear();
     Main::instance()->currentroom.reset();
@@ -134,6 +137,7 @@ TEST_F(PublicAddressTest, ForgettingAnUnknownQueryChangesNothing) {
   Globals::ForgetWhatIsMyIPSocket(first.get());
   ASSERT_EQ(Globals::mPendingWhatIsMyIP.size(), 1u);
   EXPECT_NE(Globals::mPendingWhatIsMyIP[0], first);
+  first->ShutDown(false);  // no longer listed, so the teardown would not stop it
 }
 
 TEST(PublicAddressSetting, DefaultsToAnEncryptedPage) {
