@@ -105,8 +105,9 @@ class HTTP11Socket : public TCPDNSSocket,
   static constexpr qint64 FileBlockBytes = 32768;
   // The time-out of an HTTPS request without progress; tests shorten it.
   static inline int SecureTimeoutMs = 60000;
-  // The scheme the URL connection speaks for an https URL. Tests without a
-  // TLS fixture run the same path over plain http on loopback.
+  // The scheme the URL connection speaks for an https URL towards an address
+  // on the test allow-list (tests run the path over plain http to a loopback
+  // fixture); every other address always gets https.
   static inline QString sSecureScheme = QStringLiteral("https");
   // How long a detached URL connection is kept before it is let go.
   static constexpr double SecureParkMicros = 70000000.0;

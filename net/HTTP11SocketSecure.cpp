@@ -73,7 +73,9 @@ void HTTP11Socket::secureSend(const QHostAddress& address) {
   const QString host = address.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + address.toString() + u']'
                                                                             : address.toString();
   const QString target = path.section(u'#', 0, 0);
-  QNetworkRequest request(QUrl::fromEncoded((sSecureScheme + QStringLiteral("://") + host + u':' +
+  // Plain http stands in for TLS only towards a test fixture's address.
+  const QString scheme = AddressPolicy::isTestAllowed(address) ? sSecureScheme : QStringLiteral("https");
+  QNetworkRequest request(QUrl::fromEncoded((scheme + QStringLiteral("://") + host + u':' +
                                              QString::number(httpPort) + target).toUtf8()));
   request.setPeerVerifyName(hostAddress);
   const QList<QByteArray> names = requestHeaders.Keys();

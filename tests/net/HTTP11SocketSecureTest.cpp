@@ -1,7 +1,7 @@
 // The https path over the URL connection: the same events as the socket
 // path, the hold that keeps a socket alive while its request runs, parked
-// connections and the time-out. No TLS fixture is at hand here, so the
-// path's connection speaks plain http to the loopback server.
+// connections and the time-out. These run the path over plain http to the
+// scripted loopback server; the TLS tests run it over real TLS.
 #include "media/zlib.h"
 #include "tests/support/GzipBytes.h"
 #include "tests/net/HttpTestSupport.h"
