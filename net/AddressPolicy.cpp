@@ -1,6 +1,7 @@
 #include "net/AddressPolicy.h"
 
-#include <QNetworkInterface>
+#include "net/NetworkInterfaces.h"
+
 #include <QUrl>
 
 namespace AddressPolicy {
@@ -80,13 +81,7 @@ bool isTestAllowed(const QHostAddress& address) {
 QList<QHostAddress> interfaceAddresses() {
   if (injectedInterfaces()) return *injectedInterfaces();
   QList<QHostAddress> out;
-  const auto interfaces = QNetworkInterface::allInterfaces();
-  for (const QNetworkInterface& nic : interfaces) {
-    const auto flags = nic.flags();
-    if (!flags.testFlag(QNetworkInterface::IsUp) || flags.testFlag(QNetworkInterface::IsLoopBack))
-      continue;
-    for (const QNetworkAddressEntry& entry : nic.addressEntries()) out.append(entry.ip());
-  }
+  for (const QList<QHostAddress>& addresses : NetworkInterfaces::UpInterfaceAddresses()) out.append(addresses);
   return out;
 }
 
