@@ -4,6 +4,8 @@
 #include "common/RuntimeException.h"
 #include "common/StringUtils.h"
 
+#include <QtEndian>
+
 namespace {
 
 // The scratch buffer is kept between messages up to this size.
@@ -32,6 +34,11 @@ class CuttingScope final {
  private:
   bool& mFlag;
 };
+
+// A 32-bit header field as it stands on the wire in the connection's order.
+quint32 wireUInt32(const char* at, bool littleEndian) {
+  return littleEndian ? qFromLittleEndian<quint32>(at) : qFromBigEndian<quint32>(at);
+}
 
 using Result = MessageCutter::Result;
 using Outcome = MessageCutter::Outcome;
@@ -98,7 +105,7 @@ MessageCutter::Result MessageCutter::Cut(MessageSource& source, ByteOrder order,
 
     if (available < 8) return {};
     if (source.Peek(header, 8) < 8) return {};
-    const qint64 length = StringUtils::Ascii2Long(QByteArrayView(header + 4, 4), order.littleEndian);
+    const qint64 length = qint32(wireUInt32(header + 4, order.littleEndian));
     if (length < 0 || length > kMaxBody)
       return refused(QStringLiteral("message announces a body of %1 bytes").arg(length));
     const qint64 total = kHeaderSize + length;
@@ -108,7 +115,7 @@ MessageCutter::Result MessageCutter::Cut(MessageSource& source, ByteOrder order,
     // The buffer moves into the message and back, so handing it out costs
     // no reference counting.
     ByteBlock message(std::move(mScratch), order.littleEndian);
-    const bool delivered = deliverOne(deliver, message.UInt32Value(0), message, failure);
+    const bool delivered = deliverOne(deliver, wireUInt32(header, order.littleEndian), message, failure);
     mScratch = std::move(message).TakeBytes();
     // A rare large message does not keep its memory for the small ones.
     if (mScratch.capacity() > kKeptScratch) mScratch = QByteArray();
