@@ -3,6 +3,7 @@
 #include "common/PrefEncoding.h"
 #include "common/StringUtils.h"
 #include "common/TextEncoding.h"
+#include "protocol/OutgoingText.h"
 
 namespace LogonMessage {
 namespace {
@@ -31,7 +32,7 @@ ByteBlock Build(const Fields& f) {
   m.setInt32Value(96, kLimit);
   m.setInt32Value(100, kLimit);
   m.setInt32Value(104, kLimit);
-  m.setInt16Value(108, qint16(quint16(quint64(f.roomId) & 0xFFFF)));
+  m.setInt16Value(108, OutgoingText::Low16(f.roomId));
   m.setStringValue(110, (QByteArrayLiteral("QH") + QByteArray::number(f.version)).left(6));
   m.setInt32Value(116, qint32(f.version));
   m.setUInt32Value(120, 65);

@@ -4,6 +4,7 @@
 #include "common/CrashRing.h"
 #include "common/TextEncoding.h"
 #include "net/SocketErrors.h"
+#include "protocol/OutgoingText.h"
 #include "protocol/PacketLog.h"
 
 #include <QColor>
@@ -37,7 +38,7 @@ ByteBlock ZivezaDudazi::NewMessage(quint32 code, qsizetype size, qint64 referenc
   message.LittleEndian = servertype;
   message.setUInt32Value(0, code);
   message.setInt32Value(4, qint32(size - 12));
-  message.setInt32Value(8, qint32(quint32(quint64(reference))));
+  message.setInt32Value(8, OutgoingText::Low32(reference));
   return message;
 }
 
