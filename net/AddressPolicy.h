@@ -29,11 +29,17 @@ enum class Kind {
   Multicast,    // 224/4, ff00::/8
   Unspecified,  // 0.0.0.0/8, ::
   Broadcast,    // 255.255.255.255
+  // Special-purpose blocks that are not globally reachable: documentation,
+  // benchmarking, IETF protocol assignments, reserved for future use, and
+  // IPv6 space outside global unicast.
+  Reserved,
   Invalid,      // not an address at all
 };
 
-// The class of an address; an IPv4-mapped IPv6 address (::ffff:a.b.c.d) is
-// classified as the IPv4 address it carries.
+// The class of an address. An IPv6 address that carries an IPv4 address
+// (IPv4-mapped, IPv4-compatible, NAT64, 6to4) is classified as the IPv4
+// address it carries; where the layout of a local-use NAT64 address allows
+// more than one reading, the first reading that is not public decides.
 [[nodiscard]] Kind classify(const QHostAddress& address);
 
 // The IPv4 address inside an IPv4-mapped IPv6 address, else the address
@@ -63,8 +69,9 @@ void setInterfaceAddressesForTests(std::optional<QList<QHostAddress>> addresses)
 
 // True when a connection to the address would reach this machine: loopback,
 // unspecified (0.0.0.0 connects to the local host on Linux) or one of the
-// machine's interface addresses. A loopback address on the test allow-list
-// does not count; an interface address always does.
+// machine's interface addresses, also when an IPv6 address carries such an
+// IPv4 address. A loopback address on the test allow-list does not count; an
+// interface address always does.
 [[nodiscard]] bool isOwnAddress(const QHostAddress& address);
 
 // True when a fetch named by outside data may go to the address: public, or
