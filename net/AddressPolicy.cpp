@@ -1,5 +1,6 @@
 #include "net/AddressPolicy.h"
 
+#include "net/DNS.h"
 #include "net/NetworkInterfaces.h"
 
 #include <QUrl>
@@ -224,6 +225,44 @@ bool isFetchableUrl(const QUrl& url) {
   const QString scheme = url.scheme().toLower();
   return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty() &&
          url.userInfo().isEmpty();
+}
+
+namespace {
+
+std::optional<HostMap>& blockListState() {
+  static std::optional<HostMap> list;
+  return list;
+}
+
+HostMap& builtBlockList() {
+  if (!blockListState()) rebuildBlockList();
+  return *blockListState();
+}
+
+}  // namespace
+
+const HostMap& blockList() { return builtBlockList(); }
+
+void rebuildBlockList() {
+  QString ownAddress;
+  for (const QString& text : NetworkInterfaces::IPAddresses()) {
+    if (DNS::isIpAddress(text)) {
+      ownAddress = text;
+      break;
+    }
+  }
+  HostMap list;
+  list.setValue(QStringLiteral("127.0.0.1"), QString());
+  list.setValue(QStringLiteral("localhost"), QString());
+  list.setValue(ownAddress, QString());
+  blockListState() = std::move(list);
+}
+
+QString blockedHostReplacement(const QString& host) {
+  HostMap& list = builtBlockList();
+  const QStringList interfaces = NetworkInterfaces::IPAddresses();
+  if (!interfaces.isEmpty()) list.setValue(interfaces.first(), QString());
+  return list.Lookup(host, host);
 }
 
 }  // namespace AddressPolicy

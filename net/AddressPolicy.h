@@ -10,6 +10,8 @@
 //
 // Tests reach their fixtures on 127.x addresses through an allow-list that is
 // empty unless a test fills it.
+#include "common/HostMap.h"
+
 #include <QHostAddress>
 #include <QList>
 #include <QString>
@@ -81,5 +83,26 @@ void setInterfaceAddressesForTests(std::optional<QList<QHostAddress>> addresses)
 // True when a URL named by outside data may be fetched at all, before its
 // host is resolved: http or https, a host, no user name or password.
 [[nodiscard]] bool isFetchableUrl(const QUrl& url);
+
+// ---- Host texts that name the machine --------------------------------------
+
+// The first step of the rule that a Vivivu connection never goes to the
+// machine itself, taken on the host text before any lookup; isOwnAddress is
+// the step after it. The block list maps each of the machine's own host
+// texts (letter case ignored) to the text the connection is given instead:
+// the empty text, so the attempt fails.
+[[nodiscard]] const HostMap& blockList();
+
+// Replaces the block list with "127.0.0.1", "localhost" and the machine's own
+// IPv4 address (that of the lowest-numbered interface that has one; the
+// empty text when none does), in this order. The first use of the list
+// builds it when nothing has.
+void rebuildBlockList();
+
+// The host a Vivivu connection to `host` goes to. The current address of
+// the machine's first interface joins the block list first (the machine's
+// address may have changed since the list was built); then the host's entry
+// is given when it has one, else the host.
+[[nodiscard]] QString blockedHostReplacement(const QString& host);
 
 }  // namespace AddressPolicy

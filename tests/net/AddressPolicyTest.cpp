@@ -1,5 +1,6 @@
 #include "net/AddressPolicy.h"
 
+#include "net/NetworkInterfaces.h"
 #include "tests/support/TestNetwork.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,53 @@ TEST(AddressPolicy, AllowListOpensOnlyTheListedLoopbackFixtures) {
 TEST(AddressPolicy, RealInterfacesLeaveOutLoopback) {
   for (const QHostAddress& a : AddressPolicy::interfaceAddresses())
     EXPECT_NE(AddressPolicy::classify(a), Kind::Loopback) << a.toString().toStdString();
+}
+
+// The host texts of the machine, checked before any lookup.
+class BlockList : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    NetworkInterfaces::SetAddressesForTesting(std::nullopt);
+    AddressPolicy::rebuildBlockList();
+  }
+  static void rebuild(const QStringList& interfaces) {
+    NetworkInterfaces::SetAddressesForTesting(interfaces);
+    AddressPolicy::rebuildBlockList();
+  }
+};
+
+TEST_F(BlockList, TheOwnAddressIsTheLowestInterfaceWithAnIPv4Address) {
+  rebuild({QStringLiteral("192.168.1.20"), QStringLiteral("10.0.0.5")});
+  const HostMap& list = AddressPolicy::blockList();
+  EXPECT_EQ(list.Keys(),
+            (QStringList{QStringLiteral("127.0.0.1"), QStringLiteral("localhost"), QStringLiteral("192.168.1.20")}));
+  for (const QString& v : list.Values()) EXPECT_TRUE(v.isEmpty());
+
+  rebuild({QStringLiteral("fe80::1"), QStringLiteral("10.0.0.5"), QStringLiteral("172.16.0.9")});
+  EXPECT_EQ(AddressPolicy::blockList().Keys().value(2), QStringLiteral("10.0.0.5"));
+  EXPECT_EQ(AddressPolicy::blockList().Count(), 3);
+}
+
+TEST_F(BlockList, WithoutAnIPv4InterfaceTheThirdKeyIsEmpty) {
+  for (const QStringList& interfaces : {QStringList{}, QStringList{QStringLiteral("fe80::1"), QString()}}) {
+    rebuild(interfaces);
+    ASSERT_EQ(AddressPolicy::blockList().Count(), 3);
+    EXPECT_EQ(AddressPolicy::blockList().Keys()[2], QString());
+  }
+}
+
+TEST_F(BlockList, IsRebuiltWholeAndIgnoresLetterCase) {
+  rebuild({QStringLiteral("10.0.0.5")});
+  // The first interface's address when a connection starts joins the list.
+  NetworkInterfaces::SetAddressesForTesting(QStringList{QStringLiteral("192.168.9.9")});
+  EXPECT_EQ(AddressPolicy::blockedHostReplacement(QStringLiteral("192.168.9.9")), QString());
+  EXPECT_TRUE(AddressPolicy::blockList().HasKey(QStringLiteral("192.168.9.9")));
+  rebuild({QStringLiteral("10.0.0.6")});
+  EXPECT_FALSE(AddressPolicy::blockList().HasKey(QStringLiteral("192.168.9.9")));
+  EXPECT_FALSE(AddressPolicy::blockList().HasKey(QStringLiteral("10.0.0.5")));
+  EXPECT_TRUE(AddressPolicy::blockList().HasKey(QStringLiteral("LocalHost")));
+  EXPECT_EQ(AddressPolicy::blockedHostReplacement(QStringLiteral("LOCALHOST")), QString());
+  EXPECT_EQ(AddressPolicy::blockedHostReplacement(QStringLiteral("example.org")), QStringLiteral("example.org"));
 }
 
 }  // namespace
