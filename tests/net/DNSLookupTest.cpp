@@ -309,9 +309,10 @@ TEST_F(SharedLookupTest, ADirectoryNameThatResolvesIntoTheLocalNetworkIsIgnored)
   // address comes from a lookup or, when remembered, from the cache. The
   // host as given is connected instead.
   const QList<QPair<QString, QList<QHostAddress>>> targets = {
-      {QStringLiteral("lan.example"), {QHostAddress(QStringLiteral("10.0.0.5"))}},
+      {QStringLiteral("mapped.example"), {QHostAddress(QStringLiteral("::ffff:127.0.0.6"))}},
       {QStringLiteral("loop.example"), {QHostAddress(QStringLiteral("127.0.0.5"))}},
-      {QStringLiteral("nat64.example"), {kFixture, QHostAddress(QStringLiteral("64:ff9b::10.0.0.5"))}}};
+      {QStringLiteral("nat64.example"), {kFixture, QHostAddress(QStringLiteral("64:ff9b::127.0.0.5"))}}};
+  // Every target stays on this machine, so a regression sends nothing out.
   // Nothing listens there, so reaching it would show as an error.
   QTcpServer closed;
   ASSERT_TRUE(closed.listen(kFixture, 0));
