@@ -22,8 +22,13 @@ inline constexpr std::int64_t kMaxStackTokens = 15049;
 // Steps of one call of run: a beta-log line at the first, abort after the second.
 inline constexpr std::int64_t kHotLoopSteps = 50000;
 inline constexpr std::int64_t kAbortSteps = 500000;
-// Steps of all nested runs together within one outermost run.
+// Steps of all nested runs together within one outermost run, work that
+// commands charge included.
 inline constexpr std::int64_t kTotalSteps = 5000000;
+// Wall-clock time one outermost run may hold the thread, looked at every
+// kTimeCheckSteps steps and by long commands while they work.
+inline constexpr std::int64_t kTimeBudgetMs = 2000;
+inline constexpr std::int64_t kTimeCheckSteps = 4096;
 
 inline constexpr const char* kTextTooLong = "Text too long.";
 inline constexpr const char* kArrayTooLarge = "Array too large.";
