@@ -1,5 +1,6 @@
 #include "script/IptExecutionContext.h"
 
+#include "script/IptLimits.h"
 #include "script/IptManager.h"
 #include "script/IptTokenStack.h"
 #include "script/IptVariableStore.h"
@@ -34,3 +35,9 @@ void IptExecutionContext::resetExecutionControls() {
   exitRequested = false;
   returnRequested = false;
 }
+
+void IptExecutionContext::chargeWork(std::int64_t elements, std::int64_t bytes) const {
+  if (manager) manager->chargeWork(elements + bytes / IptLimits::kBytesPerStep);
+}
+
+bool IptExecutionContext::overTimeBudget() const { return manager && manager->overTimeBudget(); }
