@@ -3,7 +3,9 @@
 #include "script/IptTextWriter.h"
 
 ArrayToken::ArrayToken(IptRef<IptTokenArray> list, std::int64_t offset)
-    : IptToken(IptConstants::Array, 0, offset), data(list ? std::move(list) : makeIpt<IptTokenArray>()) {}
+    : IptToken(IptConstants::Array, 0, offset), data(list ? std::move(list) : makeIpt<IptTokenArray>()) {
+  trackAsContainer();
+}
 
 QVariant ArrayToken::dataValue() const {
   // The variant refers to the shared list, not a copy.

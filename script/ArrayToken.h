@@ -15,6 +15,8 @@ class ArrayToken final : public IptToken {
   // "Text too long." past the text limit.
   [[nodiscard]] QByteArray toString() const override;
   QH_IPT_CLASS_NAME(ArrayToken);
+  // Its list, which drops the elements when a cycle through it is freed.
+  void visitReferences(IptReferenceVisitor& visitor) const override { visitor.visit(data.get()); }
 
   [[nodiscard]] std::vector<IptRef<IptToken>>& items() { return data->items; }
   [[nodiscard]] const std::vector<IptRef<IptToken>>& items() const { return data->items; }

@@ -9,7 +9,9 @@ IptExecutionContext::IptExecutionContext(IptManager* owner, IptRef<IptTokenStack
                                          IptRef<IptVariableStore> givenStore)
     : manager(owner),
       stack(givenStack ? std::move(givenStack) : makeIpt<IptTokenStack>()),
-      variableStore(givenStore ? std::move(givenStore) : makeIpt<IptVariableStore>(this)) {}
+      variableStore(givenStore ? std::move(givenStore) : makeIpt<IptVariableStore>(this)) {
+  trackAsContainer();
+}
 
 IptExecutionContext::~IptExecutionContext() {
   // A clone going away must not empty the variables of the context it was
@@ -34,6 +36,11 @@ void IptExecutionContext::resetExecutionControls() {
   breakRequested = false;
   exitRequested = false;
   returnRequested = false;
+}
+
+void IptExecutionContext::visitReferences(IptReferenceVisitor& visitor) const {
+  visitor.visit(stack.get());
+  visitor.visit(variableStore.get());
 }
 
 void IptExecutionContext::chargeWork(std::int64_t elements, std::int64_t bytes) const {

@@ -29,6 +29,10 @@ class IptExecutionContext : public IptObject {
   // as they work and stop early when it is.
   [[nodiscard]] bool overTimeBudget() const;
 
+  // Its stack and store, which drop what they hold when a cycle through
+  // them is freed; the context lets go of them as its destructor does.
+  void visitReferences(IptReferenceVisitor& visitor) const override;
+
   IptManager* manager = nullptr;  // the manager outlives its contexts
   IptRef<IptTokenStack> stack;
   IptRef<IptVariableStore> variableStore;

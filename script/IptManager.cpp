@@ -4,6 +4,7 @@
 #include "script/IntegerToken.h"
 #include "script/IptAlarm.h"
 #include "script/IptAlarmTimer.h"
+#include "script/IptCollector.h"
 #include "script/IptError.h"
 #include "script/IptExecutionContext.h"
 #include "script/IptLimits.h"
@@ -41,6 +42,13 @@ IptManager::~IptManager() {
   for (auto* store : {&globalVariableStoreRoom, &globalVariableStoreCyborg}) {
     if (*store) (*store)->Destructor();
   }
+  // Nothing the scripts built outlives the manager, cycles included.
+  parser.reset();
+  mGlobalContext.reset();
+  globalVariableStore.reset();
+  globalVariableStoreRoom.reset();
+  globalVariableStoreCyborg.reset();
+  IptCollector::collect();
 }
 
 void IptManager::betaLog(const QString& line, std::uint32_t colour) { Globals::BetaLog(line, QColor(QRgb(colour))); }
@@ -176,7 +184,9 @@ void IptManager::enterRun() {
 }
 
 void IptManager::leaveRun() {
-  if (--mRunDepth == 0 && mTeardownPending) finishTeardown();
+  if (--mRunDepth > 0) return;
+  if (mTeardownPending) finishTeardown();
+  IptCollector::collectIfDue();
 }
 
 std::int64_t IptManager::nextRunCheck(std::int64_t steps) const {
@@ -211,6 +221,7 @@ bool IptManager::checkBudgets(std::int64_t steps) {
   if (mTotalSteps >= mNextClockCheck) {
     mNextClockCheck = mTotalSteps + IptLimits::kTimeCheckSteps;
     (void)overTimeBudget();
+    IptCollector::collectIfDue();  // between steps, where nothing holds an uncounted pointer
   }
   if (mTimeOver) {
     // Reported once; whatever the outermost run still starts afterwards
@@ -349,4 +360,5 @@ void IptManager::finishTeardown() {
   if (alarmExecuter) alarmExecuter->Destructor();
   if (mGlobalContext) mGlobalContext->Destructor();
   if (globalVariableStore) globalVariableStore->Destructor();
+  IptCollector::collect();
 }

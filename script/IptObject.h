@@ -7,15 +7,36 @@
 // Releasing is iterative: when an object's last reference goes, objects that
 // its destructor releases in turn are queued and deleted one after another,
 // so a 100 000-deep chain of arrays does not recurse on the native stack.
+//
+// Counting alone never frees objects that refer to each other (an array that
+// holds itself, a variable whose array holds the variable). Objects that can
+// hold references are containers: they register themselves, report the
+// references they hold and can drop them, so IptCollector can find groups
+// that nothing outside refers to and break them up.
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
+class IptObject;
+
+// Receives each reference a container holds.
+class IptReferenceVisitor {
+ public:
+  virtual void visit(const IptObject* object) = 0;
+
+ protected:
+  ~IptReferenceVisitor() = default;
+};
+
 class IptObject {
  public:
-  IptObject() = default;
-  IptObject(const IptObject&) {}
+  IptObject() { ++sLiveWeight; }
+  IptObject(const IptObject&) : IptObject() {}
   IptObject& operator=(const IptObject&) { return *this; }
-  virtual ~IptObject() = default;
+  virtual ~IptObject() {
+    --sLiveWeight;
+    if (mSlot != kNoSlot) forgetContainer();
+  }
 
   void retain() const { ++mRefs; }
   void release() const {
@@ -23,9 +44,38 @@ class IptObject {
   }
   [[nodiscard]] std::uint32_t refCount() const { return mRefs; }
 
+  // --- Containers, for the cycle collector. ---
+  // Calls the visitor once for every counted reference the object holds.
+  virtual void visitReferences(IptReferenceVisitor& visitor) const { (void)visitor; }
+  // Lets go of the references that can close a cycle; called only on objects
+  // that nothing outside their group refers to any more, just before the
+  // group is freed.
+  virtual void dropReferences() {}
+  [[nodiscard]] bool isContainer() const { return mSlot != kNoSlot; }
+  // Every live container, by slot (0 up to containerCount), in no
+  // particular order.
+  [[nodiscard]] static std::size_t containerCount();
+  [[nodiscard]] static IptObject* container(std::size_t slot);
+  [[nodiscard]] std::uint32_t containerSlot() const { return mSlot; }
+
+  // The live objects' memory in units of about 64 bytes: each object counts
+  // one, and texts and keys add their length in such units.
+  [[nodiscard]] static std::int64_t liveWeight() { return sLiveWeight; }
+  [[nodiscard]] static constexpr std::int64_t weightOfBytes(std::int64_t bytes) { return bytes / 64; }
+
+ protected:
+  // Called by the constructors of container classes.
+  void trackAsContainer();
+  static void addWeight(std::int64_t units) { sLiveWeight += units; }
+
  private:
+  static constexpr std::uint32_t kNoSlot = 0xFFFFFFFFu;
   static void destroy(const IptObject* object);
+  void forgetContainer();
+
   mutable std::uint32_t mRefs = 0;
+  std::uint32_t mSlot = kNoSlot;
+  static inline std::int64_t sLiveWeight = 0;
 };
 
 template <class T>

@@ -65,5 +65,9 @@ class IptToken : public IptObject {
 
 // A token array shared by the arrays and blocks that refer to it.
 struct IptTokenArray final : IptObject {
+  IptTokenArray() { trackAsContainer(); }
+  void visitReferences(IptReferenceVisitor& visitor) const override;
+  void dropReferences() override;
+
   std::vector<IptRef<IptToken>> items;
 };

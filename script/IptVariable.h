@@ -24,6 +24,8 @@ class IptVariable final : public IptToken {
   // Drops the held value and the binding, so values that refer back to this
   // variable (an array holding it) are freed.
   void clearForTeardown();
+  void visitReferences(IptReferenceVisitor& visitor) const override;
+  void dropReferences() override { clearForTeardown(); }
 
   bool initialized = false;
   bool _globalized = false;

@@ -8,7 +8,9 @@ namespace {
 std::uint64_t nextSerial = 1;
 }
 
-IptVariableStore::IptVariableStore(IptExecutionContext* owner) : context(owner), mSerial(nextSerial++) {}
+IptVariableStore::IptVariableStore(IptExecutionContext* owner) : context(owner), mSerial(nextSerial++) {
+  trackAsContainer();
+}
 
 IptVariableStore::~IptVariableStore() { Destructor(); }
 
@@ -51,4 +53,15 @@ IptRef<IptVariable> IptVariableStore::getVariable(const QByteArray& name) {
 
 void IptVariableStore::removeVariable(const QByteArray& upperName) {
   if (variables.remove(upperName)) bump();
+}
+
+void IptVariableStore::visitReferences(IptReferenceVisitor& visitor) const {
+  for (const auto& variable : variables) visitor.visit(variable.get());
+}
+
+void IptVariableStore::dropReferences() {
+  if (variables.isEmpty()) return;
+  const auto held = std::move(variables);
+  variables.clear();
+  bump();
 }

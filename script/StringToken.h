@@ -5,7 +5,11 @@
 
 class StringToken final : public VariantToken {
  public:
-  StringToken(QByteArray text, std::int64_t offset) : VariantToken(IptConstants::String, offset), data(std::move(text)) {}
+  StringToken(QByteArray text, std::int64_t offset)
+      : VariantToken(IptConstants::String, offset), data(std::move(text)), mWeight(weightOfBytes(data.size())) {
+    addWeight(mWeight);
+  }
+  ~StringToken() override { addWeight(-mWeight); }
 
   [[nodiscard]] IptRef<IptToken> clone() const override { return makeIpt<StringToken>(data, -1); }
   [[nodiscard]] QVariant dataValue() const override { return QString::fromUtf8(data); }
@@ -24,4 +28,8 @@ class StringToken final : public VariantToken {
   [[nodiscard]] static bool isNumericText(const QByteArray& text);
 
   QByteArray data;
+
+ private:
+  // The weight the text added when the token was made.
+  std::int64_t mWeight;
 };

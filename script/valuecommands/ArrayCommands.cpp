@@ -3,6 +3,7 @@
 #include "script/ArrayToken.h"
 #include "script/HashToken.h"
 #include "script/IntegerToken.h"
+#include "script/IptCollector.h"
 #include "script/IptError.h"
 #include "script/IptExecutionContext.h"
 #include "script/IptLimits.h"
@@ -18,6 +19,7 @@ void ARRAYCommand::execute(IptExecutionContext& context) {
   }
   // Scripts come from servers and rooms: a count is bounded before any memory is taken.
   if (n > IptLimits::kMaxArrayElements) throw IptError(QString::fromLatin1(IptLimits::kArrayTooLarge), -1);
+  IptCollector::makingRoom(n);
   auto array = makeIpt<ArrayToken>();
   array->items().resize(std::size_t(n));
   for (auto& element : array->items()) element = makeIpt<IntegerToken>(std::int64_t(0), -1);
