@@ -15,6 +15,7 @@ void ArrayParseToken::execute(IptExecutionContext& context) {
   auto first = mark == stack.rend() ? stack.begin() : mark.base();
   auto& items = array->items();
   items.reserve(std::size_t(stack.end() - first));
+  context.chargeWork(std::int64_t(stack.end() - first), 0);
   std::move(first, stack.end(), std::back_inserter(items));
   if (mark != stack.rend()) {
     array->scriptCharacterOffset = (*mark)->scriptCharacterOffset;

@@ -135,6 +135,12 @@ void assignArithmetic(IptExecutionContext& context, std::int64_t (*combine)(std:
   variable->setValue(makeIpt<IntegerToken>(combine(a, operand->toInteger()), -1));
 }
 
+QByteArray joinTexts(IptExecutionContext& context, const QByteArray& left, const QByteArray& right) {
+  QByteArray joined = IptText::join(left, right);
+  context.chargeWork(0, joined.size());
+  return joined;
+}
+
 void pushInteger(IptExecutionContext& context, std::int64_t value) {
   context.stack->Push(makeIpt<IntegerToken>(value, -1));
 }

@@ -56,6 +56,10 @@ struct Pair {
 // A variable that does not hold a number raises the error that names it.
 void assignArithmetic(IptExecutionContext& context, std::int64_t (*combine)(std::int64_t, std::int64_t));
 
+// The two texts joined (IptText::join), the bytes written charged to the
+// running script.
+[[nodiscard]] QByteArray joinTexts(IptExecutionContext& context, const QByteArray& left, const QByteArray& right);
+
 void pushInteger(IptExecutionContext& context, std::int64_t value);
 void pushTruth(IptExecutionContext& context, bool value);
 void pushText(IptExecutionContext& context, QByteArray text);

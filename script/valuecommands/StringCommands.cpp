@@ -12,9 +12,12 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 void ATOICommand::execute(IptExecutionContext& context) {
-  const IptRef<IptToken> text = context.stack->popType(IptConstants::String);
-  context.stack->Push(makeIpt<IntegerToken>(StringToken::leadingInteger(text->toString()), -1));
+  const QByteArray text = context.stack->popType(IptConstants::String)->toString();
+  context.chargeWork(0, text.size());
+  context.stack->Push(makeIpt<IntegerToken>(StringToken::leadingInteger(text), -1));
 }
 
 void ITOACommand::execute(IptExecutionContext& context) {
@@ -23,23 +26,23 @@ void ITOACommand::execute(IptExecutionContext& context) {
 }
 
 void STRLENCommand::execute(IptExecutionContext& context) {
-  const IptRef<IptToken> text = context.stack->popType(IptConstants::String);
-  context.stack->Push(makeIpt<IntegerToken>(IptText::characterCount(text->toString()), -1));
+  const QByteArray text = context.stack->popType(IptConstants::String)->toString();
+  context.chargeWork(0, text.size());
+  context.stack->Push(makeIpt<IntegerToken>(IptText::characterCount(text), -1));
 }
 
 void STRINDEXCommand::execute(IptExecutionContext& context) {
-  const IptRef<IptToken> part = context.stack->popType(IptConstants::String);
-  const IptRef<IptToken> text = context.stack->popType(IptConstants::String);
-  const QByteArray haystack = text->toString();
-  const std::int64_t at = haystack.isEmpty() ? -1 : IptText::indexOfFolded(haystack, part->toString());
+  const QByteArray needle = context.stack->popType(IptConstants::String)->toString();
+  const QByteArray haystack = context.stack->popType(IptConstants::String)->toString();
+  context.chargeWork(0, std::int64_t(haystack.size()) + needle.size());
+  const std::int64_t at = haystack.isEmpty() ? -1 : IptText::indexOfFolded(haystack, needle);
   context.stack->Push(makeIpt<IntegerToken>(at, -1));
 }
 
 void SUBSTRCommand::execute(IptExecutionContext& context) {
-  const IptRef<IptToken> part = context.stack->popType(IptConstants::String);
-  const IptRef<IptToken> text = context.stack->popType(IptConstants::String);
-  const QByteArray needle = part->toString();
-  const QByteArray haystack = text->toString();
+  const QByteArray needle = context.stack->popType(IptConstants::String)->toString();
+  const QByteArray haystack = context.stack->popType(IptConstants::String)->toString();
+  context.chargeWork(0, std::int64_t(haystack.size()) + needle.size());
   const bool found = !needle.isEmpty() && !haystack.isEmpty() && IptText::indexOfFolded(haystack, needle) >= 0;
   context.stack->Push(makeIpt<IntegerToken>(found, -1));
 }
@@ -52,25 +55,44 @@ void SUBSTRINGCommand::execute(IptExecutionContext& context) {
   const QByteArray whole = text->toString();
   // Counted from the offset, so offset + length never needs computing.
   QByteArray cut = length < 0 ? whole : IptText::characters(whole, offset, length);
+  // The walk to the offset reads at least a byte a character.
+  context.chargeWork(0, std::min<std::int64_t>(offset, whole.size()) + cut.size());
   context.stack->Push(makeIpt<StringToken>(std::move(cut), -1));
 }
 
 void UPPERCASECommand::execute(IptExecutionContext& context) {
-  const IptRef<IptToken> text = context.stack->popType(IptConstants::String);
-  context.stack->Push(makeIpt<StringToken>(IptText::toUpper(text->toString()), -1));
+  const QByteArray text = context.stack->popType(IptConstants::String)->toString();
+  context.chargeWork(0, 2 * std::int64_t(text.size()));
+  context.stack->Push(makeIpt<StringToken>(IptText::toUpper(text), -1));
 }
 
 void LOWERCASECommand::execute(IptExecutionContext& context) {
-  const IptRef<IptToken> text = context.stack->popType(IptConstants::String);
-  context.stack->Push(makeIpt<StringToken>(IptText::toLower(text->toString()), -1));
+  const QByteArray text = context.stack->popType(IptConstants::String)->toString();
+  context.chargeWork(0, 2 * std::int64_t(text.size()));
+  context.stack->Push(makeIpt<StringToken>(IptText::toLower(text), -1));
 }
+
+namespace {
+
+// The tokens of a block and of the blocks inside it.
+std::int64_t tokenCount(const IptTokenList& list) {
+  std::int64_t count = std::int64_t(list.tokens().size());
+  for (const auto& token : list.tokens()) {
+    if (token->tokenType() == IptConstants::TokenList) count += tokenCount(static_cast<const IptTokenList&>(*token));
+  }
+  return count;
+}
+
+}  // namespace
 
 void STRTOATOMCommand::execute(IptExecutionContext& context) {
   const IptRef<IptToken> text = context.stack->popType(IptConstants::String);
+  const QByteArray source = text->toString();
   // A text from a literal lines up with the script: its tokens' positions
   // count from the literal's first character.
   const std::int64_t base = text->scriptCharacterOffset + 1;
-  IptRef<IptTokenList> block = context.manager->parser->tokenize(text->toString(), nullptr, base, false);
+  IptRef<IptTokenList> block = context.manager->parser->tokenize(source, nullptr, base, false);
+  context.chargeWork(tokenCount(*block), source.size());
   context.stack->Push(std::move(block));
 }
 
