@@ -9,6 +9,7 @@
 #include "script/IptTokenList.h"
 #include "script/IptTokenStack.h"
 #include "script/StringToken.h"
+#include "script/valuecommands/IptPatternSearch.h"
 
 #include <QRegularExpression>
 
@@ -139,17 +140,21 @@ QString translate(const QString& pattern) {
 }  // namespace
 
 void GREPSTRCommand::execute(IptExecutionContext& context) {
-  const IptRef<IptToken> pattern = context.stack->popType(IptConstants::String);
-  const IptRef<IptToken> subject = context.stack->popType(IptConstants::String);
-  const QRegularExpression expression(translate(QString::fromUtf8(pattern->toString())),
+  const QByteArray pattern = context.stack->popType(IptConstants::String)->toString();
+  const QByteArray subject = context.stack->popType(IptConstants::String)->toString();
+  context.chargeWork(0, std::int64_t(pattern.size()) + subject.size());
+  const QRegularExpression expression(translate(QString::fromUtf8(pattern)),
                                       QRegularExpression::DotMatchesEverythingOption);
   if (!expression.isValid()) {
     throw IptError(QStringLiteral("Bad GREPSTR search pattern: ") + expression.errorString(), -1);
   }
-  // A match that runs into the engine's match limit comes back as no match.
-  QRegularExpressionMatch match = expression.match(QString::fromUtf8(subject->toString()));
-  const bool found = match.hasMatch();
-  context.manager->grepMatchData = found ? std::move(match) : QRegularExpressionMatch();
+  // A search that runs into the engine's limits comes back as no match; one
+  // that runs out of time leaves nothing, as the run ends after this step.
+  std::optional<QRegularExpressionMatch> match =
+      IptPatternSearch::firstMatch(expression, QString::fromUtf8(subject), context);
+  if (!match) return;
+  const bool found = match->hasMatch();
+  context.manager->grepMatchData = found ? std::move(*match) : QRegularExpressionMatch();
   context.stack->Push(makeIpt<IntegerToken>(found, -1));
 }
 
@@ -159,6 +164,9 @@ void GREPSUBCommand::execute(IptExecutionContext& context) {
   const QRegularExpressionMatch& match = context.manager->grepMatchData;
   if (match.hasMatch()) {
     for (int n = 0; n <= 9; ++n) {
+      // Each pass reads the text and may rebuild it.
+      context.chargeWork(0, text.size());
+      if (context.overTimeBudget()) return;
       const QByteArray mark = QByteArray("$") + char('0' + n);
       const QByteArray group = n <= match.lastCapturedIndex() ? match.captured(n).toUtf8() : QByteArray();
       // Inserted text is searched again by the later passes, so the growth

@@ -24,6 +24,9 @@ const struct {
     // A text growing by 64 bytes a pass, copied whole each time.
     {"growing join",
      "\"\" S = { S \"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef\" & S = } { 1 } WHILE"},
+    // (a+)+$ against 4.75 MiB of short runs: each start position backtracks
+    // just under the engine's own limit.
+    {"catastrophic pattern", doubled("aaaaaaaaaaaaaaaaaa!", 18) + "{ S \"(a+)+$\" GREPSTR POP } { 1 } WHILE"},
 };
 
 bool reportedTimeBudget(const TestIptManager& manager) {
@@ -84,6 +87,7 @@ TEST(IptBudgets, CommandsChargeTheWorkTheyDo) {
            "[ T ] A = 2 ARRAY B = A B 0 PUT A B 1 PUT B \"\" == POP",                    // shared arrays
            "T STRLEN POP", "T \"b\" STRINDEX POP", "T \"b\" SUBSTR POP",                 // searches
            "T 0 -1 SUBSTRING POP", "T UPPERCASE POP", "T LOWERCASE POP", "T ATOI POP",  // copies, reading
+           "T \"b\" GREPSTR POP", "\"a\" \"a\" GREPSTR POP T GREPSUB POP",               // patterns
            "T STRTOATOM POP", "T _TRACE", "T TRACESTACK",                                // parsing, tracing
            "4096 ARRAY POP", "THASH H = 1 H T PUT H T GET POP",                        // elements
            "THASH H = 1 H T PUT { POP POP } H FOREACH",
