@@ -7,6 +7,7 @@ class ArrayToken final : public IptToken {
  public:
   // A null list gives a new empty one.
   explicit ArrayToken(IptRef<IptTokenArray> list = {}, std::int64_t offset = -1);
+  ~ArrayToken() override { forgetContainer(); }
 
   [[nodiscard]] IptRef<IptToken> clone() const override { return makeIpt<ArrayToken>(data, -1); }
   [[nodiscard]] QVariant dataValue() const override;

@@ -20,18 +20,11 @@ std::int64_t keyLength(const QVariant& key) {
 
 }  // namespace
 
-HashToken::~HashToken() { addWeight(-weightOfBytes(mKeyBytes)); }
-
-void HashToken::addKeyBytes(std::int64_t bytes) {
-  const std::int64_t before = weightOfBytes(mKeyBytes);
-  mKeyBytes += bytes;
-  addWeight(weightOfBytes(mKeyBytes) - before);
-}
-
 IptRef<IptToken> HashToken::clone() const {
   auto copy = makeIpt<HashToken>(-1);
   copy->entries = entries;
-  copy->addKeyBytes(mKeyBytes);
+  copy->mKeyBytes = mKeyBytes;
+  noteMade(std::int64_t(entries.size()));
   return copy;
 }
 
@@ -59,13 +52,15 @@ void HashToken::setValue(const QVariant& key, IptRef<IptToken> value) {
     return;
   }
   entries.emplace_back(key, std::move(value));
-  addKeyBytes(keyLength(key));
+  const std::int64_t length = keyLength(key);
+  mKeyBytes += length;
+  noteMade(1 + weightOfBytes(length));
 }
 
 void HashToken::remove(const QVariant& key) {
   const std::ptrdiff_t i = find(key);
   if (i < 0) return;
-  addKeyBytes(-std::min(keyLength(entries[std::size_t(i)].first), mKeyBytes));
+  mKeyBytes -= std::min(keyLength(entries[std::size_t(i)].first), mKeyBytes);
   entries.erase(entries.begin() + i);
 }
 

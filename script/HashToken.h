@@ -9,7 +9,7 @@
 class HashToken final : public IptToken {
  public:
   explicit HashToken(std::int64_t offset = -1) : IptToken(IptConstants::Hash, 0, offset) { trackAsContainer(); }
-  ~HashToken() override;
+  ~HashToken() override { forgetContainer(); }
   QH_IPT_CLASS_NAME(HashToken);
   // A new hash with the same keys and the very same value objects.
   [[nodiscard]] IptRef<IptToken> clone() const override;
@@ -31,8 +31,5 @@ class HashToken final : public IptToken {
 
  private:
   [[nodiscard]] std::ptrdiff_t find(const QVariant& key) const;
-  // Keeps keyBytes and the weight the keys add (IptObject::liveWeight) up
-  // to date as keys come and go.
-  void addKeyBytes(std::int64_t bytes);
   std::int64_t mKeyBytes = 0;
 };

@@ -9,10 +9,10 @@
 namespace IptCollector {
 namespace {
 
-// No collection falls due below this weight (about 4 MiB of objects).
-constexpr std::int64_t kFloorWeight = std::int64_t(1) << 16;
+// No collection falls due before this much is made (about 4 MiB).
+constexpr std::int64_t kFloor = std::int64_t(1) << 16;
 
-std::int64_t threshold = kFloorWeight;
+std::int64_t threshold = kFloor;
 bool collecting = false;
 
 // Counts down, for each container, the references that other containers
@@ -28,24 +28,31 @@ class InnerReferences final : public IptReferenceVisitor {
   std::vector<std::int64_t>& mRefs;
 };
 
-// Marks the containers a container refers to and queues them for a visit.
+// Marks the containers a container refers to and queues them for a visit;
+// counts what the reached containers hold.
 class Reach final : public IptReferenceVisitor {
  public:
   Reach(std::vector<char>& reached, std::vector<std::uint32_t>& queue) : mReached(reached), mQueue(queue) {}
   void visit(const IptObject* object) override {
-    if (!object || !object->isContainer()) return;
+    if (!object) return;
+    ++held;
+    if (!object->isContainer()) return;
     const std::uint32_t slot = object->containerSlot();
     if (mReached[slot]) return;
     mReached[slot] = 1;
     mQueue.push_back(slot);
   }
 
+  std::int64_t held = 0;
+
  private:
   std::vector<char>& mReached;
   std::vector<std::uint32_t>& mQueue;
 };
 
-void collectGarbage() {
+// Frees the garbage; gives what the live containers hold (one for each
+// container and each reference in one).
+std::int64_t collectGarbage() {
   const std::size_t n = IptObject::containerCount();
   std::vector<std::int64_t> outside(n);
   for (std::size_t i = 0; i < n; ++i) outside[i] = IptObject::container(i)->refCount();
@@ -63,6 +70,7 @@ void collectGarbage() {
     }
   }
   Reach reach(reached, queue);
+  reach.held = std::int64_t(queue.size());
   while (!queue.empty()) {
     const std::uint32_t slot = queue.back();
     queue.pop_back();
@@ -77,6 +85,7 @@ void collectGarbage() {
   }
   for (const auto& object : garbage) object->dropReferences();
   garbage.clear();
+  return reach.held;
 }
 
 }  // namespace
@@ -84,21 +93,24 @@ void collectGarbage() {
 void collect() {
   if (collecting) return;
   collecting = true;
+  std::int64_t held = threshold;
   try {
-    collectGarbage();
+    held = collectGarbage();
   } catch (const std::bad_alloc&) {
     // No room for the collector's own lists: the garbage waits for the next time.
   }
   collecting = false;
-  threshold = std::max(kFloorWeight, 2 * IptObject::liveWeight());
+  IptObject::collected();
+  threshold = std::max(kFloor, held);
 }
 
 void collectIfDue() {
-  if (IptObject::liveWeight() > threshold) collect();
+  if (IptObject::madeSinceCollection() > threshold) collect();
 }
 
 void makingRoom(std::int64_t units) {
-  if (IptObject::liveWeight() + units > threshold) collect();
+  if (IptObject::madeSinceCollection() + units > threshold) collect();
+  IptObject::noteMade(units);
 }
 
 std::size_t liveContainers() { return IptObject::containerCount(); }

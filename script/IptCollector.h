@@ -13,10 +13,11 @@
 // script object: between steps, at the end of a run, at a manager's teardown
 // and in commands before they make many objects.
 //
-// Collections are paced by weight (IptObject::liveWeight): one falls due when
-// the weight of live objects has grown to twice what the last one left (and
-// past a floor), so the time spent collecting stays in proportion to the
-// memory made, and garbage never grows past about what scripts hold live.
+// Collections are paced by what scripts make (IptObject::noteMade): one
+// falls due once they have made as much as the last collection found held
+// (and more than a floor), so the time spent collecting stays in proportion
+// to what is made, and garbage never grows past about what scripts hold.
+// Plain steps that make no containers, elements or texts never bring one on.
 #include <cstddef>
 #include <cstdint>
 
@@ -24,10 +25,10 @@ namespace IptCollector {
 
 // Frees every group of containers that nothing outside the group refers to.
 void collect();
-// Collects when the live weight has grown past the threshold.
+// Collects when what was made since the last collection passes the threshold.
 void collectIfDue();
-// Collects first when adding `units` of weight would pass the threshold
-// (a command about to make that many objects at once).
+// For a command about to make `units` at once (ARRAY's elements): collects
+// first when they would pass the threshold, then counts them as made.
 void makingRoom(std::int64_t units);
 // The number of live containers.
 [[nodiscard]] std::size_t liveContainers();

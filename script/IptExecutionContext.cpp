@@ -19,6 +19,7 @@ IptExecutionContext::~IptExecutionContext() {
   // last holder) tears it down.
   if (!variableStore || variableStore->context == this || variableStore->refCount() == 1) Destructor();
   if (variableStore && variableStore->context == this) variableStore->context = nullptr;
+  forgetContainer();
 }
 
 IptRef<IptExecutionContext> IptExecutionContext::clone() const {

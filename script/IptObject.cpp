@@ -45,9 +45,11 @@ void IptObject::trackAsContainer() {
   auto& all = registry();
   mSlot = std::uint32_t(all.size());
   all.push_back(hidden(this));
+  noteMade(1);
 }
 
 void IptObject::forgetContainer() {
+  if (mSlot == kNoSlot) return;
   // The last container takes the freed place.
   auto& all = registry();
   IptObject* last = container(all.size() - 1);

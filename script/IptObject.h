@@ -13,6 +13,7 @@
 // hold references are containers: they register themselves, report the
 // references they hold and can drop them, so IptCollector can find groups
 // that nothing outside refers to and break them up.
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -30,13 +31,12 @@ class IptReferenceVisitor {
 
 class IptObject {
  public:
-  IptObject() { ++sLiveWeight; }
-  IptObject(const IptObject&) : IptObject() {}
+  IptObject() = default;
+  IptObject(const IptObject&) {}
   IptObject& operator=(const IptObject&) { return *this; }
-  virtual ~IptObject() {
-    --sLiveWeight;
-    if (mSlot != kNoSlot) forgetContainer();
-  }
+  // A container has left the list in its own destructor, so plain values
+  // go without a look at it.
+  virtual ~IptObject() { assert(mSlot == kNoSlot); }
 
   void retain() const { ++mRefs; }
   void release() const {
@@ -58,24 +58,29 @@ class IptObject {
   [[nodiscard]] static IptObject* container(std::size_t slot);
   [[nodiscard]] std::uint32_t containerSlot() const { return mSlot; }
 
-  // The live objects' memory in units of about 64 bytes: each object counts
-  // one, and texts and keys add their length in such units.
-  [[nodiscard]] static std::int64_t liveWeight() { return sLiveWeight; }
+  // What scripts made since the collector last ran, in units of about 64
+  // bytes: a container, an element put into one, a text's every 64 bytes.
+  // Plain values (the integers of a counting loop) are not counted as they
+  // are made: they take memory for long only as elements.
+  static void noteMade(std::int64_t units) { sMade += units; }
+  [[nodiscard]] static std::int64_t madeSinceCollection() { return sMade; }
+  static void collected() { sMade = 0; }
   [[nodiscard]] static constexpr std::int64_t weightOfBytes(std::int64_t bytes) { return bytes / 64; }
 
  protected:
-  // Called by the constructors of container classes.
+  // A container class calls trackAsContainer last in each constructor (so a
+  // constructor that throws leaves nothing listed; it counts one unit made)
+  // and forgetContainer in its destructor.
   void trackAsContainer();
-  static void addWeight(std::int64_t units) { sLiveWeight += units; }
+  void forgetContainer();
 
  private:
   static constexpr std::uint32_t kNoSlot = 0xFFFFFFFFu;
   static void destroy(const IptObject* object);
-  void forgetContainer();
 
   mutable std::uint32_t mRefs = 0;
   std::uint32_t mSlot = kNoSlot;
-  static inline std::int64_t sLiveWeight = 0;
+  static inline std::int64_t sMade = 0;
 };
 
 template <class T>

@@ -66,6 +66,7 @@ class IptToken : public IptObject {
 // A token array shared by the arrays and blocks that refer to it.
 struct IptTokenArray final : IptObject {
   IptTokenArray() { trackAsContainer(); }
+  ~IptTokenArray() override { forgetContainer(); }
   void visitReferences(IptReferenceVisitor& visitor) const override;
   void dropReferences() override;
 

@@ -11,7 +11,7 @@ IptTokenList::IptTokenList(IptRef<IptTokenArray> tokens)
   trackAsContainer();
 }
 
-IptTokenList::~IptTokenList() = default;
+IptTokenList::~IptTokenList() { forgetContainer(); }
 
 IptRef<IptTokenList> IptTokenList::cloneList() const {
   auto copy = makeIpt<IptTokenList>(tokenList);

@@ -7,9 +7,10 @@
 class IptTokenStack final : public IptObject {
  public:
   IptTokenStack() {
-    trackAsContainer();
     stack.reserve(64);
+    trackAsContainer();
   }
+  ~IptTokenStack() override { forgetContainer(); }
 
   [[nodiscard]] std::int64_t depth() const { return std::int64_t(stack.size()); }
   // Pushes the top token once more (the same object).

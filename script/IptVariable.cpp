@@ -4,8 +4,8 @@
 
 IptVariable::IptVariable(QByteArray name, IptRef<IptToken> value)
     : IptToken(IptConstants::Variable, 0, -1), _name(std::move(name)) {
-  trackAsContainer();
   setValue(std::move(value));
+  trackAsContainer();
 }
 
 IptRef<IptToken> IptVariable::clone() const {

@@ -7,6 +7,7 @@
 class IptVariable final : public IptToken {
  public:
   IptVariable(QByteArray name, IptRef<IptToken> value);
+  ~IptVariable() override { forgetContainer(); }
 
   [[nodiscard]] IptRef<IptToken> clone() const override;
   [[nodiscard]] IptRef<IptToken> dereference() override { return value(); }

@@ -12,7 +12,10 @@ IptVariableStore::IptVariableStore(IptExecutionContext* owner) : context(owner),
   trackAsContainer();
 }
 
-IptVariableStore::~IptVariableStore() { Destructor(); }
+IptVariableStore::~IptVariableStore() {
+  Destructor();
+  forgetContainer();
+}
 
 void IptVariableStore::bump() {
   // A new serial as well, so a token that cached a variable of this store

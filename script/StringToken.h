@@ -5,11 +5,9 @@
 
 class StringToken final : public VariantToken {
  public:
-  StringToken(QByteArray text, std::int64_t offset)
-      : VariantToken(IptConstants::String, offset), data(std::move(text)), mWeight(weightOfBytes(data.size())) {
-    addWeight(mWeight);
+  StringToken(QByteArray text, std::int64_t offset) : VariantToken(IptConstants::String, offset), data(std::move(text)) {
+    noteMade(weightOfBytes(data.size()));
   }
-  ~StringToken() override { addWeight(-mWeight); }
 
   [[nodiscard]] IptRef<IptToken> clone() const override { return makeIpt<StringToken>(data, -1); }
   [[nodiscard]] QVariant dataValue() const override { return QString::fromUtf8(data); }
@@ -44,6 +42,4 @@ class StringToken final : public VariantToken {
   [[nodiscard]] const Reading& reading() const;
 
   mutable Reading mReading;
-  // The weight the text added when the token was made.
-  std::int64_t mWeight;
 };

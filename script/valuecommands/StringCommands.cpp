@@ -93,7 +93,9 @@ void STRTOATOMCommand::execute(IptExecutionContext& context) {
   // count from the literal's first character.
   const std::int64_t base = text->scriptCharacterOffset + 1;
   IptRef<IptTokenList> block = context.manager->parser->tokenize(source, nullptr, base, false);
-  context.chargeWork(tokenCount(*block), source.size());
+  const std::int64_t tokens = tokenCount(*block);
+  context.chargeWork(tokens, source.size());
+  IptObject::noteMade(tokens);
   context.stack->Push(std::move(block));
 }
 

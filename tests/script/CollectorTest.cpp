@@ -17,8 +17,22 @@ class Sentinel final : public IptToken {
   static inline int alive = 0;
 };
 
+// What the live containers hold: one for each container and each reference
+// in one.
+std::int64_t heldByContainers() {
+  struct Count final : IptReferenceVisitor {
+    void visit(const IptObject* object) override { held += object != nullptr; }
+    std::int64_t held = 0;
+  } count;
+  for (std::size_t slot = 0; slot < IptObject::containerCount(); ++slot) {
+    ++count.held;
+    IptObject::container(slot)->visitReferences(count);
+  }
+  return count.held;
+}
+
 // Test words: SENTINEL pushes a new sentinel, LIVING the number alive, THASH
-// a new hash, WEIGH notes the live weight at its highest.
+// a new hash, WEIGH notes what containers hold at its highest.
 class CollectorTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -30,7 +44,7 @@ class CollectorTest : public ::testing::Test {
         {"THASH", [] { return push([] { return IptRef<IptToken>(makeIpt<HashToken>(-1)); }); }},
         {"WEIGH", [this] {
            return IptRef<IptToken>(new CallbackCommand(
-               [this](IptExecutionContext&) { mHeaviest = std::max(mHeaviest, IptObject::liveWeight()); }));
+               [this](IptExecutionContext&) { mHeaviest = std::max(mHeaviest, heldByContainers()); }));
          }},
     };
   }
@@ -45,12 +59,12 @@ class CollectorTest : public ::testing::Test {
     if (manager.executeTokenListWithContext(*list, context)) manager.run();
   }
 
-  // The highest live weight while `script` runs 10 times in one context,
-  // above what was alive before.
+  // The most the containers hold while `script` runs 10 times in one
+  // context, above what they held before.
   std::int64_t heaviestOver10Runs(const QByteArray& script) {
     TestIptManager manager;
     auto context = makeIpt<IptExecutionContext>(&manager);
-    const std::int64_t before = IptObject::liveWeight();
+    const std::int64_t before = heldByContainers();
     mHeaviest = before;
     for (int i = 0; i < 10; ++i) run(manager, *context, script);
     EXPECT_TRUE(manager.traces.isEmpty()) << script.constData();
