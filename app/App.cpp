@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/sendinfo.h"
+#include "common/AppInfo.h"
 #include "common/CrashRing.h"
 #include "ui/MenuItem.h"
 
@@ -13,18 +14,6 @@
 #include <array>
 #include <map>
 #include <memory>
-
-QString App::SetUpUserSupport() {
-  QString parent = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (parent.isEmpty()) parent = QDir::homePath();
-  const QString folder = QDir(parent).filePath(QStringLiteral("Quillhaven"));
-  sUserSupport = QDir().mkpath(folder) ? folder : QString();
-  return sUserSupport;
-}
-
-QString App::ResourceFiles() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Interface Graphics"));
-}
 
 namespace {
 struct SingleInstance {
@@ -46,7 +35,7 @@ bool App::OpenSingleInstance(const QStringList& arguments) {
     logStartup(QStringLiteral("[START] no runtime folder: running without the single-instance lock"));
     return true;
   }
-  auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(ProductName() + QStringLiteral(" 3.lock")));
+  auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(AppInfo::ProductName() + QStringLiteral(" 3.lock")));
   // Held for the whole run: only a holder that is no longer running makes
   // it stale, never its age.
   lock->setStaleLockTime(0);

@@ -1,13 +1,14 @@
 // Quillhaven's entry point: brings up the framework, runs the start-up steps
 // that exist so far in their order, and the quit steps of the diagnostics.
 #include "app/App.h"
+#include "app/DiagnosticsHookup.h"
+#include "common/AppInfo.h"
 #include "common/CrashRing.h"
 #include "common/PrefFiles.h"
 #include "common/RuntimeException.h"
 #include "common/SessionLog.h"
 #include "common/StallWatch.h"
 #include "ui/PrefAlerts.h"
-#include "windows/DiagnosticsHookup.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
   // A second start hands its address to the running copy and ends here,
   // before it touches the session log or the settings.
   if (!App::OpenSingleInstance(QCoreApplication::arguments())) return 0;
-  App::SetUpUserSupport();
+  AppInfo::SetUpUserSupport();
   // Must read the session log before this run's start record is added.
   const QString priorCrash = Globals::DetectPriorCrash();
   Globals::SessionLogOpen();

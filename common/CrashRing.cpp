@@ -1,6 +1,6 @@
 #include "common/CrashRing.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/BridgeCallTiming.h"
 #include "common/Clock.h"
 #include "common/DiagnosticsHost.h"
@@ -265,7 +265,7 @@ void CrashRingFlush() {
   // Written beside the file and renamed over it, so a crash in the middle of
   // a write leaves the previous ring rather than a truncated one.
   try {
-    const QString support = App::UserSupport();
+    const QString support = AppInfo::UserSupport();
     if (support.isEmpty()) return;
     const QDir folder(support);
     // mkpath is true for an existing folder, false when "logs" is a file.

@@ -1,7 +1,9 @@
 #include "common/PrefSettingsFile.h"
 
 #include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/BinaryStream.h"
+#include "common/Files.h"
 #include "common/PrefEncoding.h"
 #include "common/PrefFiles.h"
 #include "common/PrefNotice.h"
@@ -51,10 +53,10 @@ QString utf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
 
 void applyAfterLoading(int volumeByte) {
   const auto ie = std::int64_t(IEversion);
-  App::IEbrowser(BrowserModeFor(ie));
-  App::SetBrowserUA(BrowserAgentFor(ie));
+  Pref::IEbrowser(BrowserModeFor(ie));
+  Pref::SetBrowserUA(BrowserAgentFor(ie));
 
-  if (!App::XPorOLDER) {
+  if (!AppInfo::XPorOLDER) {
     const int level = (volumeByte == 0 || volumeByte > 11) ? 10 : volumeByte - 1;
     setChecked(App::Soundvolume(level), true);
     audiodeclares::volume(level);
@@ -131,7 +133,7 @@ int readPositional(BinaryReadStream& r) {
   setElement(PalwinXY, 0, r.ReadInt16());                 // 43
   setElement(PalwinXY, 1, r.ReadInt16());
   const int volumeByte = r.ReadUInt8();                   // 44
-  if (App::XPorOLDER) {
+  if (AppInfo::XPorOLDER) {
     setChecked(App::OptionsSoundVolume(), volumeByte != 0);
   } else {
     int index = volumeByte - 1;
@@ -255,9 +257,9 @@ void writePositional(BinaryWriteStream& w) {
   w.WriteBoolean(checked(App::OptionsPropWindow()));      // 32
   w.Write(QByteArray(3, '\0'));                           // 33
   w.WritePString(QStringLiteral("%1.%2.%3")               // 34
-                     .arg(App::MajorVersion)
-                     .arg(App::MinorVersion)
-                     .arg(App::BugVersion));
+                     .arg(AppInfo::MajorVersion)
+                     .arg(AppInfo::MinorVersion)
+                     .arg(AppInfo::BugVersion));
   w.WriteRGB(editBGcolor);                                // 35
   w.WriteBoolean(!checked(App::ViewSnapWindowtoRoomSize()));  // 36
   w.WriteUInt8(0);                                        // 37
@@ -267,7 +269,7 @@ void writePositional(BinaryWriteStream& w) {
   writePosition(w, usersXY, 4);                           // 41
   writePosition(w, paintcordinates, 2);                   // 42
   writePosition(w, PalwinXY, 2);                          // 43
-  if (App::XPorOLDER) {                                   // 44
+  if (AppInfo::XPorOLDER) {                               // 44
     w.WriteBoolean(checked(App::OptionsSoundVolume()));
   } else {
     std::int64_t index = 0;
@@ -389,7 +391,7 @@ void readSavedTabs(const QByteArray& value) {
 
 QString openProtected(const QByteArray& value) {
   if (value.isEmpty()) return {};
-  if (auto plain = Protect::Open(value)) return QString::fromUtf8(*plain);
+  if (auto plain = Protect::Open(Globals::PrefsFolderForApp().NativePath(), value)) return QString::fromUtf8(*plain);
   // Not ours to open (another machine's file, or a damaged value): the user
   // enters the key again rather than have sealed bytes used as a key.
   LogLine(QStringLiteral("[PREF] saved translation key could not be opened; it is dropped"));
@@ -398,7 +400,7 @@ QString openProtected(const QByteArray& value) {
 
 QByteArray sealProtected(const QString& key) {
   if (key.isEmpty()) return {};
-  auto sealed = Protect::Seal(key.toUtf8());
+  auto sealed = Protect::Seal(Globals::PrefsFolderForApp().NativePath(), key.toUtf8());
   if (!sealed || sealed->size() > kMaxRecord) {
     LogLine(QStringLiteral("[PREF] translation key not saved: it could not be sealed"));
     return {};
@@ -757,11 +759,11 @@ bool defaultsettings() {
 
 bool defaultsettings(const QRect& screen, const QRect& available) {
   nametextAry.clear();
-  setNametext(App::ProductName() + u' ' + Strings::user());
+  setNametext(AppInfo::ProductName() + u' ' + Strings::user());
   backgroundColor = QColor(0xD4, 0xD4, 0xD4);
   homevivivu = DefaultHomeServer();
   disableIptPropNames = true;
-  propname = App::ProductName() + u' ' + Strings::prop();
+  propname = AppInfo::ProductName() + u' ' + Strings::prop();
   smilefile = QStringLiteral("defaultsmileys.png");
   setElement(PalwinXY, 0, screen.height() - available.height() + 25);
   setElement(PalwinXY, 1, screen.width() - available.width() + 25);
@@ -826,7 +828,7 @@ bool defaultsettings(const QRect& screen, const QRect& available) {
   setChecked(App::OptionsPropWindow(), false);
   setChecked(App::OptionsToolbar(), true);
   setChecked(App::OptionsSpeechOn(), false);
-  if (App::XPorOLDER) {
+  if (AppInfo::XPorOLDER) {
     setChecked(App::OptionsSoundVolume(), true);
   } else {
     for (std::int64_t i = 0; MenuItem* item = App::Soundvolume(i); ++i) item->HasCheckMark = false;

@@ -1,6 +1,6 @@
 #include "common/SessionLog.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/Clock.h"
 #include "common/Version.h"
 
@@ -23,7 +23,7 @@ const QString kNoRingNote = QStringLiteral("(no ring buffer captured before the 
 // The "logs" folder of the per-user data folder, created when missing;
 // empty when there is none.
 QString LogsFolder(bool create) {
-  const QString support = App::UserSupport();
+  const QString support = AppInfo::UserSupport();
   if (support.isEmpty()) return {};
   const QDir folder(support);
   const QString logs = folder.filePath(QStringLiteral("logs"));

@@ -2,7 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/CrashRing.h"
-#include "windows/PerfLog.h"
+#include "common/DiagnosticsHost.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -35,7 +35,7 @@ void StallTick() {
   if (stall < kStallMinMs) return;
   ++mStallCount;
   if (stall > mStallWorstMs) mStallWorstMs = stall;
-  PerfLog::Stall(stall);
+  if (const auto& host = CurrentDiagnosticsHost(); host.stallReport) host.stallReport(stall);
   if (stall >= kStallLoggedMs)
     DebugLogCat(DebugCat::UI,
                 QStringLiteral("[STALL] main thread was blocked for ") + QString::number(stall) +

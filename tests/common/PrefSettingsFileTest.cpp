@@ -365,7 +365,7 @@ TEST_F(SettingsFileTest, MissingFileGivesDefaultsWithoutMessage) {
   EXPECT_EQ(Pref::backgroundColor, QColor(212, 212, 212));
   EXPECT_TRUE(App::Soundvolume(10)->HasCheckMark);
   EXPECT_EQ(audiodeclares::currentVolume(), 10);
-  EXPECT_EQ(App::BrowserMode(), 12001);
+  EXPECT_EQ(Pref::BrowserMode(), 12001);
   EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -418,13 +418,13 @@ TEST_F(SettingsFileTest, AdjustmentsAfterLoading) {
   Pref::IEversion = 3;
   saved();
   load();
-  EXPECT_EQ(App::BrowserMode(), 11001);
-  EXPECT_TRUE(App::BrowserUA().isEmpty());
+  EXPECT_EQ(Pref::BrowserMode(), 11001);
+  EXPECT_TRUE(Pref::BrowserUA().isEmpty());
   Pref::IEversion = 9;
   saved();
   load();
-  EXPECT_EQ(App::BrowserMode(), 12001);
-  EXPECT_TRUE(App::BrowserUA().contains(QLatin1String("Chrome/124.0.0.0 Safari/537.36")));
+  EXPECT_EQ(Pref::BrowserMode(), 12001);
+  EXPECT_TRUE(Pref::BrowserUA().contains(QLatin1String("Chrome/124.0.0.0 Safari/537.36")));
 
   Pref::nametagfontmenu = QString(32, u'a');
   Pref::logfontmenu = QString(33, u'b');

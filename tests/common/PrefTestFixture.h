@@ -3,9 +3,9 @@
 // the store's messages caught instead of shown.
 #include "app/App.h"
 #include "common/Files.h"
-#include "common/PrefsFolder.h"
 #include "common/Pref.h"
 #include "common/PrefNotice.h"
+#include "common/PrefsFolder.h"
 #include "services/audiodeclares.h"
 #include "tests/support/TempHome.h"
 #include "ui/MenuItem.h"
@@ -23,8 +23,8 @@ class PrefTest : public TempHomeTest {
       item->HasCheckMark = false;
     }
     for (int i = 0; i <= 10; ++i) App::Soundvolume(i)->HasCheckMark = false;
-    App::pdns.reset();
-    App::pdnsMtime = 0;
+    Pref::pdns.reset();
+    Pref::pdnsMtime = 0;
     Pref::setMessageSink([this](const QString& text) { messages << text; });
   }
   void TearDown() override {

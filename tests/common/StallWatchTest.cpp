@@ -2,7 +2,6 @@
 #include "common/StallWatch.h"
 #include "tests/support/DiagnosticsFixture.h"
 #include "tests/support/EventLoopWait.h"
-#include "windows/PerfLog.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +32,8 @@ TEST_F(StallWatch, GapsOfThreeHundredMillisecondsOrMoreAreStalls) {
   };
   for (const auto& c : cases) {
     ResetDiagnosticsState();
+    UseFakeHost();
+    mStallReports.clear();
     mAppendCrashLogTimes.lastMemLine = mClock.micros();
     AppActive = true;
     StallTick();  // the first tick only records the time
@@ -40,8 +41,7 @@ TEST_F(StallWatch, GapsOfThreeHundredMillisecondsOrMoreAreStalls) {
     TickAfter(c.gapMs);
     EXPECT_EQ(mStallCount, c.counted ? 1 : 0) << c.gapMs;
     EXPECT_EQ(mStallWorstMs, c.counted) << c.gapMs;
-    EXPECT_EQ(PerfLog::mMinuteStalls, c.counted ? 1 : 0) << c.gapMs;
-    EXPECT_EQ(PerfLog::mMinuteWorstStallMs, c.counted) << c.gapMs;
+    EXPECT_EQ(mStallReports, c.counted ? std::vector<qint64>{c.counted} : std::vector<qint64>{}) << c.gapMs;
     const QStringList lines = DumpLines();
     if (c.logged) {
       ASSERT_EQ(lines.size(), 1) << c.gapMs;

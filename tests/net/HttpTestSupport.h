@@ -2,7 +2,7 @@
 // What the HTTP client's tests share: a socket that records its events and
 // opens its internals, a name table that sends test host names to the
 // scripted server, and a credentials prompt the test answers.
-#include "app/App.h"
+#include "common/Pref.h"
 #include "net/CredentialsPrompt.h"
 #include "net/HTTP11Socket.h"
 #include "script/HTTPAuth.h"
@@ -147,14 +147,14 @@ class HttpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server.listen());
-    App::pdns = QMap<QString, QString>{};
+    Pref::pdns = QMap<QString, QString>{};
     const QString target = QStringLiteral("h:") + QString::number(server.port());
     for (const char* name : {"h", "other"})
       for (int port : {80, 443, 8443})
-        App::pdns->insert(QLatin1String(name) + u':' + QString::number(port), target);
+        Pref::pdns->insert(QLatin1String(name) + u':' + QString::number(port), target);
   }
   void TearDown() override {
-    App::pdns.reset();
+    Pref::pdns.reset();
     RecordingHttp::authentications->clear();
     HTTP11Socket::sSecureScheme = QStringLiteral("https");
     EventLoopWait::pump(20);

@@ -1,6 +1,6 @@
 #include "services/PublicAddress.h"
 
-#include "app/Main.h"
+#include "room/Main.h"
 #include "common/Pref.h"
 #include "common/Version.h"
 #include "room/TheRoom.h"

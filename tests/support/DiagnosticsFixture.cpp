@@ -1,6 +1,6 @@
 #include "tests/support/DiagnosticsFixture.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/BetaLog.h"
 #include "common/BridgeCallTiming.h"
 #include "common/Clock.h"
@@ -9,7 +9,7 @@
 #include "common/SessionLog.h"
 #include "common/StallWatch.h"
 #include "platform/win32/ProcessMemory.h"
-#include "windows/PerfLog.h"
+#include "room/PerfLog.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -34,24 +34,24 @@ void ResetDiagnosticsState() {
 
 DiagnosticsTest::DiagnosticsTest() {
   ResetDiagnosticsState();
-  App::SetUpUserSupport();
+  AppInfo::SetUpUserSupport();
   // No minute memory line unless a test asks for one.
   Globals::mAppendCrashLogTimes.lastMemLine = mClock.micros();
-  UseFakeMainWindow();
+  UseFakeHost();
 }
 
 DiagnosticsTest::~DiagnosticsTest() {
   ResetDiagnosticsState();
   // Back to the process's own private home before this one is removed.
   mHome.reset();
-  App::SetUpUserSupport();
+  AppInfo::SetUpUserSupport();
 }
 
-void DiagnosticsTest::UseFakeMainWindow() {
+void DiagnosticsTest::UseFakeHost() {
   Globals::DiagnosticsHost host;
   host.mainWindow = [this]() -> std::optional<Globals::MainWindowState> {
     if (!mMain.exists) return std::nullopt;
-    return Globals::MainWindowState{mMain.DebugEnabled, mMain.BetaDebugEnabled, &mMain.roomarray};
+    return Globals::MainWindowState{mMain.DebugEnabled, mMain.BetaDebugEnabled};
   };
   host.debugConsoleLog = [this](const QString& text, const QColor& colour) {
     mMain.debugConsole.push_back({0, text, colour});
@@ -62,11 +62,17 @@ void DiagnosticsTest::UseFakeMainWindow() {
   host.betaConsoleLog = [this](const QString& text, const QColor& colour) {
     mMain.betaConsole.push_back({0, text, colour});
   };
+  host.stallReport = [this](qint64 ms) { mStallReports.push_back(ms); };
+  host.memoryFigures = [this](Globals::MemoryFigures& f) {
+    f.props = mHostFigures.props;
+    f.held = mHostFigures.held;
+    if (mMain.exists) f.rooms = mHostFigures.rooms.value_or(Globals::MemoryFigures::Rooms{});
+  };
   Globals::SetDiagnosticsHost(std::move(host));
 }
 
 QString DiagnosticsTest::LogsPath(const QString& name) const {
-  const QString logs = QDir(App::UserSupport()).filePath(QStringLiteral("logs"));
+  const QString logs = QDir(AppInfo::UserSupport()).filePath(QStringLiteral("logs"));
   return name.isEmpty() ? logs : QDir(logs).filePath(name);
 }
 

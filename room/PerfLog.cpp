@@ -1,4 +1,4 @@
-#include "windows/PerfLog.h"
+#include "room/PerfLog.h"
 
 #include "common/Clock.h"
 #include "room/TheRoom.h"

@@ -1,6 +1,8 @@
 #pragma once
 // The performance log's counters that other parts feed: connection timing
-// and the per-minute stall figures.
+// and the per-minute stall figures. It stamps rooms and the room code feeds
+// it, so it sits at the room layer; the stall watch below reaches it through
+// the diagnostics host.
 #include <QtGlobal>
 
 class TheRoom;
