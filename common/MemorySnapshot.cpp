@@ -58,8 +58,8 @@ MemoryFigures CollectMemoryFigures() {
       f.rooms.reset();
     }
   }
-  f.stalls = mStallCount;
-  f.worstMs = mStallWorstMs;
+  f.stalls = StallCount();
+  f.worstMs = StallWorstMs();
   return f;
 }
 
@@ -95,10 +95,7 @@ QString FormatMemoryLine(const MemoryFigures& f, const QString& tag) {
 
 QString MemorySnapshot(const QString& tag) {
   const QString line = FormatMemoryLine(CollectMemoryFigures(), tag);
-  if (tag == QLatin1String("minute")) {
-    mStallCount = 0;
-    mStallWorstMs = 0;
-  }
+  if (tag == QLatin1String("minute")) RestartStallFigures();
   return line;
 }
 

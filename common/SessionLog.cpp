@@ -6,10 +6,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -19,6 +21,9 @@ namespace {
 const QString kStartRecord = QStringLiteral("== session start ");
 const QString kCleanEndRecord = QStringLiteral("== clean shutdown ");
 const QString kNoRingNote = QStringLiteral("(no ring buffer captured before the crash)");
+
+// The open session log, or null while it is closed or could not be opened.
+std::unique_ptr<QFile> mSessionLog;
 
 // The "logs" folder of the per-user data folder, created when missing;
 // empty when there is none.
@@ -138,5 +143,15 @@ void SessionLogCloseClean() {
   }
   mSessionLog.reset();
 }
+
+bool SessionLogIsOpen() { return mSessionLog && mSessionLog->isOpen(); }
+
+void SessionLogWrite(const QByteArray& entry, bool flush) {
+  if (!SessionLogIsOpen()) return;
+  mSessionLog->write(entry);
+  if (flush) mSessionLog->flush();
+}
+
+void SessionLogAbandon() { mSessionLog.reset(); }
 
 }  // namespace Globals

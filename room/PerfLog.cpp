@@ -4,6 +4,19 @@
 #include "room/TheRoom.h"
 
 namespace PerfLog {
+namespace {
+
+struct MinuteFigures {
+  qint64 stalls = 0;
+  qint64 worstStallMs = 0;
+};
+
+MinuteFigures& minute() {
+  static MinuteFigures figures;
+  return figures;
+}
+
+}  // namespace
 
 void ConnectStart(TheRoom& room) {
   room.mPerfConnectStartUs = Clock::Microseconds();
@@ -11,8 +24,13 @@ void ConnectStart(TheRoom& room) {
 }
 
 void Stall(qint64 ms) {
-  ++mMinuteStalls;
-  if (ms > mMinuteWorstStallMs) mMinuteWorstStallMs = ms;
+  MinuteFigures& m = minute();
+  ++m.stalls;
+  if (ms > m.worstStallMs) m.worstStallMs = ms;
 }
+
+qint64 MinuteStalls() { return minute().stalls; }
+qint64 MinuteWorstStallMs() { return minute().worstStallMs; }
+void StartMinute() { minute() = {}; }
 
 }  // namespace PerfLog

@@ -15,8 +15,10 @@ void ConnectStart(TheRoom& room);
 
 // Counts a main-thread stall of `ms` milliseconds in this minute.
 void Stall(qint64 ms);
-
-inline qint64 mMinuteStalls = 0;
-inline qint64 mMinuteWorstStallMs = 0;
+// This minute's number of stalls and its worst stall in milliseconds.
+[[nodiscard]] qint64 MinuteStalls();
+[[nodiscard]] qint64 MinuteWorstStallMs();
+// Starts the minute's stall figures over at 0.
+void StartMinute();
 
 }  // namespace PerfLog

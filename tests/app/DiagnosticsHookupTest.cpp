@@ -72,6 +72,6 @@ TEST_F(DiagnosticsHookupTest, StallsReachThePerformanceLog) {
   StallTick();
   mClock.advanceMs(900);
   StallTick();
-  EXPECT_EQ(PerfLog::mMinuteStalls, 2);
-  EXPECT_EQ(PerfLog::mMinuteWorstStallMs, 800);
+  EXPECT_EQ(PerfLog::MinuteStalls(), 2);
+  EXPECT_EQ(PerfLog::MinuteWorstStallMs(), 800);
 }

@@ -112,8 +112,12 @@ TEST_F(MemorySnapshotLine, PropsHeldRequestsAndRoomsComeFromTheHost) {
 
 TEST_F(MemorySnapshotLine, OnlyTheMinuteLineRestartsTheStallFigures) {
   FakeStatus(nullptr);
-  mStallCount = 2;
-  mStallWorstMs = 700;
+  AppActive = true;
+  StallTick();
+  mClock.advanceMs(800);
+  StallTick();
+  mClock.advanceMs(400);
+  StallTick();
   const QString stalls = QStringLiteral(" stalls=2 worst=700ms (");
   EXPECT_TRUE(MemorySnapshot(QStringLiteral("room")).contains(stalls));
   EXPECT_TRUE(MemorySnapshot(QStringLiteral("room")).contains(stalls));
@@ -138,7 +142,7 @@ TEST_F(MemorySnapshotLine, CountsSocketsAndLiveObjects) {
 
 TEST_F(MemorySnapshotLine, LogMemoryWritesTheConsoleWhenOnAndAlwaysTheRing) {
   FakeStatus(nullptr);
-  mAppendCrashLogTimes.lastMemLine = 0;  // a memory line would be due
+  SetLastMemoryLineTime(0);  // a memory line would be due
   LogMemory(QStringLiteral("room"));
   EXPECT_TRUE(mMain.debugConsole.empty());
   QStringList lines = DumpLines();

@@ -16,19 +16,13 @@
 
 void ResetDiagnosticsState() {
   Globals::CrashRingReset();
-  Globals::mSessionLog.reset();
-  Globals::mWV2Calls.clear();
-  Globals::mWV2CallStartUs.clear();
-  delete Globals::mStallTimer.data();
-  Globals::mStallLastTickUs = 0;
-  Globals::mStallCount = 0;
-  Globals::mStallWorstMs = 0;
+  Globals::SessionLogAbandon();
+  Globals::WV2CallsReset();
+  Globals::StallWatchReset();
   Globals::AppActive = false;
-  delete Globals::mBetaWatchdogTimer.data();
-  Globals::mBetaTickCounter = 0;
+  Globals::BetaWatchdogStop();
   Globals::SetDiagnosticsHost({});
-  PerfLog::mMinuteStalls = 0;
-  PerfLog::mMinuteWorstStallMs = 0;
+  PerfLog::StartMinute();
   Win32::SetProcStatusReader({});
 }
 
@@ -36,7 +30,7 @@ DiagnosticsTest::DiagnosticsTest() {
   ResetDiagnosticsState();
   AppInfo::SetUpUserSupport();
   // No minute memory line unless a test asks for one.
-  Globals::mAppendCrashLogTimes.lastMemLine = mClock.micros();
+  Globals::SetLastMemoryLineTime(mClock.micros());
   UseFakeHost();
 }
 
