@@ -3,6 +3,7 @@
 #include "app/sendinfo.h"
 #include "common/AppInfo.h"
 #include "common/CrashRing.h"
+#include "common/Globals.h"
 #include "ui/MenuItem.h"
 
 #include <QDir>
@@ -16,15 +17,6 @@
 #include <memory>
 
 namespace {
-struct SingleInstance {
-  std::unique_ptr<QLockFile> lock;
-  QPointer<sendinfo> channel;
-};
-SingleInstance& singleInstance() {
-  static SingleInstance state;
-  return state;
-}
-
 void logStartup(const QString& text) { Globals::DebugLogCat(Globals::DebugCat::BOO, text); }
 }  // namespace
 
@@ -41,10 +33,9 @@ bool App::OpenSingleInstance(const QStringList& arguments) {
   lock->setStaleLockTime(0);
   if (lock->tryLock(0)) {
     mainapp = true;
-    SingleInstance& state = singleInstance();
-    state.lock = std::move(lock);
-    state.channel = new sendinfo(QCoreApplication::instance());
-    state.channel->Listen();
+    Globals::m = std::move(lock);
+    Globals::ipcSocket1 = new sendinfo(QCoreApplication::instance());
+    Globals::ipcSocket1->Listen();
     return true;
   }
   if (lock->error() != QLockFile::LockFailedError) {
@@ -60,9 +51,8 @@ bool App::OpenSingleInstance(const QStringList& arguments) {
 }
 
 void App::CloseSingleInstance() {
-  SingleInstance& state = singleInstance();
-  delete state.channel;
-  state.lock.reset();
+  delete Globals::ipcSocket1.data();
+  Globals::m.reset();
   mainapp = false;
 }
 

@@ -4,13 +4,14 @@
 // saved. Window-related members live in ui/GlobalsUi.h.
 #include <QByteArray>
 #include <QColor>
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <memory>
 
+class QLockFile;
 class sendinfo;
-class Win32Mutex;
 
 namespace Globals {
 
@@ -52,9 +53,11 @@ inline QString pendingCrashSummary;
 inline QString pendingCrashStack;
 inline QString pendingCrashException;
 
-// The single-instance channel and mutex, made by the start-up.
-inline std::shared_ptr<sendinfo> ipcSocket1;
-inline std::shared_ptr<Win32Mutex> m;
+// The single-instance channel (a child of the application) and lock (the
+// named mutex), made by the opening sequence in the running copy and let go
+// by the quit sequence.
+inline QPointer<sendinfo> ipcSocket1;
+inline std::shared_ptr<QLockFile> m;
 
 // Element i becomes the colour of hue i/16, saturation 0.5, brightness 1.0.
 void FillBubbleColors();
