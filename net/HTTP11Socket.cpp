@@ -16,7 +16,7 @@ HTTP11Socket::HTTP11Socket(QObject* parent) : TCPDNSSocket(parent) {
 }
 
 HTTP11Socket::~HTTP11Socket() {
-  _SecureDrop(true);
+  SecureDrop(true);
   // A socket owned by no shared pointer can still be listed; it must not be
   // found there once it is gone.
   for (auto* list : {&sInFlight, &sReleasing, &sSecureHeld, &sSecureReleasing})
@@ -29,7 +29,7 @@ bool HTTP11Socket::AddressAllowed(const QHostAddress& address) const {
 
 void HTTP11Socket::ShutDown(bool keep) {
   ++mEpoch;
-  _SecureDrop(true);
+  SecureDrop(true);
   Close();
   Purge();
   redirectCount = 0;
@@ -65,11 +65,11 @@ void HTTP11Socket::ShutDown(bool keep) {
 }
 
 void HTTP11Socket::Close() {
-  _SecureDrop(true);
+  SecureDrop(true);
   mRunning = false;
   // A request closed here has ended without an event: nothing runs to hold
   // the socket for.
-  _HoldWhileInFlight(false);
+  HoldWhileInFlight(false);
   TCPDNSSocket::Close();
 }
 
@@ -88,14 +88,14 @@ void HTTP11Socket::guarded(const QString& handler, Work work, Over over) {
       if (--mReadDepth < 0) mReadDepth = 0;
     }
   } restore;
-  _NoteReadDepth(handler);
+  NoteReadDepth(handler);
   if (mReadDepth <= DepthLimit)
     work();
   else
     over();
 }
 
-void HTTP11Socket::_NoteReadDepth(const QString& handler) {
+void HTTP11Socket::NoteReadDepth(const QString& handler) {
   if (mReadDepth <= mReadDepthMax) return;
   mReadDepthMax = mReadDepth;
   if (mReadDepth >= 3)
@@ -119,7 +119,7 @@ void HTTP11Socket::Event_DataAvailable() {
 }
 
 void HTTP11Socket::Event_Error(qint64 code) {
-  guarded(QStringLiteral("Error"), [this, code] { _HandleSocketError(code); }, [this, code] {
+  guarded(QStringLiteral("Error"), [this, code] { HandleSocketError(code); }, [this, code] {
     HTTPLog::red(QStringLiteral("http: Error went past depth ") + QString::number(DepthLimit) +
                  QStringLiteral(", not going deeper: ") + HTTPLog::safeUrl(processingURL));
     // Dropping the error would leave the request without an end: it is
@@ -151,14 +151,14 @@ void HTTP11Socket::release(std::vector<Held>& from, std::vector<Held>& to, const
   }
 }
 
-void HTTP11Socket::_HoldWhileInFlight(bool hold) {
+void HTTP11Socket::HoldWhileInFlight(bool hold) {
   if (hold) {
     // Sockets whose requests ended without a final event of theirs (closed
     // or abandoned) are let go here.
     for (size_t n = sInFlight.size(); n-- > 0;) {
       HTTP11Socket* s = sInFlight[n].socket;
       if (s && s != this && s->mDispatching == 0 && !s->mAwaitingCredentials && (s->mResponseTerminated || !s->mRunning))
-        s->_HoldWhileInFlight(false);
+        s->HoldWhileInFlight(false);
     }
     if (mHeld) return;
     mHeld = true;
@@ -170,10 +170,10 @@ void HTTP11Socket::_HoldWhileInFlight(bool hold) {
   release(sInFlight, sReleasing, this);
   // Let go on a later turn: the release often runs inside the socket's own
   // final event.
-  if (sReleasing.size() == 1) QTimer::singleShot(0, [] { _DropReleased(); });
+  if (sReleasing.size() == 1) QTimer::singleShot(0, [] { DropReleased(); });
 }
 
-void HTTP11Socket::_DropReleased() {
+void HTTP11Socket::DropReleased() {
   std::vector<Held> doomed;
   doomed.swap(sReleasing);
   doomed.clear();

@@ -203,10 +203,10 @@ class HTTP11Socket : public TCPDNSSocket,
   static inline qint64 sSecureInEvent = 0;
 
   // Lets go of parked URL connections older than SecureParkMicros.
-  static void _SecureReap();
+  static void SecureReap();
   // Lets go of released sockets unless a URL-connection event runs.
-  static void _SecureFlush();
-  static void _DropReleased();
+  static void SecureFlush();
+  static void DropReleased();
 
   // The connection of the current HTTPS request.
   QPointer<QNetworkReply> mSecureConn;
@@ -232,14 +232,14 @@ class HTTP11Socket : public TCPDNSSocket,
   [[nodiscard]] bool readChunkSize();
   void _addToBuffer(const QByteArray& bytes);
   [[nodiscard]] bool openBodyStream();
-  void _HandleSocketError(qint64 code);
+  void HandleSocketError(qint64 code);
   void _closeDataStream();
   void endBody(bool askAuthorization);
   void deliverBody();
   void _pageReceived();
   void _downloadComplete();
   void _doError(qint64 code);
-  void _Redirect(const QString& location);
+  void Redirect(const QString& location);
   [[nodiscard]] QString redirectTarget(const QString& location) const;
   void dropCredentialHeaders();
   [[nodiscard]] TextEncoding chooseEncoding(const QByteArray& body) const;
@@ -262,23 +262,23 @@ class HTTP11Socket : public TCPDNSSocket,
                              const std::optional<FolderItem>& file, bool canceled);
 
   // HTTPS over the URL connection.
-  void _SecureRequest();
+  void SecureRequest();
   void secureSend(const QHostAddress& address);
-  void _SecureOnHeaders(QNetworkReply* conn);
-  void _SecureOnProgress(QNetworkReply* conn);
-  void _SecureOnContent(QNetworkReply* conn);
-  void _SecureFinish();
-  void _SecureOnError(QNetworkReply* conn);
-  void _SecureDrop(bool cancel);
-  void _SecureHold(bool hold);
+  void SecureOnHeaders(QNetworkReply* conn);
+  void SecureOnProgress(QNetworkReply* conn);
+  void SecureOnContent(QNetworkReply* conn);
+  void SecureFinish();
+  void SecureOnError(QNetworkReply* conn);
+  void SecureDrop(bool cancel);
+  void SecureHold(bool hold);
   template <class Handler>
   void secureEvent(QNetworkReply* conn, Handler handler);
 
   // Depth guard and holds.
   template <class Work, class Over>
   void guarded(const QString& handler, Work work, Over over);
-  void _NoteReadDepth(const QString& handler);
-  void _HoldWhileInFlight(bool hold);
+  void NoteReadDepth(const QString& handler);
+  void HoldWhileInFlight(bool hold);
   [[nodiscard]] Held heldEntry();
   static void release(std::vector<Held>& from, std::vector<Held>& to, const HTTP11Socket* socket);
 

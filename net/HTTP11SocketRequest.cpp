@@ -105,23 +105,23 @@ void HTTP11Socket::_executeRequest(const QString& url) {
   mResponseTerminated = false;
   requestHeaders.Remove("Range");
   dropStaleDefaults();
-  _SecureDrop(true);
+  SecureDrop(true);
   // A new request on this socket: the final steps of the one before see it
   // and keep their hands off the holds.
   ++mRequestGen;
   if (!parsed || httpPort < 1 || httpPort > 65535) {
-    _HoldWhileInFlight(true);
+    HoldWhileInFlight(true);
     failLater(parsed ? SocketErrors::InvalidPort : SocketErrors::NameLookupFailed);
     return;
   }
   HTTPLog::green(QStringLiteral("http: ") + method + u' ' + HTTPLog::safeUrl(processingURL));
   if (Secure && postPartName.empty()) {
-    _HoldWhileInFlight(false);
-    _SecureRequest();
+    HoldWhileInFlight(false);
+    SecureRequest();
     return;
   }
-  _SecureHold(false);
-  _HoldWhileInFlight(true);
+  SecureHold(false);
+  HoldWhileInFlight(true);
   mRunning = true;
   ConnectDNS(true, httpPort);
 }

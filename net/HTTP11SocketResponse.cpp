@@ -96,7 +96,7 @@ void HTTP11Socket::_parseHeaders(const QByteArray& block) {
     if (m.hasMatch()) pageHeaders->setValue(m.captured(1).trimmed().toUtf8(), m.captured(2).trimmed());
   }
   if (httpStatusCode == 301 || httpStatusCode == 302) {
-    _Redirect(header(*pageHeaders, "Location"));
+    Redirect(header(*pageHeaders, "Location"));
     return;
   }
   chunked = header(*pageHeaders, "Transfer-Encoding").compare(QLatin1String("chunked"), Qt::CaseInsensitive) == 0;
@@ -221,7 +221,7 @@ void HTTP11Socket::_addToBuffer(const QByteArray& bytes) {
   if (current(epoch) && totalLength > 0 && currentLength >= totalLength) endBody(true);
 }
 
-void HTTP11Socket::_HandleSocketError(qint64 code) {
+void HTTP11Socket::HandleSocketError(qint64 code) {
   // After the final event, or while the user is asked for credentials, the
   // connection has nothing left to say.
   if (mResponseTerminated || mAwaitingCredentials) {
@@ -256,7 +256,7 @@ void HTTP11Socket::endBody(bool askAuthorization) {
   // The connection has nothing more to give this request.
   TCPDNSSocket::Close();
   mRunning = false;
-  _SecureDrop(false);
+  SecureDrop(false);
   // An empty download is still a download: the file exists, empty.
   if (f && !dataStream && currentLength == 0 && !openBodyStream()) return;
   _closeDataStream();
@@ -285,8 +285,8 @@ void HTTP11Socket::raiseFinal(Raise raise) {
   --mDispatching;
   // A handler that started a new request keeps the socket held for it.
   if (gen == mRequestGen) {
-    _SecureHold(false);
-    _HoldWhileInFlight(false);
+    SecureHold(false);
+    HoldWhileInFlight(false);
   }
 }
 
@@ -361,7 +361,7 @@ void HTTP11Socket::dropCredentialHeaders() {
   for (const char* name : {"Authorization", "Userkey", "Cookie", "X-Vivivu-Token"}) requestHeaders.Remove(name);
 }
 
-void HTTP11Socket::_Redirect(const QString& location) {
+void HTTP11Socket::Redirect(const QString& location) {
   pageHeaders.reset();
   requestHeaders.Remove("X-Vivivu-Token");
   Close();
@@ -375,7 +375,7 @@ void HTTP11Socket::_Redirect(const QString& location) {
   if (target.isEmpty()) {
     // Same host and port: only the path changes.
     path = _encodePath(location.startsWith(u'/') ? location : u'/' + location);
-    _HoldWhileInFlight(true);
+    HoldWhileInFlight(true);
     mRunning = true;
     // The host goes through the name directory and the cache again, as the
     // first connection's did.

@@ -47,7 +47,7 @@ class RecordingHttp : public HTTP11Socket {
     return EventLoopWait::until([&] { return finals() >= n; }, ms);
   }
 
-  using HTTP11Socket::_SecureReap;
+  using HTTP11Socket::SecureReap;
   using HTTP11Socket::authentications;
   using HTTP11Socket::bytesLeftSend;
   using HTTP11Socket::continueCount;
