@@ -4,8 +4,8 @@
 
 #include "common/CrashRing.h"
 #include "net/AddressPolicy.h"
+#include "net/HTTPAuth.h"
 #include "net/HTTPLog.h"
-#include "script/HTTPAuth.h"
 
 #include <QIODevice>
 #include <QNetworkReply>

@@ -3,10 +3,10 @@
 #include "net/HTTP11Socket.h"
 
 #include "media/zlib.h"
+#include "net/HTTPAuth.h"
 #include "net/HTTPLog.h"
 #include "net/SocketErrors.h"
 #include "net/WebFetch.h"
-#include "script/HTTPAuth.h"
 
 #include <QRegularExpression>
 #include <QTimer>

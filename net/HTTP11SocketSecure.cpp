@@ -7,11 +7,11 @@
 
 #include "common/Clock.h"
 #include "net/AddressPolicy.h"
+#include "net/HTTPAuth.h"
 #include "net/HTTPLog.h"
 #include "net/HostResolver.h"
-#include "net/WebFetch.h"
 #include "net/SocketErrors.h"
-#include "script/HTTPAuth.h"
+#include "net/WebFetch.h"
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>

@@ -5,7 +5,7 @@
 #include "app/App.h"
 #include "net/CredentialsPrompt.h"
 #include "net/HTTP11Socket.h"
-#include "script/HTTPAuth.h"
+#include "net/HTTPAuth.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ScriptedHttpServer.h"
 #include "tests/support/TestNetwork.h"
