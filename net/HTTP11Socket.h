@@ -100,8 +100,10 @@ class HTTP11Socket : public TCPDNSSocket,
   static constexpr qint64 MaxRedirects = 20;
   static constexpr qint64 MaxContinues = 20;
   static constexpr qsizetype MaxHeaderBytes = 64 * 1024;
-  static constexpr quint64 MaxPageBytes = quint64(64) * 1024 * 1024;
-  static constexpr quint64 MaxDownloadBytes = quint64(256) * 1024 * 1024;
+  // The most a body may hold in memory, and in a download file; a body that
+  // would pass its cap ends with 102. Tests lower them.
+  static inline quint64 MaxPageBytes = quint64(64) * 1024 * 1024;
+  static inline quint64 MaxDownloadBytes = quint64(256) * 1024 * 1024;
   static constexpr qint64 FileBlockBytes = 32768;
   // The time-out of an HTTPS request without progress; tests shorten it.
   static inline int SecureTimeoutMs = 60000;
@@ -231,6 +233,7 @@ class HTTP11Socket : public TCPDNSSocket,
   void _readChunk();
   [[nodiscard]] bool readChunkSize();
   void _addToBuffer(const QByteArray& bytes);
+  [[nodiscard]] quint64 bodyCap() const { return f ? MaxDownloadBytes : MaxPageBytes; }
   [[nodiscard]] bool openBodyStream();
   void HandleSocketError(qint64 code);
   void _closeDataStream();

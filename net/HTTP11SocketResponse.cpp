@@ -147,8 +147,7 @@ bool HTTP11Socket::readChunkSize() {
   const QString digits = hex.match(QString::fromLatin1(waiting.left(end))).captured(1);
   Read(end + 2);
   const qint64 size = digits.isEmpty() ? 0 : digits.toLongLong(nullptr, 16);
-  const quint64 cap = f ? MaxDownloadBytes : MaxPageBytes;
-  if (end > kMaxChunkLine || digits.size() == 15 || currentLength + quint64(size) > cap) {
+  if (end > kMaxChunkLine || digits.size() == 15 || currentLength + quint64(size) > bodyCap()) {
     _doError(SocketErrors::ConnectionLost);
     return false;
   }
@@ -205,8 +204,7 @@ void HTTP11Socket::_addToBuffer(const QByteArray& bytes) {
   const quint64 epoch = mEpoch;
   DataReceived(bytes);
   if (!current(epoch) || !openBodyStream()) return;
-  const quint64 cap = f ? MaxDownloadBytes : MaxPageBytes;
-  if (currentLength + quint64(bytes.size()) > cap) {
+  if (currentLength + quint64(bytes.size()) > bodyCap()) {
     _closeDataStream();
     _doError(SocketErrors::ConnectionLost);
     return;

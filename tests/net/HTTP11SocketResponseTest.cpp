@@ -258,4 +258,47 @@ TEST_F(HTTP11SocketDownload, AFileThatCannotBeCreatedIsError1) {
   EXPECT_EQ(s.errors, std::vector<qint64>{1});
 }
 
+struct CapCase {
+  const char* name;
+  bool download;
+  QList<S::Step> script;
+  qint64 error;  // 0: delivered
+};
+
+void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
+
+class HTTP11SocketCap : public HTTP11SocketDownload, public ::testing::WithParamInterface<CapCase> {
+ protected:
+  ScopedLimit<quint64> page{HTTP11Socket::MaxPageBytes, 1000};
+  ScopedLimit<quint64> download{HTTP11Socket::MaxDownloadBytes, 2000};
+};
+
+QByteArray chunk(int size) { return QByteArray::number(size, 16) + "\r\n" + QByteArray(size, 'c') + "\r\n"; }
+
+TEST_P(HTTP11SocketCap, HoldsTheBodyToItsCap) {
+  server.setScript(GetParam().script);
+  if (GetParam().download)
+    run(s, [&] { s.Get(QStringLiteral("http://h/f"), target); });
+  else
+    get();
+  EventLoopWait::pump(30);
+  ASSERT_EQ(s.finals(), 1u);
+  if (GetParam().error != 0) {
+    EXPECT_EQ(s.errors, std::vector<qint64>{GetParam().error});
+    return;
+  }
+  EXPECT_EQ(s.pages.size() + s.downloads.size(), 1u);
+  EXPECT_TRUE(s.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caps, HTTP11SocketCap,
+    ::testing::Values(CapCase{"sizedPageAtCap", false, S::reply(200, QByteArray(1000, 's')), 0},
+                      CapCase{"sizedPagePastCap", false, S::reply(200, QByteArray(1001, 's')), 102},
+                      CapCase{"chunkedPageAtCap", false, {S::send(kChunkHead + chunk(600) + chunk(400) + "0\r\n\r\n")}, 0},
+                      CapCase{"chunkedPagePastCap", false, {S::send(kChunkHead + chunk(600) + chunk(401) + "0\r\n\r\n")}, 102},
+                      CapCase{"downloadPastThePageCap", true, S::reply(200, QByteArray(2000, 'd')), 0},
+                      CapCase{"downloadPastItsCap", true, S::reply(200, QByteArray(2001, 'd')), 102},
+                      CapCase{"untilClosePastCap", false, {S::send(S::response(200, QByteArray(1001, 'u'), {}, false)), S::close()}, 102}));
+
 }  // namespace

@@ -100,6 +100,20 @@ class RecordingHttp : public HTTP11Socket {
   }
 };
 
+// A static limit of the client set for one test, restored after it.
+template <class T>
+class ScopedLimit {
+ public:
+  ScopedLimit(T& limit, T value) : mLimit(limit), mSaved(limit) { limit = value; }
+  ~ScopedLimit() { mLimit = mSaved; }
+  ScopedLimit(const ScopedLimit&) = delete;
+  ScopedLimit& operator=(const ScopedLimit&) = delete;
+
+ private:
+  T& mLimit;
+  T mSaved;
+};
+
 // A prompt that keeps each question for the test to answer.
 class FakeCredentialsPrompt final : public CredentialsPrompt {
  public:
