@@ -14,6 +14,9 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <limits>
+#include <optional>
+
 namespace {
 
 constexpr qsizetype kMaxChunkLine = 4096;
@@ -26,6 +29,48 @@ QRegularExpression caseless(const char* pattern) {
 }
 
 QString header(const Dictionary& headers, const char* name) { return headers.Lookup(name).toString(); }
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The size on a chunk's size line: hex digits, then at most blanks and the
+// extensions after a ";". Nothing for any other line, or a size that does
+// not fit.
+std::optional<quint64> chunkSize(QByteArrayView line) {
+  quint64 size = 0;
+  qsizetype i = 0;
+  for (int digit; i < line.size() && (digit = hexDigit(line[i])) >= 0; ++i) {
+    if (size > (std::numeric_limits<quint64>::max() >> 4)) return std::nullopt;
+    size = size << 4 | quint64(digit);
+  }
+  if (i == 0) return std::nullopt;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  if (i < line.size() && line[i] != ';') return std::nullopt;
+  return size;
+}
+
+// The body's length from every "Content-Length" field, each of which may be
+// a list: repeats of one decimal number stand for it, and no field leaves
+// `length` empty. False for any other value or for two different numbers,
+// which leave the body's end unknown.
+bool contentLength(const QStringList& fields, std::optional<quint64>& length) {
+  length.reset();
+  for (const QString& field : fields) {
+    for (const QString& item : field.split(u',')) {
+      const QString digits = item.trimmed();
+      bool ok = !digits.isEmpty();
+      for (const QChar c : digits) ok = ok && c >= u'0' && c <= u'9';
+      const quint64 value = ok ? digits.toULongLong(&ok) : 0;
+      if (!ok || (length && *length != value)) return false;
+      length = value;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -91,9 +136,13 @@ void HTTP11Socket::_parseHeaders(const QByteArray& block) {
   }
   lines.removeFirst();
   static const QRegularExpression field(QStringLiteral("^([^:]+):(.*)$"));
+  QStringList lengths;
   for (const QByteArray& line : std::as_const(lines)) {
     const auto m = field.match(QString::fromUtf8(line));
-    if (m.hasMatch()) pageHeaders->setValue(m.captured(1).trimmed().toUtf8(), m.captured(2).trimmed());
+    if (!m.hasMatch()) continue;
+    const QString name = m.captured(1).trimmed();
+    pageHeaders->setValue(name.toUtf8(), m.captured(2).trimmed());
+    if (name.compare(QLatin1String("Content-Length"), Qt::CaseInsensitive) == 0) lengths.append(m.captured(2));
   }
   if (httpStatusCode == 301 || httpStatusCode == 302) {
     Redirect(header(*pageHeaders, "Location"));
@@ -101,10 +150,14 @@ void HTTP11Socket::_parseHeaders(const QByteArray& block) {
   }
   chunked = header(*pageHeaders, "Transfer-Encoding").compare(QLatin1String("chunked"), Qt::CaseInsensitive) == 0;
   mChunkLeft = kChunkNeedsSize;
-  static const QRegularExpression digits(QStringLiteral("^\\s*(\\d+)"));
-  const auto length = digits.match(header(*pageHeaders, "Content-Length"));
-  mHasLength = !chunked && length.hasMatch();
-  totalLength = mHasLength ? length.captured(1).toULongLong() : 0;
+  // A chunked body ends at its last chunk, whatever length is announced.
+  std::optional<quint64> length;
+  if (!chunked && !contentLength(lengths, length)) {
+    _doError(SocketErrors::ConnectionLost);
+    return;
+  }
+  mHasLength = length.has_value();
+  totalLength = length.value_or(0);
   parseContentType();
   parseFileName();
   const quint64 epoch = mEpoch;
@@ -143,15 +196,13 @@ bool HTTP11Socket::readChunkSize() {
     if (waiting.size() > kMaxChunkLine) _doError(SocketErrors::ConnectionLost);
     return false;
   }
-  static const QRegularExpression hex(QStringLiteral("^([0-9a-fA-F]{0,15})"));
-  const QString digits = hex.match(QString::fromLatin1(waiting.left(end))).captured(1);
+  const std::optional<quint64> size = chunkSize(QByteArrayView(waiting).first(end));
   Read(end + 2);
-  const qint64 size = digits.isEmpty() ? 0 : digits.toLongLong(nullptr, 16);
-  if (end > kMaxChunkLine || digits.size() == 15 || currentLength + quint64(size) > bodyCap()) {
+  if (end > kMaxChunkLine || !size || *size > bodyCap() - currentLength) {
     _doError(SocketErrors::ConnectionLost);
     return false;
   }
-  mChunkLeft = size == 0 ? kChunksDone : size;
+  mChunkLeft = *size == 0 ? kChunksDone : qint64(*size);
   return true;
 }
 
