@@ -142,6 +142,7 @@ QByteArray HTTP11Socket::_generateRequestHeaders() {
   dropStaleDefaults();
   requestHeaders.setValue("Host", httpPort != defaultPort ? hostAddress + u':' + QString::number(httpPort) : hostAddress);
   if (!requestHeaders.HasKey("Connection")) requestHeaders.setValue("Connection", QStringLiteral("close"));
+  // Only a coding whose inflation is held to the page cap is offered.
   requestHeaders.setValue("Accept-Encoding", QStringLiteral("deflate"));
   if (const auto auth = authentications->value(location())) {
     // Each credential is computed for the resource actually requested.

@@ -348,9 +348,12 @@ void HTTP11Socket::_pageReceived() {
     const bool gzip = coding.compare(QLatin1String("gzip"), Qt::CaseInsensitive) == 0;
     const bool deflate = coding.compare(QLatin1String("deflate"), Qt::CaseInsensitive) == 0;
     if (gzip || deflate) {
-      body = gzip ? zlib::gzipInflate(body, qint64(MaxPageBytes)) : zlib::zlibUncompress(body, 0);
+      // The inflated page is held to the same cap as any other: a small body
+      // must not grow into an exhausted memory.
+      const qint64 cap = qint64(MaxPageBytes);
+      body = gzip ? zlib::gzipInflate(body, cap) : zlib::zlibUncompress(body, 0, cap);
       // A body that does not inflate whole is not the page.
-      if (zlib::pLastErrorCode != 0 || (gzip && body.size() > qint64(MaxPageBytes))) {
+      if (zlib::pLastErrorCode != 0) {
         _doError(SocketErrors::ConnectionLost);
         return;
       }

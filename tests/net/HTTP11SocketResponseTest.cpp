@@ -311,6 +311,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CapCase{"chunkedPagePastCap", false, {S::send(kChunkHead + chunk(600) + chunk(401) + "0\r\n\r\n")}, 102},
                       CapCase{"downloadPastThePageCap", true, S::reply(200, QByteArray(2000, 'd')), 0},
                       CapCase{"downloadPastItsCap", true, S::reply(200, QByteArray(2001, 'd')), 102},
+                      CapCase{"deflatedPageAtCap", false, S::reply(200, zlib::zlibCompress(QByteArray(1000, 'z')), {{"Content-Encoding", "deflate"}}), 0},
+                      CapCase{"deflatedPagePastCap", false, S::reply(200, zlib::zlibCompress(QByteArray(1001, 'z')), {{"Content-Encoding", "deflate"}}), 102},
+                      CapCase{"gzippedPagePastCap", false, S::reply(200, gzipMember(QByteArray(1001, 'z')), {{"Content-Encoding", "gzip"}}), 102},
                       CapCase{"untilClosePastCap", false, {S::send(S::response(200, QByteArray(1001, 'u'), {}, false)), S::close()}, 102}));
 
 }  // namespace
