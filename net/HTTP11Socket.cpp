@@ -6,6 +6,7 @@
 #include "net/AddressPolicy.h"
 #include "net/HTTPAuth.h"
 #include "net/HTTPLog.h"
+#include "net/SocketErrors.h"
 
 #include <QIODevice>
 #include <QNetworkReply>
@@ -13,6 +14,11 @@
 
 HTTP11Socket::HTTP11Socket(QObject* parent) : TCPDNSSocket(parent) {
   if (!authentications) authentications = std::make_unique<QHash<QString, std::shared_ptr<HTTPAuth>>>();
+  for (QTimer** timer : {&mIdleTimer, &mTotalTimer}) {
+    *timer = new QTimer(this);
+    (*timer)->setSingleShot(true);
+    connect(*timer, &QTimer::timeout, this, &HTTP11Socket::timedOut);
+  }
 }
 
 HTTP11Socket::~HTTP11Socket() {
@@ -29,6 +35,7 @@ bool HTTP11Socket::AddressAllowed(const QHostAddress& address) const {
 
 void HTTP11Socket::ShutDown(bool keep) {
   ++mEpoch;
+  disarmTimeouts();
   SecureDrop(true);
   Close();
   Purge();
@@ -66,6 +73,9 @@ void HTTP11Socket::ShutDown(bool keep) {
 
 void HTTP11Socket::Close() {
   SecureDrop(true);
+  // Without a connection there is nothing to wait for; the total runs on
+  // through a redirect, which closes and connects again.
+  mIdleTimer->stop();
   mRunning = false;
   // A request closed here has ended without an event: nothing runs to hold
   // the socket for.
@@ -76,6 +86,26 @@ void HTTP11Socket::Close() {
 QString HTTP11Socket::location() const {
   const qsizetype slash = path.lastIndexOf(u'/');
   return hostAddress + u':' + QString::number(httpPort) + (slash < 0 ? QString() : path.left(slash)) + u'/';
+}
+
+// ---- Time-outs of the plain path ---------------------------------------------------
+
+void HTTP11Socket::armTimeouts() {
+  mIdleTimer->start(PlainTimeoutMs);
+  if (!mTotalTimer->isActive()) mTotalTimer->start(PlainTotalTimeoutMs);
+}
+
+void HTTP11Socket::disarmTimeouts() {
+  mIdleTimer->stop();
+  mTotalTimer->stop();
+}
+
+void HTTP11Socket::timedOut() {
+  // Closed, answered or waiting for the user: the request no longer waits
+  // on the server.
+  if (!mRunning || mResponseTerminated || mAwaitingCredentials) return;
+  HTTPLog::orange(QStringLiteral("http: no answer in time from ") + HTTPLog::safeUrl(processingURL));
+  _doError(SocketErrors::TimedOut);
 }
 
 // ---- Re-entry depth guard ------------------------------------------------------
@@ -105,6 +135,7 @@ void HTTP11Socket::NoteReadDepth(const QString& handler) {
 }
 
 void HTTP11Socket::Event_DataAvailable() {
+  if (mRunning) mIdleTimer->start(PlainTimeoutMs);
   guarded(QStringLiteral("DataAvailable"), [this] { _readData(); }, [this] {
     if (mReadDepthAborting) return;
     HTTPLog::red(QStringLiteral("http: DataAvailable went past depth ") + QString::number(DepthLimit) +
@@ -132,6 +163,7 @@ void HTTP11Socket::Event_Error(qint64 code) {
 }
 
 void HTTP11Socket::Event_SendProgress(qint64 sent, qint64 remaining) {
+  if (mRunning) mIdleTimer->start(PlainTimeoutMs);
   guarded(QStringLiteral("SendProgress"), [this, sent, remaining] { uploadProgress(sent, remaining); }, [this] {
     HTTPLog::red(QStringLiteral("http: SendProgress went past depth ") + QString::number(DepthLimit) +
                  QStringLiteral(", not going deeper: ") + HTTPLog::safeUrl(processingURL));

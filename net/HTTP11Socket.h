@@ -39,6 +39,7 @@
 class HTTPAuth;
 class QIODevice;
 class QNetworkReply;
+class QTimer;
 
 class HTTP11Socket : public TCPDNSSocket,
                      public LiveCounter<HTTP11Socket>,
@@ -107,6 +108,14 @@ class HTTP11Socket : public TCPDNSSocket,
   static constexpr qint64 FileBlockBytes = 32768;
   // The time-out of an HTTPS request without progress; tests shorten it.
   static inline int SecureTimeoutMs = 60000;
+  // The time-outs of a request over the socket's own connection: nothing
+  // received or sent for PlainTimeoutMs, or no whole response (redirects
+  // included) PlainTotalTimeoutMs after the request began, ends it with -1.
+  // The total is generous enough for the largest download on a slow line;
+  // it stops a server that keeps the request alive a byte at a time.
+  // Tests shorten both.
+  static inline int PlainTimeoutMs = 60000;
+  static inline int PlainTotalTimeoutMs = 30 * 60 * 1000;
   // The scheme the URL connection speaks for an https URL towards an address
   // on the test allow-list (tests run the path over plain http to a loopback
   // fixture); every other address always gets https.
@@ -223,6 +232,11 @@ class HTTP11Socket : public TCPDNSSocket,
   void dropStaleDefaults();
   void uploadProgress(qint64 sent, qint64 remaining);
   void failLater(qint64 code);
+  // The plain path's time-outs: armed when it connects (the total only once
+  // per request), the idle one restarted by every byte either way.
+  void armTimeouts();
+  void disarmTimeouts();
+  void timedOut();
 
   // Response side.
   void _readData();
@@ -302,6 +316,8 @@ class HTTP11Socket : public TCPDNSSocket,
   bool mSecurePending = false;                 // resolving before the send
   bool mAwaitingCredentials = false;           // the credentials prompt is open
   QList<QByteArray> mStoredDefaults;           // header names the defaults set
+  QTimer* mIdleTimer = nullptr;                // PlainTimeoutMs without a byte
+  QTimer* mTotalTimer = nullptr;               // PlainTotalTimeoutMs for the request
   qint64 mSecureFed = 0;
   QString mSecureEncoding;
   quint64 mEpoch = 0;                          // bumped by every ShutDown

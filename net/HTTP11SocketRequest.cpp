@@ -116,6 +116,8 @@ void HTTP11Socket::_executeRequest(const QString& url) {
   }
   HTTPLog::green(QStringLiteral("http: ") + method + u' ' + HTTPLog::safeUrl(processingURL));
   if (Secure && postPartName.empty()) {
+    // The URL connection keeps its own time.
+    disarmTimeouts();
     HoldWhileInFlight(false);
     SecureRequest();
     return;
@@ -123,6 +125,7 @@ void HTTP11Socket::_executeRequest(const QString& url) {
   SecureHold(false);
   HoldWhileInFlight(true);
   mRunning = true;
+  armTimeouts();
   ConnectDNS(true, httpPort);
 }
 

@@ -305,6 +305,7 @@ void HTTP11Socket::endBody(bool askAuthorization) {
   // The connection has nothing more to give this request.
   TCPDNSSocket::Close();
   mRunning = false;
+  disarmTimeouts();
   SecureDrop(false);
   // An empty download is still a download: the file exists, empty.
   if (f && !dataStream && currentLength == 0 && !openBodyStream()) return;
@@ -429,6 +430,7 @@ void HTTP11Socket::Redirect(const QString& location) {
     path = _encodePath(location.startsWith(u'/') ? location : u'/' + location);
     HoldWhileInFlight(true);
     mRunning = true;
+    armTimeouts();
     // The host goes through the name directory and the cache again, as the
     // first connection's did.
     Address = hostAddress;

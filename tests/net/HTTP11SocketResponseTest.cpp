@@ -316,4 +316,42 @@ INSTANTIATE_TEST_SUITE_P(
                       CapCase{"gzippedPagePastCap", false, S::reply(200, gzipMember(QByteArray(1001, 'z')), {{"Content-Encoding", "gzip"}}), 102},
                       CapCase{"untilClosePastCap", false, {S::send(S::response(200, QByteArray(1001, 'u'), {}, false)), S::close()}, 102}));
 
+struct TimeoutCase {
+  const char* name;
+  int idleMs;
+  int totalMs;
+  S::Script script;  // never closes
+};
+
+void PrintTo(const TimeoutCase& c, std::ostream* os) { *os << c.name; }
+
+class HTTP11SocketTimeout : public HTTP11SocketResponse, public ::testing::WithParamInterface<TimeoutCase> {};
+
+S::Script drip() {
+  S::Script script{S::send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n")};
+  for (int i = 0; i < 100; ++i) script << S::pause(40) << S::send("x");
+  return script;
+}
+
+TEST_P(HTTP11SocketTimeout, EndsWithMinusOneAndLetsGoOfTheSocket) {
+  ScopedLimit<int> idle{HTTP11Socket::PlainTimeoutMs, GetParam().idleMs};
+  ScopedLimit<int> total{HTTP11Socket::PlainTotalTimeoutMs, GetParam().totalMs};
+  server.setScript(GetParam().script);
+  std::vector<qint64> errors;
+  auto owned = std::make_shared<RecordingHttp>();
+  owned->onFinal = [&errors, raw = owned.get()] { errors = raw->errors; };
+  const std::weak_ptr<RecordingHttp> watch = owned;
+  owned->Get(QStringLiteral("http://h/"));
+  owned.reset();
+  // The owner has let go: only the time-out ends the request and frees it.
+  EXPECT_TRUE(EventLoopWait::until([&] { return watch.expired(); }, 3000));
+  EXPECT_EQ(errors, std::vector<qint64>{-1});
+  EXPECT_EQ(HTTP11Socket::HeldCount(), 0);
+  EXPECT_TRUE(EventLoopWait::until([&] { return server.closed(0); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, HTTP11SocketTimeout,
+                         ::testing::Values(TimeoutCase{"silent", 150, 60000, S::Script{}},
+                                           TimeoutCase{"dripping", 200, 300, drip()}));
+
 }  // namespace
