@@ -20,6 +20,7 @@
 namespace {
 
 constexpr qsizetype kMaxChunkLine = 4096;
+constexpr qsizetype kShortChunkLine = 64;
 constexpr qint64 kChunkNeedsLineEnd = -2;  // the CR LF after a chunk's data
 constexpr qint64 kChunkNeedsSize = -1;
 constexpr qint64 kChunksDone = -3;
@@ -190,15 +191,24 @@ void HTTP11Socket::parseFileName() {
 }
 
 bool HTTP11Socket::readChunkSize() {
-  const QByteArray waiting = Lookahead();
-  const qsizetype end = waiting.indexOf("\r\n");
+  // Only the size line is copied out, never the chunk data queued behind it:
+  // a short look first, which holds every usual line, then one as long as a
+  // line may be.
+  char line[kMaxChunkLine + 2];
+  qsizetype seen = 0;
+  qsizetype end = -1;
+  for (const qsizetype reach : {kShortChunkLine, qsizetype(sizeof line)}) {
+    seen = qsizetype(Lookahead(line, reach));
+    end = QByteArrayView(line, seen).indexOf("\r\n");
+    if (end >= 0 || seen < reach) break;
+  }
   if (end < 0) {
-    if (waiting.size() > kMaxChunkLine) _doError(SocketErrors::ConnectionLost);
+    if (seen > kMaxChunkLine) _doError(SocketErrors::ConnectionLost);
     return false;
   }
-  const std::optional<quint64> size = chunkSize(QByteArrayView(waiting).first(end));
-  Read(end + 2);
-  if (end > kMaxChunkLine || !size || *size > bodyCap() - currentLength) {
+  const std::optional<quint64> size = chunkSize(QByteArrayView(line, end));
+  Read(line, end + 2);
+  if (!size || *size > bodyCap() - currentLength) {
     _doError(SocketErrors::ConnectionLost);
     return false;
   }

@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"chunkSizeWithTrailingText", {S::send(kChunkHead + "3 x\r\nabc\r\n0\r\n\r\n")}, 102, {}},
         BodyCase{"chunkSizeOverflowing", {S::send(kChunkHead + "10000000000000003\r\nabc\r\n0\r\n\r\n")}, 102, {}},
         BodyCase{"chunkSizeWithLeadingZeros", {S::send(kChunkHead + "00000000000000003 ;a=b\r\nabc\r\n0\r\n\r\n")}, 0, "abc"},
+        BodyCase{"chunkLineLongButAllowed", {S::send(kChunkHead + "3;" + QByteArray(4000, 'e') + "\r\nabc\r\n0\r\n\r\n")}, 0, "abc"},
+        BodyCase{"chunkLineTooLong", {S::send(kChunkHead + "3;" + QByteArray(5000, 'e') + "\r\nabc\r\n0\r\n\r\n")}, 102, {}},
         BodyCase{"lengthOverflowing", {S::send("HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\nabc"), S::close()}, 102, {}},
         BodyCase{"lengthNotANumber", {S::send("HTTP/1.1 200 OK\r\nContent-Length: 3x\r\n\r\nabc"), S::close()}, 102, {}},
         BodyCase{"lengthNegative", {S::send("HTTP/1.1 200 OK\r\nContent-Length: -3\r\n\r\nabc"), S::close()}, 102, {}},
