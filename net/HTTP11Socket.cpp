@@ -6,6 +6,7 @@
 #include "net/AddressPolicy.h"
 #include "net/HTTPAuth.h"
 #include "net/HTTPLog.h"
+#include "net/ReleaseAtQuit.h"
 #include "net/SocketErrors.h"
 
 #include <QIODevice>
@@ -172,7 +173,25 @@ void HTTP11Socket::Event_SendProgress(qint64 sent, qint64 remaining) {
 
 // ---- Holds -------------------------------------------------------------------------
 
-HTTP11Socket::Held HTTP11Socket::heldEntry() { return Held{QPointer<HTTP11Socket>(this), weak_from_this().lock()}; }
+HTTP11Socket::Held HTTP11Socket::heldEntry() {
+  ReleaseAtQuit::install(&HTTP11Socket::ReleaseAll);
+  return Held{QPointer<HTTP11Socket>(this), weak_from_this().lock()};
+}
+
+void HTTP11Socket::ReleaseAll() {
+  // Taken out of the lists first: a socket destroyed here erases itself from
+  // them.
+  std::vector<Held> doomed;
+  for (auto* list : {&sInFlight, &sReleasing, &sSecureHeld, &sSecureReleasing}) {
+    for (Held& h : *list) {
+      if (h.socket) h.socket->mHeld = h.socket->mSecureHeld = false;
+      doomed.push_back(std::move(h));
+    }
+    list->clear();
+  }
+  doomed.clear();
+  SecureLetGoAll();
+}
 
 void HTTP11Socket::release(std::vector<Held>& from, std::vector<Held>& to, const HTTP11Socket* socket) {
   for (auto it = from.begin(); it != from.end(); ++it) {

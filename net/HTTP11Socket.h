@@ -13,7 +13,8 @@
 // Every host passes the address policy (public addresses only, or a test
 // fixture on the allow-list) and the connection goes to the checked address.
 // A running socket keeps itself alive until its final event has been
-// handled, so owners may let go of it once the request has started.
+// handled, so owners may let go of it once the request has started. When
+// the application is about to quit, every such hold is let go.
 //
 // Error codes: 1 a download or upload file failed; 2 more than 20 redirects;
 // 3 handlers nested past the depth limit; 102 the connection failed, was
@@ -213,8 +214,12 @@ class HTTP11Socket : public TCPDNSSocket,
   static inline bool sSecureReapArmed = false;
   static inline qint64 sSecureInEvent = 0;
 
+  // Lets go of every held socket and parked URL connection, when the
+  // application is about to quit.
+  static void ReleaseAll();
   // Lets go of parked URL connections older than SecureParkMicros.
   static void SecureReap();
+  static void SecureLetGoAll();
   // Lets go of released sockets unless a URL-connection event runs.
   static void SecureFlush();
   static void DropReleased();

@@ -232,6 +232,17 @@ void HTTP11Socket::SecureReap() {
   }
 }
 
+void HTTP11Socket::SecureLetGoAll() {
+  // Deleted later, not at once: a connection deleted right after its abort
+  // leaves the framework's own request state behind. Once the event loop
+  // has ended it goes with the manager that owns it.
+  std::vector<QPointer<QNetworkReply>> dropped;
+  dropped.swap(sSecureDropped);
+  sSecureDroppedAt.clear();
+  for (const QPointer<QNetworkReply>& conn : dropped)
+    if (conn) letGo(conn);
+}
+
 void HTTP11Socket::SecureHold(bool hold) {
   if (hold) {
     for (size_t n = sSecureHeld.size(); n-- > 0;) {
