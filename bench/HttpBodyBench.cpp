@@ -60,7 +60,8 @@ class Receiver final : public HTTP11Socket {
   qsizetype received = -1;
 
  protected:
-  void PageReceived(const QString&, qint64, const Dictionary&, const QByteArray& content, const TextEncoding&) override {
+  void PageReceived(const QString&, qint64, const Dictionary&, const QByteArray& content,
+                    const TextEncoding&) override {
     received = content.size();
     loop.quit();
   }

@@ -47,7 +47,6 @@ class RecordingHttp : public HTTP11Socket {
     return EventLoopWait::until([&] { return finals() >= n; }, ms);
   }
 
-  using HTTP11Socket::SecureReap;
   using HTTP11Socket::authentications;
   using HTTP11Socket::bytesLeftSend;
   using HTTP11Socket::continueCount;
@@ -64,6 +63,7 @@ class RecordingHttp : public HTTP11Socket {
   using HTTP11Socket::postPartName;
   using HTTP11Socket::processingURL;
   using HTTP11Socket::redirectCount;
+  using HTTP11Socket::SecureReap;
   using HTTP11Socket::sSecureDropped;
   using HTTP11Socket::sSecureDroppedAt;
   using HTTP11Socket::sSecureHeld;
