@@ -20,6 +20,17 @@ class HTTP11SocketResponse : public HttpTest {
   void get(const QString& path = QStringLiteral("/"), size_t finals = 1) {
     run(s, [&] { s.Get(QStringLiteral("http://h") + path); }, finals);
   }
+  // After a moment for stray events: whether the request ended exactly
+  // once, with `error`, or delivered when it is 0.
+  bool endedOnceWith(qint64 error) {
+    EventLoopWait::pump(30);
+    EXPECT_EQ(s.finals(), 1u);
+    if (error != 0)
+      EXPECT_EQ(s.errors, std::vector<qint64>{error});
+    else
+      EXPECT_TRUE(s.errors.empty());
+    return s.finals() == 1u && s.errors.empty() == (error == 0);
+  }
 };
 
 TEST_F(HTTP11SocketResponse, AHeadInThreePiecesIsSeenGrowingAndParsedOnce) {
@@ -62,12 +73,7 @@ class HTTP11SocketBody : public HTTP11SocketResponse, public ::testing::WithPara
 TEST_P(HTTP11SocketBody, EndsAsAPageOrAnError) {
   server.setScript(GetParam().script);
   get();
-  EventLoopWait::pump(30);
-  ASSERT_EQ(s.finals(), 1u);
-  if (GetParam().error != 0) {
-    EXPECT_EQ(s.errors, std::vector<qint64>{GetParam().error});
-    return;
-  }
+  if (!endedOnceWith(GetParam().error) || GetParam().error != 0) return;
   ASSERT_EQ(s.pages.size(), 1u);
   EXPECT_EQ(s.pages[0].body, GetParam().body);
 }
@@ -295,14 +301,7 @@ TEST_P(HTTP11SocketCap, HoldsTheBodyToItsCap) {
     run(s, [&] { s.Get(QStringLiteral("http://h/f"), target); });
   else
     get();
-  EventLoopWait::pump(30);
-  ASSERT_EQ(s.finals(), 1u);
-  if (GetParam().error != 0) {
-    EXPECT_EQ(s.errors, std::vector<qint64>{GetParam().error});
-    return;
-  }
-  EXPECT_EQ(s.pages.size() + s.downloads.size(), 1u);
-  EXPECT_TRUE(s.errors.empty());
+  EXPECT_TRUE(endedOnceWith(GetParam().error));
 }
 
 INSTANTIATE_TEST_SUITE_P(
