@@ -1,4 +1,4 @@
-#include "script/HTTPAuth.h"
+#include "net/HTTPAuth.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
