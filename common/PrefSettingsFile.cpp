@@ -317,20 +317,9 @@ void writePositional(BinaryWriteStream& w) {
   w.Write(editor);
 }
 
-QByteArray readWholeFile(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    throw IOException(QStringLiteral("cannot open the settings file: ") + f.errorString());
-  }
-  QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) {
-    throw IOException(QStringLiteral("cannot read the settings file: ") + f.errorString());
-  }
-  return bytes;
-}
-
-// A settings file that could not be read is kept once beside the others,
-// so the save that follows cannot destroy what might still be recovered.
+// A settings file that could not be read (or is no regular file, or far too
+// large for one) is kept once beside the others, so the save that follows
+// cannot destroy what might still be recovered.
 void keepDamagedFile(const QString& path) {
   std::error_code ec;
   const std::filesystem::path from(QFile::encodeName(path).toStdString());
@@ -433,7 +422,7 @@ bool LoadSettings(const QString& path) {
     return result;
   }
   try {
-    BinaryReadStream r(readWholeFile(path));
+    BinaryReadStream r(ReadSettingsFile(path));
     readPositional(r);
     ReadSettingsTail(r);
     applyAfterLoading();

@@ -11,7 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <functional>
+#include <future>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -445,6 +451,46 @@ TEST_F(SettingsFileTest, UnreadableFileIsKeptAsBadAndDefaultsApply) {
   EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Settings.bad"))));
   EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Settings"))));
   EXPECT_EQ(Pref::speechfontmenu, QStringLiteral("Tahoma"));
+}
+
+TEST_F(SettingsFileTest, NoRegularFileAndFarTooLargeFilesAreSetAsideWithoutWaiting) {
+  makeFolder();
+  const QString settings = file(QStringLiteral("Settings"));
+  const QByteArray native = QFile::encodeName(settings);
+  struct Case {
+    const char* name;
+    std::function<bool()> make;
+  };
+  const Case cases[] = {
+      {"a FIFO", [&] { return ::mkfifo(native.constData(), 0600) == 0; }},
+      {"a link to a device", [&] { return QFile::link(QStringLiteral("/dev/zero"), settings); }},
+      {"a file past the limit",
+       [&] {
+         QFile big(settings);
+         return big.open(QIODevice::WriteOnly) && big.resize(Pref::kMaxSettingsFileBytes + 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    QFile::remove(settings);
+    QFile::remove(file(QStringLiteral("Settings.bad")));
+    ASSERT_TRUE(c.make());
+    Pref::speechfontmenu = QStringLiteral("Keep?");
+    // Loaded beside the test, so that a load stuck on the FIFO can be let go
+    // by a writer that comes and goes.
+    std::future<bool> loaded = std::async(std::launch::async, [this] { return load(); });
+    if (loaded.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "loading waited on the settings file";
+      const int writer = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    EXPECT_TRUE(loaded.get());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Error loading settings, setting to defaults...")});
+    EXPECT_FALSE(QFileInfo(settings).exists() || QFileInfo(settings).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Settings.bad"))));
+    EXPECT_EQ(Pref::speechfontmenu, QStringLiteral("Tahoma"));
+  }
 }
 
 TEST_F(SettingsFileTest, AdjustmentsAfterLoading) {
