@@ -57,6 +57,18 @@ struct Descriptor {
   }
 };
 
+// Saves one file; a failure is logged, never passed on, so that the files
+// after it are still saved.
+void saveOne(const char* name, void (*save)(const QString& tmpPath), const QString& tmpPath) {
+  try {
+    save(tmpPath);
+  } catch (const RuntimeException& e) {
+    LogLine(QStringLiteral("[PREF] saving %1 failed: %2 (%3)").arg(QLatin1String(name), e.Type(), e.Message));
+  } catch (const std::exception& e) {
+    LogLine(QStringLiteral("[PREF] saving %1 failed: %2").arg(QLatin1String(name), QString::fromLocal8Bit(e.what())));
+  }
+}
+
 // Pairs of length-prefixed strings; a file ending after a key gives that key
 // an empty value. Sealed values are opened; one that does not open drops its
 // entry. Unsealed values are older files' and are used as they stand.
@@ -202,11 +214,11 @@ bool LoadSavePrefs(bool load) {
   const QString folder = Globals::PrefsFolderForApp().NativePath();
   if (!load) {
     makePrivateFolder(folder);
-    SaveSettings(inFolder(QStringLiteral("Settings.tmp")));
-    SaveAutoOp(inFolder(QStringLiteral("Operator.tmp")));
-    SaveAutoAuth(inFolder(QStringLiteral("Auth.tmp")));
-    SaveProfile(inFolder(QStringLiteral("Profile.tmp")));
-    SaveHistory(inFolder(QStringLiteral("History.tmp")));
+    saveOne("Settings", SaveSettings, inFolder(QStringLiteral("Settings.tmp")));
+    saveOne("Operator", SaveAutoOp, inFolder(QStringLiteral("Operator.tmp")));
+    saveOne("Auth", SaveAutoAuth, inFolder(QStringLiteral("Auth.tmp")));
+    saveOne("Profile", SaveProfile, inFolder(QStringLiteral("Profile.tmp")));
+    saveOne("History", SaveHistory, inFolder(QStringLiteral("History.tmp")));
     return false;
   }
   if (!QFileInfo::exists(inFolder(QStringLiteral("Settings")))) takeOverPreviousVersion(folder);

@@ -12,7 +12,8 @@ namespace Pref {
 // true: finds the folder (taking over "Quillhaven 4" while this version has
 // no "Settings"), loads every file and returns LoadSettings' result.
 // false: creates the folder when missing and saves "Settings", "Operator",
-// "Auth", "Profile" and "History"; returns false.
+// "Auth", "Profile" and "History", each on its own: a file that fails is
+// reported in the log and the others are saved all the same. Returns false.
 bool LoadSavePrefs(bool load);
 
 // No settings file comes near this; a larger one is not read.
