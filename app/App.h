@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <optional>
 
-class MenuItem;
-
 class App final {
  public:
   // The version delivered: 5.0.290, non-release 0.
@@ -52,9 +50,6 @@ class App final {
   static inline std::optional<QMap<QString, QString>> pdns;
   static inline std::int64_t pdnsMtime = 0;
 
-  // Always false here: no operating system this program runs on is older
-  // than the oldest the settings file distinguishes.
-  static constexpr bool XPorOLDER = false;
   // The browser emulation mode of the older embedded browser; kept only,
   // since the web views here have no such mode and no registry.
   static void IEbrowser(std::int64_t mode) { sBrowserMode = mode; }
@@ -62,18 +57,6 @@ class App final {
   // The user-agent text the embedded web views present; empty: their own.
   static void SetBrowserUA(const QString& agent) { sBrowserUA = agent; }
   [[nodiscard]] static QString BrowserUA() { return sBrowserUA; }
-
-  // Menu items of the menu bar whose check marks the settings keep.
-  [[nodiscard]] static MenuItem* OptionsSpeechOn();
-  [[nodiscard]] static MenuItem* ViewShowNames();
-  [[nodiscard]] static MenuItem* OptionsPropWindow();
-  [[nodiscard]] static MenuItem* ViewSnapWindowtoRoomSize();
-  [[nodiscard]] static MenuItem* OptionsSoundVolume();
-  [[nodiscard]] static MenuItem* OptionsChatLog();
-  [[nodiscard]] static MenuItem* OptionsToolbar();
-  [[nodiscard]] static MenuItem* StringsbookmarksAutoUpdateBookmarks();
-  // Item `index` of the eleven sound volume levels (0–10); nullptr outside.
-  [[nodiscard]] static MenuItem* Soundvolume(std::int64_t index);
 
  private:
   static inline QString sUserSupport;

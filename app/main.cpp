@@ -6,6 +6,7 @@
 #include "common/RuntimeException.h"
 #include "common/SessionLog.h"
 #include "common/StallWatch.h"
+#include "services/audiodeclares.h"
 #include "ui/PrefAlerts.h"
 #include "windows/DiagnosticsHookup.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
   (void)priorCrash;  // offered as a crash report once the bug reporter exists
   Pref::UseAlertService();
   Pref::LoadSavePrefs(true);
+  // The settings hold values only; each owner applies its own.
+  audiodeclares::ApplyVolumeSetting();
 
   Globals::AppActive = true;
   QObject::connect(&app, &QGuiApplication::applicationStateChanged,
