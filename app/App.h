@@ -1,15 +1,12 @@
 #pragma once
-// The application object: the opening and quit sequences, the single-
-// instance step of the opening and the menu items whose check marks the
-// settings keep. The program's name, version and folders are in
+// The application object: the opening and quit sequences and their
+// single-instance step. The program's name, version and folders are in
 // common/AppInfo.h.
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
-
-class MenuItem;
 
 class App final {
  public:
@@ -55,15 +52,4 @@ class App final {
   // True in the copy that holds the single-instance lock and listens.
   static inline bool mainapp = false;
 
-  // Menu items of the menu bar whose check marks the settings keep.
-  [[nodiscard]] static MenuItem* OptionsSpeechOn();
-  [[nodiscard]] static MenuItem* ViewShowNames();
-  [[nodiscard]] static MenuItem* OptionsPropWindow();
-  [[nodiscard]] static MenuItem* ViewSnapWindowtoRoomSize();
-  [[nodiscard]] static MenuItem* OptionsSoundVolume();
-  [[nodiscard]] static MenuItem* OptionsChatLog();
-  [[nodiscard]] static MenuItem* OptionsToolbar();
-  [[nodiscard]] static MenuItem* StringsbookmarksAutoUpdateBookmarks();
-  // Item `index` of the eleven sound volume levels (0–10); nullptr outside.
-  [[nodiscard]] static MenuItem* Soundvolume(std::int64_t index);
 };

@@ -9,6 +9,7 @@
 #include "common/RuntimeException.h"
 #include "common/SessionLog.h"
 #include "common/StallWatch.h"
+#include "services/audiodeclares.h"
 #include "ui/PrefAlerts.h"
 
 namespace {
@@ -51,6 +52,8 @@ bool App::Event_Open(const QStringList& arguments, const StepObserver& observe) 
   Pref::UseAlertService();
   step(Step::LoadSettings);
   Pref::LoadSavePrefs(true);
+  // The settings hold values only; each owner applies its own.
+  audiodeclares::ApplyVolumeSetting();
   return true;
 }
 

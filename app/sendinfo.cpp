@@ -133,6 +133,24 @@ void sendinfo::Event_Connection() {
       Refuse(peer, QStringLiteral("the peer belongs to another user"));
       continue;
     }
+    // Idle connections must not pile up: each holds a descriptor.
+    if (mWaiting >= MaxWaitingPeers) {
+      Refuse(peer, QStringLiteral("too many connections are waiting"));
+      continue;
+    }
+    ++mWaiting;
+    connect(peer, &QObject::destroyed, this, [this] { --mWaiting; });
+    // The line and one byte past its longest form is all that is read.
+    peer->setReadBufferSize(MaxAddressChars + 1);
+    QTimer::singleShot(LineWaitMs, peer, [this, peer] {
+      if (peer->state() == QLocalSocket::ConnectedState) {
+        Refuse(peer, QStringLiteral("no address came in time"));
+      } else {
+        // Answered, but the peer does not take the answer.
+        peer->abort();
+        peer->deleteLater();
+      }
+    });
     connect(peer, &QLocalSocket::readyRead, this, [this, peer] { Event_DataAvailable(peer); });
     connect(peer, &QLocalSocket::errorOccurred, this, [this, peer] { Event_Error(peer); });
     if (peer->bytesAvailable() > 0) Event_DataAvailable(peer);
@@ -172,7 +190,9 @@ void sendinfo::Refuse(QLocalSocket* peer, const QString& why) {
 void sendinfo::Answer(QLocalSocket* peer, const QString& address) {
   disconnect(peer, &QLocalSocket::readyRead, this, nullptr);
   peer->write(kAnswer.data(), kAnswer.size());
-  peer->flush();
+  // Nothing more is read: whatever the peer sends after its line is left
+  // unread and the connection closes once the answer is out.
+  peer->disconnectFromServer();
   Declares::BringWindowToFront(Main::instance());
   Globals::newconnection(Pref::tabLinks, true, address, {}, nullptr);
 }

@@ -5,7 +5,9 @@
 // connects to the address; the second copy then ends.
 //
 // Wire: the starting copy writes one line, the address without "vivivu://",
-// ended by LF; the running copy answers with the line "quit". The endpoint
+// ended by LF; the running copy answers with the line "quit" and closes the
+// connection. A connection that sends no line end within 256 bytes, or no
+// line within LineWaitMs, is closed without an answer. The endpoint
 // lives in the user's private runtime folder, and only processes of the same
 // user are served: whoever can write to the channel can make the program
 // connect somewhere.
@@ -26,6 +28,12 @@ class sendinfo final : public QObject {
   static constexpr int MaxAddressChars = 256;
   // How long a starting copy waits for the running copy's answer.
   static constexpr int AnswerWaitMs = 5000;
+  // How many connections may wait for their line at once; later ones are
+  // closed at once while that many wait.
+  static constexpr int MaxWaitingPeers = 8;
+  // How long the running copy waits for a connection's line before it
+  // closes the connection (tests shorten it).
+  static inline int LineWaitMs = 2000;
 
   explicit sendinfo(QObject* parent = nullptr);
   ~sendinfo() override;
@@ -67,4 +75,6 @@ class sendinfo final : public QObject {
   void Answer(QLocalSocket* peer, const QString& address);
 
   QLocalServer* mServer = nullptr;
+  // Accepted connections that have not had their line yet.
+  int mWaiting = 0;
 };

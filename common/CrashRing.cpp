@@ -165,17 +165,8 @@ QString LogTimeText() {
 }
 
 QString DebugCategoryTag(qint64 category) {
-  switch (category) {
-    case DebugCat::USR: return QStringLiteral("USR");
-    case DebugCat::HOT: return QStringLiteral("HOT");
-    case DebugCat::NET: return QStringLiteral("NET");
-    case DebugCat::GFX: return QStringLiteral("GFX");
-    case DebugCat::WEB: return QStringLiteral("WEB");
-    case DebugCat::IPT: return QStringLiteral("IPT");
-    case DebugCat::UI: return QStringLiteral("UI");
-    case DebugCat::BOO: return QStringLiteral("BOO");
-    default: return QStringLiteral("LOG");
-  }
+  const DebugCategory* row = FindDebugCategory(category);
+  return row ? QString::fromLatin1(row->name) : QStringLiteral("LOG");
 }
 
 void DebugLog(const QString& text, const QColor& colour) {

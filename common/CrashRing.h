@@ -10,23 +10,13 @@
 // Entries are stored as given. Chat text and secret values are removed only
 // where the ring's text leaves the process (its dump, its file and the
 // session log), so a debugging user still sees whole lines in memory.
+#include "common/DebugCategories.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
 
 namespace Globals {
-
-// Debug categories of DebugLogCat.
-namespace DebugCat {
-inline constexpr qint64 USR = 1;  // occupants entering, leaving, moving; balloons
-inline constexpr qint64 HOT = 2;  // high-frequency events: spot moves, tooltips
-inline constexpr qint64 NET = 3;  // connections and protocol messages
-inline constexpr qint64 GFX = 4;  // pictures, drawing, media downloads
-inline constexpr qint64 WEB = 5;  // web embeds and bridge calls
-inline constexpr qint64 IPT = 6;  // scripts
-inline constexpr qint64 UI = 7;   // windows, menus, controls
-inline constexpr qint64 BOO = 8;  // start-up and quit
-}  // namespace DebugCat
 
 // The ring holds this many entries.
 inline constexpr qint64 kCrashRingSize = 500;
@@ -37,7 +27,7 @@ inline constexpr qint64 kCrashShapesLimit = 1200;
 
 // Logs an uncategorized message (crash-ring kind "LOG").
 void DebugLog(const QString& text, const QColor& colour = QColor());
-// Logs a message of a category 1 to 8 (kind "LOG" for any other number).
+// Logs a message of a debug category (kind "LOG" for any other number).
 void DebugLogCat(qint64 category, const QString& text, const QColor& colour = QColor());
 // Records one event of the given kind ("NET", "MEM", "SEC", ...).
 void AppendCrashLog(const QString& kind, const QString& text);
@@ -55,7 +45,8 @@ void CrashRingFlush();
 // Removes secret values only, keeping chat text (debug mode's dump).
 [[nodiscard]] QString RedactSecrets(const QString& text);
 
-// The crash-ring kind tag of a debug category.
+// The crash-ring kind tag of a debug category: its name, "LOG" for a number
+// that is none.
 [[nodiscard]] QString DebugCategoryTag(qint64 category);
 // The local time of the clock as "HH:mm:ss.zzz"; empty if it cannot be told.
 [[nodiscard]] QString LogTimeText();

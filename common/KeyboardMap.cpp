@@ -1,8 +1,6 @@
 #include "common/KeyboardMap.h"
 
 #include "common/StringUtils.h"
-#include "net/DNS.h"
-#include "net/NetworkInterfaces.h"
 
 namespace Globals {
 namespace {
@@ -53,16 +51,6 @@ void place(std::uint8_t code, const QString& name) {
 
 void LoadKeyboardMap() {
   Keyboard::StartWatching();
-
-  // The lowest-numbered interface with an IPv4 address is the machine's own.
-  QString ownAddress;
-  const QStringList addresses = NetworkInterfaces::IPAddresses();
-  for (qsizetype i = addresses.size() - 1; i >= 0; --i)
-    if (DNS::isIpAddress(addresses[i])) ownAddress = addresses[i];
-  blockList = HostMap();
-  blockList.setValue(QStringLiteral("127.0.0.1"), QString());
-  blockList.setValue(QStringLiteral("localhost"), QString());
-  blockList.setValue(ownAddress, QString());
 
   // Codes rise, so when two codes share a name the higher one stays.
   for (int code = 0; code <= 255; ++code) {

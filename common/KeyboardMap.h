@@ -1,8 +1,6 @@
 #pragma once
 // The keyboard map: the key codes of the keys the program looks at, found by
-// name when the program starts, and the held-key queries built on them. Also
-// the list of the machine's own addresses that no connection may reach.
-#include "common/HostMap.h"
+// name when the program starts, and the held-key queries built on them.
 #include "platform/keyboard/Keyboard.h"
 
 #include <array>
@@ -44,12 +42,7 @@ inline std::array<std::uint8_t, 10> NumberKeys = UnfilledKeys<10>();
 // star. The element number is the face the key selects.
 inline std::array<std::uint8_t, 13> NumberPadKeys = UnfilledKeys<13>();
 
-// The machine's own addresses, each mapped to the text a connection to it is
-// given instead (empty, so the attempt fails). Empty until LoadKeyboardMap.
-inline HostMap blockList;
-
-// Fills the key codes by their names, rebuilds blockList from "127.0.0.1",
-// "localhost" and the machine's own IPv4 address, and loads the accent and
+// Fills the key codes by their names and loads the accent and
 // integer-conversion tables of the text helpers.
 void LoadKeyboardMap();
 

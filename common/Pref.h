@@ -211,6 +211,18 @@
   X(bool, discordShowRoomUsers, true) \
   X(bool, discordShowServerUsers, true) \
   X(bool, pcheck, false) \
+  /* Check marks of menu items: the menus show them when they are built and */ \
+  /* set them when an item is chosen. */ \
+  X(bool, showNames, false) /* View: names shown over the avatars */ \
+  X(bool, snapWindowToRoomSize, false) /* View: the window snaps to the room */ \
+  X(bool, chatLogOpen, false) /* Options: the chat log window */ \
+  X(bool, propWindowOpen, false) /* Options: the prop window */ \
+  X(bool, toolbarShown, false) /* Options: the toolbar */ \
+  X(bool, speechOn, false) /* Options: chat read aloud */ \
+  X(bool, autoUpdateBookmarks, false) /* Bookmarks: updated automatically */ \
+  /* The sound volume level 0-10; 11 until one is chosen. The sound side */ \
+  /* applies it once the settings are loaded. */ \
+  X(std::int64_t, soundVolumeLevel, 11) \
   /* Window positions */ \
   X(Position, PalwinXY, Position{0, 0, 0, 0}) \
   X(Position, ChatlogXY, Position{0, 0, 0, 0}) \

@@ -1,5 +1,6 @@
 #include "common/PrefEnvoColor.h"
 
+#include "common/Pref.h"
 #include "common/Strings.h"
 
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ void SetEnvoColor(QColor& colour, bool ask, EnvoColorTargets& targets) {
   }
   targets.SetToolbarCustomColor(working);
   targets.SetMainBackground(working);
-  if (targets.PropBagOpen() && targets.PropWindowTicked()) targets.SetPropWindowBackground(working);
+  if (targets.PropBagOpen() && propWindowOpen) targets.SetPropWindowBackground(working);
   targets.FocusRoomCanvas();
   colour = working;
 }

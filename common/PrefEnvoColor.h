@@ -18,8 +18,6 @@ class EnvoColorTargets {
   virtual void SetToolbarCustomColor(const QColor& colour) = 0;
   virtual void SetMainBackground(const QColor& colour) = 0;
   [[nodiscard]] virtual bool PropBagOpen() const = 0;
-  // The menu item that shows the prop window is ticked.
-  [[nodiscard]] virtual bool PropWindowTicked() const = 0;
   virtual void SetPropWindowBackground(const QColor& colour) = 0;
   virtual void FocusRoomCanvas() = 0;
   // The colour picker, opened on `start` with the prompt; nothing when the

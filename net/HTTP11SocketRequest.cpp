@@ -3,10 +3,10 @@
 #include "net/HTTP11Socket.h"
 
 #include "media/zlib.h"
+#include "net/HTTPAuth.h"
 #include "net/HTTPLog.h"
 #include "net/SocketErrors.h"
 #include "net/WebFetch.h"
-#include "script/HTTPAuth.h"
 
 #include <QRegularExpression>
 #include <QTimer>
@@ -105,24 +105,27 @@ void HTTP11Socket::_executeRequest(const QString& url) {
   mResponseTerminated = false;
   requestHeaders.Remove("Range");
   dropStaleDefaults();
-  _SecureDrop(true);
+  SecureDrop(true);
   // A new request on this socket: the final steps of the one before see it
   // and keep their hands off the holds.
   ++mRequestGen;
   if (!parsed || httpPort < 1 || httpPort > 65535) {
-    _HoldWhileInFlight(true);
+    HoldWhileInFlight(true);
     failLater(parsed ? SocketErrors::InvalidPort : SocketErrors::NameLookupFailed);
     return;
   }
   HTTPLog::green(QStringLiteral("http: ") + method + u' ' + HTTPLog::safeUrl(processingURL));
   if (Secure && postPartName.empty()) {
-    _HoldWhileInFlight(false);
-    _SecureRequest();
+    // The URL connection keeps its own time.
+    disarmTimeouts();
+    HoldWhileInFlight(false);
+    SecureRequest();
     return;
   }
-  _SecureHold(false);
-  _HoldWhileInFlight(true);
+  SecureHold(false);
+  HoldWhileInFlight(true);
   mRunning = true;
+  armTimeouts();
   ConnectDNS(true, httpPort);
 }
 
@@ -142,6 +145,7 @@ QByteArray HTTP11Socket::_generateRequestHeaders() {
   dropStaleDefaults();
   requestHeaders.setValue("Host", httpPort != defaultPort ? hostAddress + u':' + QString::number(httpPort) : hostAddress);
   if (!requestHeaders.HasKey("Connection")) requestHeaders.setValue("Connection", QStringLiteral("close"));
+  // Only a coding whose inflation is held to the page cap is offered.
   requestHeaders.setValue("Accept-Encoding", QStringLiteral("deflate"));
   if (const auto auth = authentications->value(location())) {
     // Each credential is computed for the resource actually requested.

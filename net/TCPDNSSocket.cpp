@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,7 @@ void TCPDNSSocket::ConnectDNS(bool useCache, qint64 port) {
 
   Address = Address.trimmed();
   if (DNS::isIpAddress(Address)) {
+    mDirectoryName.reset();
     cachedDNSused = false;
     // The caller's port applies to an address as to a name; a stale port
     // would reach some other service of the host.
@@ -62,7 +64,10 @@ void TCPDNSSocket::ConnectDNS(bool useCache, qint64 port) {
   }
 
   nameAddress = Address;
-  if (port != 0) mapThroughDirectory(port);
+  if (port != 0)
+    mapThroughDirectory(port, useCache);
+  else if (mDirectoryName && mDirectoryName->name != nameAddress)
+    mDirectoryName.reset();  // the retry of a directory name keeps its check
   if (!validPort(Port)) {
     raiseErrorLater(SocketErrors::InvalidPort);
     return;
@@ -75,6 +80,11 @@ void TCPDNSSocket::ConnectDNS(bool useCache, qint64 port) {
     cachedDNSused = true;
     Address = std::get<QString>(*entry);
     const QHostAddress ip(Address);
+    if (directoryNameRefused({ip})) {
+      cachedDNSused = false;
+      connectAsGiven();
+      return;
+    }
     if (!AddressAllowed(ip)) {
       cachedDNSused = false;
       raiseErrorLater(SocketErrors::NameLookupFailed);
@@ -94,14 +104,15 @@ void TCPDNSSocket::ConnectDNS(bool useCache, qint64 port) {
   lookup->Lookup(nameAddress, this);
 }
 
-void TCPDNSSocket::mapThroughDirectory(qint64 port) {
+void TCPDNSSocket::mapThroughDirectory(qint64 port, bool useCache) {
+  mDirectoryName.reset();
   const QString key = nameAddress + u':' + QString::number(port);
   const QString mapped = Pref::pdns ? Pref::pdns->value(key, key) : key;
   Port = port;
   if (mapped == key) return;
   // The directory comes over plain HTTP: an entry is used only when it
   // names a host and a valid port, and does not point into this machine or
-  // its network.
+  // its network. A name is held to that once it has resolved.
   const qsizetype colon = mapped.lastIndexOf(u':');
   bool ok = false;
   const qint64 mappedPort = colon > 0 ? mapped.mid(colon + 1).toLongLong(&ok) : 0;
@@ -112,11 +123,33 @@ void TCPDNSSocket::mapThroughDirectory(qint64 port) {
     logNet(QStringLiteral("dns: ignoring the directory entry for ") + key);
     return;
   }
+  if (literal.isNull()) mDirectoryName = DirectoryName{nameAddress, port, useCache, host};
   nameAddress = host;
   Port = mappedPort;
 }
 
+bool TCPDNSSocket::directoryNameRefused(const QList<QHostAddress>& addresses) const {
+  if (!mDirectoryName) return false;
+  for (const QHostAddress& a : addresses)
+    if (!AddressPolicy::isPublicOrTestAllowed(a)) return true;
+  return false;
+}
+
+void TCPDNSSocket::connectAsGiven() {
+  const DirectoryName entry = *std::exchange(mDirectoryName, std::nullopt);
+  logNet(QStringLiteral("dns: ignoring the directory entry for ") + entry.givenHost + u':' +
+         QString::number(entry.givenPort) + QStringLiteral(": ") + entry.name +
+         QStringLiteral(" is not a public address"));
+  Address = entry.givenHost;
+  Port = entry.givenPort;
+  ConnectDNS(entry.useCache, 0);
+}
+
 void TCPDNSSocket::connectResolved(const QString& address, const QList<QHostAddress>& all) {
+  if (directoryNameRefused(all)) {
+    connectAsGiven();
+    return;
+  }
   // Every address of the name is checked, so a name cannot hide the
   // machine itself behind a harmless first answer.
   for (const QHostAddress& a : all) {

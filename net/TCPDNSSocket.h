@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class DNSLookup;
 class QHostAddress;
@@ -50,11 +51,13 @@ class TCPDNSSocket : public QObject {
   // Starts connecting to the trimmed Address and the port (0 keeps Port).
   // An IPv4 address in dotted form is connected at once; a name is first
   // mapped through the name directory (when the port is not 0), then taken
-  // from the cache (when `useCache` is set) or looked up. A port outside
-  // 1-65535 fails with 107 without connecting; a host that is no host name
-  // fails with 103 at once; a host that is or resolves to an address
-  // AddressAllowed refuses fails with 103. Any earlier connection or lookup
-  // of this socket is dropped without an event.
+  // from the cache (when `useCache` is set) or looked up. A directory entry
+  // is used only when its target is public: a literal address at once, a
+  // name once it has resolved; otherwise the host and port as given are
+  // connected. A port outside 1-65535 fails with 107 without connecting; a
+  // host that is no host name fails with 103 at once; a host that is or
+  // resolves to an address AddressAllowed refuses fails with 103. Any
+  // earlier connection or lookup of this socket is dropped without an event.
   void ConnectDNS(bool useCache, qint64 port);
   // Reports the error, or retries once with a fresh lookup when the failed
   // attempt went to a cached address.
@@ -137,7 +140,13 @@ class TCPDNSSocket : public QObject {
   // unless any address of the answer is refused.
   void connectResolved(const QString& address, const QList<QHostAddress>& all);
   // Maps host and port through the name directory.
-  void mapThroughDirectory(qint64 port);
+  void mapThroughDirectory(qint64 port, bool useCache);
+  // Whether the current host is a name from the directory and one of the
+  // addresses it resolved to is not public.
+  [[nodiscard]] bool directoryNameRefused(const QList<QHostAddress>& addresses) const;
+  // Drops the directory entry of the current attempt and connects to the
+  // host and port as given.
+  void connectAsGiven();
   // Drops the connection and lookup of the attempt before; the number of
   // the new one.
   quint64 newAttempt();
@@ -148,6 +157,16 @@ class TCPDNSSocket : public QObject {
   void raiseErrorLater(qint64 code);
   void raiseError(qint64 code);
   void dropSocket();
+
+  // The host name a directory entry gave in place of the host and port as
+  // given, kept while that name is looked up and connected.
+  struct DirectoryName {
+    QString givenHost;
+    qint64 givenPort = 0;
+    bool useCache = true;
+    QString name;
+  };
+  std::optional<DirectoryName> mDirectoryName;
 
   QTcpSocket* mSocket = nullptr;
   quint64 mAttempt = 0;          // bumped by every ConnectDNS and Disconnect

@@ -3,6 +3,7 @@
 #include "common/CrashRing.h"
 #include "common/RuntimeException.h"
 #include "net/Linger.h"
+#include "net/ReleaseAtQuit.h"
 #include "net/WebFetch.h"
 
 #include <QHostAddress>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -40,11 +42,18 @@ QString withoutQuery(QString message, const QUrl& url) {
   return message;
 }
 
+// The objects whose running requests keep them alive.
+std::vector<URLRequestSocket*>& selfHeld() {
+  static std::vector<URLRequestSocket*> list;
+  return list;
+}
+
 }  // namespace
 
 URLRequestSocket::URLRequestSocket(QObject* parent) : QObject(parent) {}
 
 URLRequestSocket::~URLRequestSocket() {
+  std::erase(selfHeld(), this);
   if (mConn) {
     disconnect(mConn, nullptr, this, nullptr);
     Globals::LingerURLConnection(mConn);
@@ -91,6 +100,10 @@ void URLRequestSocket::BeginRequest(const QByteArray& method, const QString& url
   mBound = true;
   mMethod = method;
   mSelf = weak_from_this().lock();
+  if (mSelf) {
+    selfHeld().push_back(this);
+    ReleaseAtQuit::install(&URLRequestSocket::ReleaseAll);
+  }
   startHop(QUrl(url));
 }
 
@@ -215,7 +228,15 @@ void URLRequestSocket::HandleError(const QString& message) {
   Event_Error(-1);
 }
 
+void URLRequestSocket::ReleaseAll() {
+  // Closing lets go of the self reference, which may destroy the object.
+  std::vector<QPointer<URLRequestSocket>> running(selfHeld().begin(), selfHeld().end());
+  for (const QPointer<URLRequestSocket>& s : running)
+    if (s) s->Close();
+}
+
 void URLRequestSocket::Cleanup() {
+  std::erase(selfHeld(), this);
   if (mConn) disconnect(mConn, nullptr, this, nullptr);
   mBound = false;
   if (mFailTimer) {

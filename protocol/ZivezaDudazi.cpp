@@ -33,10 +33,10 @@ class SocketSource final : public MessageSource {
 ZivezaDudazi::ZivezaDudazi(QObject* parent) : TCPDNSSocket(parent) {}
 ZivezaDudazi::~ZivezaDudazi() = default;
 
-ByteBlock ZivezaDudazi::NewMessage(quint32 code, qsizetype size, qint64 reference) const {
+ByteBlock ZivezaDudazi::NewMessage(MessageCode code, qsizetype size, qint64 reference) const {
   ByteBlock message(size);
   message.LittleEndian = servertype;
-  message.setUInt32Value(0, code);
+  message.setUInt32Value(0, quint32(code));
   message.setInt32Value(4, qint32(size - 12));
   message.setInt32Value(8, OutgoingText::Low32(reference));
   return message;

@@ -1,13 +1,11 @@
 // Paint messages: every stroke a user or a script draws goes to the server
-// as one "draw" message, and the room draws it when the server echoes it.
+// as one draw message, and the room draws it when the server echoes it.
 #include "common/StringUtils.h"
 #include "protocol/OutgoingText.h"
 #include "protocol/VivivuIptModule.h"
 #include "protocol/ZivezaDudazi.h"
 
 namespace {
-
-constexpr quint32 kCodeDraw = 0x64726177;  // "draw"
 
 // Flags in the high byte of the draw command word.
 constexpr quint16 kDrawFilled = 0x0100;
@@ -26,7 +24,7 @@ quint8 Green(quint32 rgb) { return quint8(rgb >> 8); }
 quint8 Blue(quint32 rgb) { return quint8(rgb); }
 
 ByteBlock NewPaint(const ZivezaDudazi& socket, qsizetype size, quint16 command) {
-  ByteBlock m = socket.NewMessage(kCodeDraw, size);
+  ByteBlock m = socket.NewMessage(MessageCode::Draw, size);
   m.setUInt16Value(16, command);
   m.setInt16Value(18, Low16(size - kPaintDataOffset));
   return m;

@@ -4,7 +4,7 @@
 #include "common/Pref.h"
 #include "common/Strings.h"
 #include "common/VivivuUrl.h"
-#include "net/NetworkInterfaces.h"
+#include "net/AddressPolicy.h"
 #include "platform/keyboard/Keyboard.h"
 #include "room/Main.h"
 #include "room/PerfLog.h"
@@ -59,12 +59,9 @@ void newconnection(bool newTab, bool announce, const QString& address, const QSt
   room->userroomid = VivivuUrl::numberAtStart(roomText);
   room->Pport = port;
 
-  // The machine's main address may have changed since start-up. This only
-  // catches the names listed; the socket refuses every address of the
-  // machine after the lookup.
-  const QStringList own = NetworkInterfaces::IPAddresses();
-  if (!own.isEmpty()) blockList.setValue(own.first(), QString());
-  if (blockList.HasKey(host)) host = blockList.Lookup(host);
+  // This only catches the host texts listed; the socket refuses every
+  // address of the machine after the lookup.
+  host = AddressPolicy::blockedHostReplacement(host);
 
   room->Paddy = host;
   room->Address = host;

@@ -7,5 +7,5 @@ class ArrayMarkToken final : public IptToken {
  public:
   explicit ArrayMarkToken(std::int64_t offset = -1) : IptToken(IptConstants::ArrayMark, 0, offset) {}
   [[nodiscard]] QByteArray toString() const override { return {}; }
-  [[nodiscard]] const char* className() const override { return "ArrayMarkToken"; }
+  QH_IPT_CLASS_NAME(ArrayMarkToken);
 };

@@ -7,5 +7,5 @@ class ArrayParseToken final : public IptCommand {
  public:
   using IptCommand::IptCommand;
   void execute(IptExecutionContext& context) override;
-  [[nodiscard]] const char* className() const override { return "ArrayParseToken"; }
+  QH_IPT_CLASS_NAME(ArrayParseToken);
 };

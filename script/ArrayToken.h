@@ -14,7 +14,7 @@ class ArrayToken final : public IptToken {
   // arrays nest (or refer to themselves) deeper than the walk limit, and
   // "Text too long." past the text limit.
   [[nodiscard]] QByteArray toString() const override;
-  [[nodiscard]] const char* className() const override { return "ArrayToken"; }
+  QH_IPT_CLASS_NAME(ArrayToken);
 
   [[nodiscard]] std::vector<IptRef<IptToken>>& items() { return data->items; }
   [[nodiscard]] const std::vector<IptRef<IptToken>>& items() const { return data->items; }

@@ -15,7 +15,7 @@ class FileToken final : public VariantToken {
   [[nodiscard]] std::int64_t toInteger() const override;
   // The file's name, empty when no file is held.
   [[nodiscard]] QByteArray toString() const override;
-  [[nodiscard]] const char* className() const override { return "FileToken"; }
+  QH_IPT_CLASS_NAME(FileToken);
 
   QString data;
 };

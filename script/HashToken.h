@@ -9,7 +9,7 @@
 class HashToken final : public IptToken {
  public:
   explicit HashToken(std::int64_t offset = -1) : IptToken(IptConstants::Hash, 0, offset) {}
-  [[nodiscard]] const char* className() const override { return "HashToken"; }
+  QH_IPT_CLASS_NAME(HashToken);
   // A new hash with the same keys and the very same value objects.
   [[nodiscard]] IptRef<IptToken> clone() const override;
   [[nodiscard]] QVariant dataValue() const override;

@@ -13,7 +13,7 @@ class IntegerToken final : public VariantToken {
   [[nodiscard]] bool toBoolean() const override { return data != 0; }
   [[nodiscard]] std::int64_t toInteger() const override { return data; }
   [[nodiscard]] QByteArray toString() const override { return QByteArray::number(qint64(data)); }
-  [[nodiscard]] const char* className() const override { return "IntegerToken"; }
+  QH_IPT_CLASS_NAME(IntegerToken);
 
   std::int64_t data = 0;
 };

@@ -11,7 +11,7 @@ class IptCommand : public IptToken, public Runnable {
   // Commands are never copied: raises "You cannot clone a command token.".
   [[nodiscard]] IptRef<IptToken> clone() const override;
   [[nodiscard]] QByteArray toString() const override { return {}; }
-  [[nodiscard]] const char* className() const override { return "IptCommand"; }
+  QH_IPT_CLASS_NAME(IptCommand);
   [[nodiscard]] Runnable* asRunnable() override { return this; }
 
   void execute(IptExecutionContext&) override {}

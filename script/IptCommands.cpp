@@ -1,79 +1,16 @@
 #include "script/IptCommands.h"
 
-#include "script/BEEPCommand.h"
-#include "script/BREAKCommand.h"
-#include "script/BREAKPOINTCommand.h"
-#include "script/DELAYCommand.h"
-#include "script/DUPCommand.h"
-#include "script/EXECCommand.h"
-#include "script/EXITCommand.h"
-#include "script/FOREACHCommand.h"
-#include "script/GLOBALCommand.h"
-#include "script/IFCommand.h"
-#include "script/IFELSECommand.h"
-#include "script/IPTVERSIONCommand.h"
+#include "script/ControlWords.h"
+#include "script/EngineWords.h"
 #include "script/IptError.h"
-#include "script/OVERCommand.h"
-#include "script/PICKCommand.h"
-#include "script/PLATFORMCommand.h"
-#include "script/POPCommand.h"
-#include "script/RETURNCommand.h"
-#include "script/STACKDEPTHCommand.h"
-#include "script/SWAPCommand.h"
-#include "script/TOPTYPECommand.h"
-#include "script/TRACECommand.h"
-#include "script/TRACESTACKCommand.h"
-#include "script/VARTYPECommand.h"
-#include "script/WHILECommand.h"
-#include "script/operators/AdditionAssignmentOperator.h"
-#include "script/operators/AdditionOperator.h"
-#include "script/operators/AssignOperator.h"
-#include "script/operators/ConcatAssignmentOperator.h"
-#include "script/operators/ConcatOperator.h"
-#include "script/operators/DivisionAssignmentOperator.h"
-#include "script/operators/DivisionOperator.h"
-#include "script/operators/EqualityOperator.h"
-#include "script/operators/ExactEqualityOperator.h"
-#include "script/operators/ExactInequalityOperator.h"
-#include "script/operators/GreaterThanOperator.h"
-#include "script/operators/GreaterThanOrEqualToOperator.h"
-#include "script/operators/InequalityOperator.h"
-#include "script/operators/LessThanOperator.h"
-#include "script/operators/LessThanOrEqualToOperator.h"
-#include "script/operators/LogicalAndOperator.h"
-#include "script/operators/LogicalNotOperator.h"
-#include "script/operators/LogicalOrOperator.h"
-#include "script/operators/ModuloAssignmentOperator.h"
-#include "script/operators/ModuloOperator.h"
-#include "script/operators/MultiplicationAssignmentOperator.h"
-#include "script/operators/MultiplicationOperator.h"
-#include "script/operators/SubtractionAssignmentOperator.h"
-#include "script/operators/SubtractionOperator.h"
-#include "script/operators/UnaryDecrementOperator.h"
-#include "script/operators/UnaryIncrementOperator.h"
-#include "script/valuecommands/ARRAYCommand.h"
-#include "script/valuecommands/ATOICommand.h"
-#include "script/valuecommands/GETCommand.h"
-#include "script/valuecommands/GREPSTRCommand.h"
-#include "script/valuecommands/GREPSUBCommand.h"
-#include "script/valuecommands/ITOACommand.h"
-#include "script/valuecommands/LENGTHCommand.h"
-#include "script/valuecommands/LOWERCASECommand.h"
-#include "script/valuecommands/PUTCommand.h"
-#include "script/valuecommands/STRINDEXCommand.h"
-#include "script/valuecommands/STRLENCommand.h"
-#include "script/valuecommands/STRTOATOMCommand.h"
-#include "script/valuecommands/SUBSTRCommand.h"
-#include "script/valuecommands/SUBSTRINGCommand.h"
-#include "script/valuecommands/UPPERCASECommand.h"
-#include "script/valuecommands/SINECommand.h"
-#include "script/valuecommands/COSINECommand.h"
-#include "script/valuecommands/TANGENTCommand.h"
-#include "script/valuecommands/SQUAREROOTCommand.h"
-#include "script/valuecommands/RANDOMCommand.h"
-#include "script/valuecommands/TICKSCommand.h"
-#include "script/valuecommands/DATETIMECommand.h"
-#include "script/valuecommands/UNIXTIMECommand.h"
+#include "script/StackWords.h"
+#include "script/operators/ArithmeticOperators.h"
+#include "script/operators/AssignmentOperators.h"
+#include "script/operators/ComparisonOperators.h"
+#include "script/operators/LogicOperators.h"
+#include "script/valuecommands/ArrayCommands.h"
+#include "script/valuecommands/MathTimeCommands.h"
+#include "script/valuecommands/StringCommands.h"
 
 #include <array>
 #include <cstring>
@@ -92,80 +29,85 @@ struct Registration {
   const char* className;
   Factory make;
 };
+// A class's row, named by the class itself.
+template <class T>
+constexpr Registration built() {
+  return {T::kClassName, &make<T>};
+}
 const Registration kBuilt[] = {
-    {"IFCommand", &make<IFCommand>},
-    {"IFELSECommand", &make<IFELSECommand>},
-    {"WHILECommand", &make<WHILECommand>},
-    {"BREAKCommand", &make<BREAKCommand>},
-    {"FOREACHCommand", &make<FOREACHCommand>},
-    {"EXECCommand", &make<EXECCommand>},
-    {"EXITCommand", &make<EXITCommand>},
-    {"RETURNCommand", &make<RETURNCommand>},
-    {"DELAYCommand", &make<DELAYCommand>},
-    {"DUPCommand", &make<DUPCommand>},
-    {"OVERCommand", &make<OVERCommand>},
-    {"PICKCommand", &make<PICKCommand>},
-    {"POPCommand", &make<POPCommand>},
-    {"SWAPCommand", &make<SWAPCommand>},
-    {"STACKDEPTHCommand", &make<STACKDEPTHCommand>},
-    {"TOPTYPECommand", &make<TOPTYPECommand>},
-    {"VARTYPECommand", &make<VARTYPECommand>},
-    {"GLOBALCommand", &make<GLOBALCommand>},
-    {"TRACECommand", &make<TRACECommand>},
-    {"TRACESTACKCommand", &make<TRACESTACKCommand>},
-    {"BREAKPOINTCommand", &make<BREAKPOINTCommand>},
-    {"IPTVERSIONCommand", &make<IPTVERSIONCommand>},
-    {"PLATFORMCommand", &make<PLATFORMCommand>},
-    {"BEEPCommand", &make<BEEPCommand>},
-    {"AdditionAssignmentOperator", &make<AdditionAssignmentOperator>},
-    {"AdditionOperator", &make<AdditionOperator>},
-    {"AssignOperator", &make<AssignOperator>},
-    {"ConcatAssignmentOperator", &make<ConcatAssignmentOperator>},
-    {"ConcatOperator", &make<ConcatOperator>},
-    {"DivisionAssignmentOperator", &make<DivisionAssignmentOperator>},
-    {"DivisionOperator", &make<DivisionOperator>},
-    {"EqualityOperator", &make<EqualityOperator>},
-    {"ExactEqualityOperator", &make<ExactEqualityOperator>},
-    {"ExactInequalityOperator", &make<ExactInequalityOperator>},
-    {"GreaterThanOperator", &make<GreaterThanOperator>},
-    {"GreaterThanOrEqualToOperator", &make<GreaterThanOrEqualToOperator>},
-    {"InequalityOperator", &make<InequalityOperator>},
-    {"LessThanOperator", &make<LessThanOperator>},
-    {"LessThanOrEqualToOperator", &make<LessThanOrEqualToOperator>},
-    {"LogicalAndOperator", &make<LogicalAndOperator>},
-    {"LogicalNotOperator", &make<LogicalNotOperator>},
-    {"LogicalOrOperator", &make<LogicalOrOperator>},
-    {"ModuloAssignmentOperator", &make<ModuloAssignmentOperator>},
-    {"ModuloOperator", &make<ModuloOperator>},
-    {"MultiplicationAssignmentOperator", &make<MultiplicationAssignmentOperator>},
-    {"MultiplicationOperator", &make<MultiplicationOperator>},
-    {"SubtractionAssignmentOperator", &make<SubtractionAssignmentOperator>},
-    {"SubtractionOperator", &make<SubtractionOperator>},
-    {"UnaryDecrementOperator", &make<UnaryDecrementOperator>},
-    {"UnaryIncrementOperator", &make<UnaryIncrementOperator>},
-    {"ARRAYCommand", &make<ARRAYCommand>},
-    {"ATOICommand", &make<ATOICommand>},
-    {"GETCommand", &make<GETCommand>},
-    {"GREPSTRCommand", &make<GREPSTRCommand>},
-    {"GREPSUBCommand", &make<GREPSUBCommand>},
-    {"ITOACommand", &make<ITOACommand>},
-    {"LENGTHCommand", &make<LENGTHCommand>},
-    {"LOWERCASECommand", &make<LOWERCASECommand>},
-    {"PUTCommand", &make<PUTCommand>},
-    {"STRINDEXCommand", &make<STRINDEXCommand>},
-    {"STRLENCommand", &make<STRLENCommand>},
-    {"STRTOATOMCommand", &make<STRTOATOMCommand>},
-    {"SUBSTRCommand", &make<SUBSTRCommand>},
-    {"SUBSTRINGCommand", &make<SUBSTRINGCommand>},
-    {"UPPERCASECommand", &make<UPPERCASECommand>},
-    {"SINECommand", &make<SINECommand>},
-    {"COSINECommand", &make<COSINECommand>},
-    {"TANGENTCommand", &make<TANGENTCommand>},
-    {"SQUAREROOTCommand", &make<SQUAREROOTCommand>},
-    {"RANDOMCommand", &make<RANDOMCommand>},
-    {"TICKSCommand", &make<TICKSCommand>},
-    {"DATETIMECommand", &make<DATETIMECommand>},
-    {"UNIXTIMECommand", &make<UNIXTIMECommand>},
+    built<IFCommand>(),
+    built<IFELSECommand>(),
+    built<WHILECommand>(),
+    built<BREAKCommand>(),
+    built<FOREACHCommand>(),
+    built<EXECCommand>(),
+    built<EXITCommand>(),
+    built<RETURNCommand>(),
+    built<DELAYCommand>(),
+    built<DUPCommand>(),
+    built<OVERCommand>(),
+    built<PICKCommand>(),
+    built<POPCommand>(),
+    built<SWAPCommand>(),
+    built<STACKDEPTHCommand>(),
+    built<TOPTYPECommand>(),
+    built<VARTYPECommand>(),
+    built<GLOBALCommand>(),
+    built<TRACECommand>(),
+    built<TRACESTACKCommand>(),
+    built<BREAKPOINTCommand>(),
+    built<IPTVERSIONCommand>(),
+    built<PLATFORMCommand>(),
+    built<BEEPCommand>(),
+    built<AdditionAssignmentOperator>(),
+    built<AdditionOperator>(),
+    built<AssignOperator>(),
+    built<ConcatAssignmentOperator>(),
+    built<ConcatOperator>(),
+    built<DivisionAssignmentOperator>(),
+    built<DivisionOperator>(),
+    built<EqualityOperator>(),
+    built<ExactEqualityOperator>(),
+    built<ExactInequalityOperator>(),
+    built<GreaterThanOperator>(),
+    built<GreaterThanOrEqualToOperator>(),
+    built<InequalityOperator>(),
+    built<LessThanOperator>(),
+    built<LessThanOrEqualToOperator>(),
+    built<LogicalAndOperator>(),
+    built<LogicalNotOperator>(),
+    built<LogicalOrOperator>(),
+    built<ModuloAssignmentOperator>(),
+    built<ModuloOperator>(),
+    built<MultiplicationAssignmentOperator>(),
+    built<MultiplicationOperator>(),
+    built<SubtractionAssignmentOperator>(),
+    built<SubtractionOperator>(),
+    built<UnaryDecrementOperator>(),
+    built<UnaryIncrementOperator>(),
+    built<ARRAYCommand>(),
+    built<ATOICommand>(),
+    built<GETCommand>(),
+    built<GREPSTRCommand>(),
+    built<GREPSUBCommand>(),
+    built<ITOACommand>(),
+    built<LENGTHCommand>(),
+    built<LOWERCASECommand>(),
+    built<PUTCommand>(),
+    built<STRINDEXCommand>(),
+    built<STRLENCommand>(),
+    built<STRTOATOMCommand>(),
+    built<SUBSTRCommand>(),
+    built<SUBSTRINGCommand>(),
+    built<UPPERCASECommand>(),
+    built<SINECommand>(),
+    built<COSINECommand>(),
+    built<TANGENTCommand>(),
+    built<SQUAREROOTCommand>(),
+    built<RANDOMCommand>(),
+    built<TICKSCommand>(),
+    built<DATETIMECommand>(),
+    built<UNIXTIMECommand>(),
 };
 
 Factory builtFactory(const char* className) {

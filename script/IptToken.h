@@ -8,9 +8,22 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 class Runnable;
+
+// A token class's run-time name, as error texts and reports show it, made
+// from the class's own identifier in one place: kClassName for tables that
+// name the class, className() for a token in hand. Naming any other class
+// than the one being declared does not compile.
+#define QH_IPT_CLASS_NAME_AS(Class, Virtual, Override)                                   \
+  [[nodiscard]] Virtual const char* className() const Override {                         \
+    static_assert(std::is_same_v<decltype(this), const Class*>, "names another class");  \
+    return kClassName;                                                                   \
+  }                                                                                      \
+  static constexpr char kClassName[] = #Class
+#define QH_IPT_CLASS_NAME(Class) QH_IPT_CLASS_NAME_AS(Class, , override)
 
 class IptToken : public IptObject {
  public:
@@ -29,7 +42,7 @@ class IptToken : public IptObject {
   // UTF-8 bytes; the base gives the class name.
   [[nodiscard]] virtual QByteArray toString() const;
   // The run-time class name exactly as error texts show it.
-  [[nodiscard]] virtual const char* className() const { return "IptToken"; }
+  QH_IPT_CLASS_NAME_AS(IptToken, virtual, );
 
   // Fixed by the class at construction, so no class test is needed at run time.
   [[nodiscard]] IptConstants::TokenTypes tokenType() const { return IptConstants::TokenTypes(mKind); }

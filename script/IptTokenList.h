@@ -17,7 +17,7 @@ class IptTokenList final : public IptToken, public Runnable {
   [[nodiscard]] IptRef<IptToken> clone() const override { return cloneList(); }
   [[nodiscard]] IptRef<IptTokenList> cloneList() const;
   [[nodiscard]] QByteArray toString() const override { return sourceScript; }
-  [[nodiscard]] const char* className() const override { return "IptTokenList"; }
+  QH_IPT_CLASS_NAME(IptTokenList);
   [[nodiscard]] Runnable* asRunnable() override { return this; }
 
   void addToken(IptRef<IptToken> token, std::int64_t offset);

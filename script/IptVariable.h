@@ -12,7 +12,7 @@ class IptVariable final : public IptToken {
   [[nodiscard]] IptRef<IptToken> dereference() override { return value(); }
   [[nodiscard]] bool toBoolean() const override;
   [[nodiscard]] QByteArray toString() const override;
-  [[nodiscard]] const char* className() const override { return "IptVariable"; }
+  QH_IPT_CLASS_NAME(IptVariable);
 
   void globalize(IptRef<IptVariable> global);
   [[nodiscard]] const QByteArray& name() const { return _name; }

@@ -24,7 +24,7 @@ class SoundToken final : public VariantToken {
   [[nodiscard]] std::int64_t toInteger() const override;
   // The sound's name, empty when no sound is held.
   [[nodiscard]] QByteArray toString() const override;
-  [[nodiscard]] const char* className() const override { return "SoundToken"; }
+  QH_IPT_CLASS_NAME(SoundToken);
 
   std::shared_ptr<IptSound> data;
 };

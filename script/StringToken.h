@@ -12,7 +12,7 @@ class StringToken final : public VariantToken {
   [[nodiscard]] bool isNumerical() const override { return isNumericText(data); }
   [[nodiscard]] std::int64_t toInteger() const override { return leadingInteger(data); }
   [[nodiscard]] QByteArray toString() const override { return data; }
-  [[nodiscard]] const char* className() const override { return "StringToken"; }
+  QH_IPT_CLASS_NAME(StringToken);
 
   // The number at the start of a text: blanks and tabs skipped, an optional
   // sign, digits with an optional fraction and exponent; the rest ignored.

@@ -13,7 +13,7 @@ class VariableToken final : public IptCommand {
 
   void execute(IptExecutionContext& context) override;
   [[nodiscard]] QByteArray toString() const override { return name; }
-  [[nodiscard]] const char* className() const override { return "VariableToken"; }
+  QH_IPT_CLASS_NAME(VariableToken);
 
   QByteArray name;
 

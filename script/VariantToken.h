@@ -6,7 +6,7 @@
 class VariantToken : public IptToken {
  public:
   explicit VariantToken(std::int64_t offset = -1) : IptToken(IptConstants::AnyToken, kVariant, offset) {}
-  [[nodiscard]] const char* className() const override { return "VariantToken"; }
+  QH_IPT_CLASS_NAME(VariantToken);
 
  protected:
   VariantToken(IptConstants::TokenTypes kind, std::int64_t offset) : IptToken(kind, kVariant, offset) {}

@@ -1,7 +1,7 @@
 #include "windows/HTTPAuthWindow.h"
 
 #include "net/CredentialsPrompt.h"
-#include "script/HTTPAuth.h"
+#include "net/HTTPAuth.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -25,7 +26,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -300,6 +310,100 @@ TEST_F(SingleInstanceTest, LongestLineIsAnsweredAndLineEndIsAwaited) {
   ASSERT_EQ(rooms().size(), 1u);
   EXPECT_EQ(rooms()[0]->Paddy, QString::fromLatin1(host));
   EXPECT_EQ(rooms()[0]->userroomid, 9);
+}
+
+TEST_F(SingleInstanceTest, APeerThatKeepsSendingAfterItsLineIsCutOff) {
+  becomeRunningCopy();
+  QLocalSocket client;
+  client.connectToServer(sendinfo::Path());
+  ASSERT_TRUE(client.waitForConnected(1000));
+  qint64 sent = 0;
+  QObject::connect(&client, &QLocalSocket::bytesWritten, [&](qint64 n) { sent += n; });
+  const QByteArray chunk(64 * 1024, 'x');
+  client.write(QStringLiteral("127.0.0.2:%1/12\n").arg(mServer.port()).toLatin1() + chunk);
+  ASSERT_TRUE(EventLoopWait::until(
+      [&] { return client.bytesAvailable() > 0 || client.state() == QLocalSocket::UnconnectedState; }));
+  // Keeps a megabyte queued for as long as the running copy takes it.
+  const bool cut = EventLoopWait::until([&] {
+    while (client.state() == QLocalSocket::ConnectedState && client.bytesToWrite() < 1024 * 1024)
+      client.write(chunk);
+    return client.state() == QLocalSocket::UnconnectedState;
+  });
+  EXPECT_TRUE(cut) << sent << " bytes taken";
+  // No more than the system's socket buffers hold.
+  EXPECT_LT(sent, 8 * 1024 * 1024);
+  const auto room = waitForRoom(1);
+  ASSERT_TRUE(room);
+  EXPECT_EQ(room->userroomid, 12);
+}
+
+TEST_F(SingleInstanceTest, AnIdleConnectionIsClosedAfterTheWait) {
+  struct RestoreWait {
+    ~RestoreWait() { sendinfo::LineWaitMs = 2000; }
+  } restore;
+  sendinfo::LineWaitMs = 300;
+  becomeRunningCopy();
+  for (const QByteArray& start : {QByteArray(), QByteArray("127.0.0.2:1")}) {
+    QLocalSocket client;
+    client.connectToServer(sendinfo::Path());
+    ASSERT_TRUE(client.waitForConnected(1000));
+    client.write(start);
+    EventLoopWait::pump(100);
+    EXPECT_EQ(client.state(), QLocalSocket::ConnectedState);
+    EXPECT_TRUE(EventLoopWait::until([&] { return client.state() == QLocalSocket::UnconnectedState; }, 3000));
+    EXPECT_EQ(client.bytesAvailable(), 0);
+  }
+  EXPECT_TRUE(rooms().empty());
+}
+
+// The descriptors this process has open.
+int openDescriptors() {
+  const std::filesystem::directory_iterator fds("/proc/self/fd");
+  return int(std::distance(begin(fds), end(fds)));
+}
+
+TEST_F(SingleInstanceTest, ThousandsOfIdleConnectionsHoldFewDescriptors) {
+  constexpr int kClients = 3000;
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+  if (limit.rlim_cur < rlim_t(2 * kClients + 512)) {
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, rlim_t(2 * kClients + 512));
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+  }
+  if (limit.rlim_cur < rlim_t(kClients + 512)) GTEST_SKIP() << "the descriptor limit is " << limit.rlim_cur;
+
+  becomeRunningCopy();
+  const QByteArray path = QFile::encodeName(sendinfo::Path());
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(size_t(path.size()), sizeof address.sun_path);
+  std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+  const int before = openDescriptors();
+  std::vector<int> clients;
+  struct CloseClients {
+    std::vector<int>& fds;
+    ~CloseClients() {
+      for (int fd : fds) ::close(fd);
+    }
+  } closeClients{clients};
+  for (int i = 0; i < kClients; ++i) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0) << "client " << i;
+    clients.push_back(fd);
+    // A full backlog says "try again" until the running copy accepts.
+    bool connected = false;
+    EventLoopWait::until([&] {
+      connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+      return connected || errno != EAGAIN;
+    });
+    ASSERT_TRUE(connected) << "client " << i << ": " << std::strerror(errno);
+  }
+  // What the running copy holds beyond the clients' own descriptors.
+  const auto held = [&] { return openDescriptors() - before - kClients; };
+  EXPECT_TRUE(EventLoopWait::until([&] { return held() <= sendinfo::MaxWaitingPeers; }))
+      << held() << " descriptors held for " << kClients << " idle connections";
+  EventLoopWait::pump(200);
+  EXPECT_LE(held(), sendinfo::MaxWaitingPeers);
 }
 
 TEST_F(SingleInstanceTest, APeerOfAnotherUserIsRefused) {

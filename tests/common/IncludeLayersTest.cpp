@@ -49,20 +49,6 @@ struct Allowed {
 // Allowed exceptions to the order. Keep it empty.
 const std::vector<Allowed> kAllowed = {};
 
-// TEMPORARY: removed when merged. Upward includes that changes made in
-// parallel take out of the tree; the list is emptied when they come together.
-const std::vector<Allowed> kTemporary = {
-    {"common/PrefSettingsFile.cpp", "app/App.h", "menu ticks, being moved into the settings"},
-    {"common/PrefSettingsFile.cpp", "ui/MenuItem.h", "menu ticks, being moved into the settings"},
-    {"common/PrefSettingsFile.cpp", "services/audiodeclares.h", "volume, being applied by its owner"},
-    {"common/KeyboardMap.cpp", "net/DNS.h", "the address block list, being moved to net/"},
-    {"common/KeyboardMap.cpp", "net/NetworkInterfaces.h", "the address block list, being moved to net/"},
-    {"net/HTTP11Socket.cpp", "script/HTTPAuth.h", "the HTTP authentication helpers, being moved to net/"},
-    {"net/HTTP11SocketAuth.cpp", "script/HTTPAuth.h", "the HTTP authentication helpers, being moved to net/"},
-    {"net/HTTP11SocketRequest.cpp", "script/HTTPAuth.h", "the HTTP authentication helpers, being moved to net/"},
-    {"net/HTTP11SocketSecure.cpp", "script/HTTPAuth.h", "the HTTP authentication helpers, being moved to net/"},
-};
-
 std::optional<int> LayerOf(const QString& top) {
   for (const Folder& f : kFolders)
     if (top == QLatin1String(f.name)) return f.layer;
@@ -137,9 +123,8 @@ std::optional<QString> Breach(const IncludeLine& inc) {
 
 // The exception that lets the include through, or null.
 const Allowed* ExceptionFor(const IncludeLine& inc) {
-  for (const auto* list : {&kAllowed, &kTemporary})
-    for (const Allowed& a : *list)
-      if (inc.file == QLatin1String(a.file) && inc.include == QLatin1String(a.include)) return &a;
+  for (const Allowed& a : kAllowed)
+    if (inc.file == QLatin1String(a.file) && inc.include == QLatin1String(a.include)) return &a;
   return nullptr;
 }
 
@@ -171,11 +156,10 @@ TEST_F(IncludeLayers, NoIncludeBreaksTheOrder) {
                     << "\" " << breach->toStdString();
     }
   }
-  // An exception whose include is gone must leave the lists too.
-  for (const auto* list : {&kAllowed, &kTemporary})
-    for (const Allowed& a : *list)
-      EXPECT_NE(std::find(used.begin(), used.end(), &a), used.end())
-          << a.file << " no longer includes " << a.include << ": drop it from the exceptions";
+  // An exception whose include is gone must leave the table too.
+  for (const Allowed& a : kAllowed)
+    EXPECT_NE(std::find(used.begin(), used.end(), &a), used.end())
+        << a.file << " no longer includes " << a.include << ": drop it from the exceptions";
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "common/KeyboardMap.h"
 
 #include "common/StringUtils.h"
-#include "net/NetworkInterfaces.h"
 #include "tests/support/HeldKeys.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +15,6 @@ class KeyboardMap : public ::testing::Test {
   void SetUp() override { reset(); }
   void TearDown() override {
     reset();
-    NetworkInterfaces::SetAddressesForTesting(std::nullopt);
     Keyboard::StopInjecting();
   }
   static void reset() {
@@ -24,12 +22,8 @@ class KeyboardMap : public ::testing::Test {
     Globals::FunctionKeys = Globals::UnfilledKeys<12>();
     Globals::NumberKeys = Globals::UnfilledKeys<10>();
     Globals::NumberPadKeys = Globals::UnfilledKeys<13>();
-    Globals::blockList = HostMap();
   }
-  static void load(const QStringList& interfaces = {}) {
-    NetworkInterfaces::SetAddressesForTesting(interfaces);
-    Globals::LoadKeyboardMap();
-  }
+  static void load() { Globals::LoadKeyboardMap(); }
 };
 
 TEST_F(KeyboardMap, EveryEntryGetsTheCodeOfItsKey) {
@@ -63,37 +57,6 @@ TEST_F(KeyboardMap, AlsoLoadsTheTextHelpersTables) {
   EXPECT_EQ(StringUtils::AccentFilters.size(), 76);  // 38 pairs
   ASSERT_TRUE(StringUtils::AsciiConverter.has_value());
   EXPECT_EQ(StringUtils::AsciiConverter->Size(), 4);
-}
-
-TEST_F(KeyboardMap, TheOwnAddressIsTheLowestInterfaceWithAnIPv4Address) {
-  load({QStringLiteral("192.168.1.20"), QStringLiteral("10.0.0.5")});
-  EXPECT_EQ(Globals::blockList.Keys(),
-            (QStringList{QStringLiteral("127.0.0.1"), QStringLiteral("localhost"), QStringLiteral("192.168.1.20")}));
-  for (const QString& v : Globals::blockList.Values()) EXPECT_TRUE(v.isEmpty());
-
-  load({QStringLiteral("fe80::1"), QStringLiteral("10.0.0.5"), QStringLiteral("172.16.0.9")});
-  EXPECT_EQ(Globals::blockList.Keys().value(2), QStringLiteral("10.0.0.5"));
-  EXPECT_EQ(Globals::blockList.Count(), 3);
-}
-
-TEST_F(KeyboardMap, WithoutAnIPv4InterfaceTheThirdKeyIsEmpty) {
-  for (const QStringList& interfaces : {QStringList{}, QStringList{QStringLiteral("fe80::1"), QString()}}) {
-    load(interfaces);
-    ASSERT_EQ(Globals::blockList.Count(), 3);
-    EXPECT_EQ(Globals::blockList.Keys()[2], QString());
-  }
-}
-
-TEST_F(KeyboardMap, BlockListIsRebuiltWholeAndIgnoresLetterCase) {
-  load({QStringLiteral("10.0.0.5")});
-  Globals::blockList.setValue(QStringLiteral("192.168.9.9"), QString());  // added before a connection
-  load({QStringLiteral("10.0.0.6")});
-  EXPECT_FALSE(Globals::blockList.HasKey(QStringLiteral("192.168.9.9")));
-  EXPECT_FALSE(Globals::blockList.HasKey(QStringLiteral("10.0.0.5")));
-  EXPECT_TRUE(Globals::blockList.HasKey(QStringLiteral("LocalHost")));
-  EXPECT_EQ(Globals::blockList.Lookup(QStringLiteral("LOCALHOST"), QStringLiteral("kept")), QString());
-  EXPECT_EQ(Globals::blockList.Lookup(QStringLiteral("example.org"), QStringLiteral("kept")),
-            QStringLiteral("kept"));
 }
 
 TEST_F(KeyboardMap, FaceKeysChooseTheHighestHeldFace) {

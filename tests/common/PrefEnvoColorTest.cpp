@@ -10,7 +10,6 @@ class Targets final : public Pref::EnvoColorTargets {
  public:
   std::optional<QColor> main;
   bool bagOpen = false;
-  bool propWindowTicked = false;
   std::optional<QColor> answer;
   QStringList calls;
 
@@ -21,7 +20,6 @@ class Targets final : public Pref::EnvoColorTargets {
     calls << QStringLiteral("main ") + c.name();
   }
   bool PropBagOpen() const override { return bagOpen; }
-  bool PropWindowTicked() const override { return propWindowTicked; }
   void SetPropWindowBackground(const QColor& c) override { calls << QStringLiteral("props ") + c.name(); }
   void FocusRoomCanvas() override { calls << QStringLiteral("focus"); }
   std::optional<QColor> PickColor(const QColor& start, const QString& prompt) override {
@@ -41,11 +39,7 @@ TEST_F(PrefEnvoColorTest, AppliesInOrderAndColoursThePropWindowOnlyWhenShown) {
 
   t.calls.clear();
   t.bagOpen = true;
-  Pref::SetEnvoColor(grey, false, t);
-  EXPECT_EQ(t.calls, (QStringList{"toolbar #d4d4d4", "main #d4d4d4", "focus"}));  // the item is not ticked
-
-  t.calls.clear();
-  t.propWindowTicked = true;
+  Pref::propWindowOpen = true;
   Pref::SetEnvoColor(grey, false, t);
   EXPECT_EQ(t.calls, (QStringList{"toolbar #d4d4d4", "main #d4d4d4", "props #d4d4d4", "focus"}));
 }

@@ -1,5 +1,6 @@
 #include "common/PrefFiles.h"
 
+#include "common/CrashRing.h"
 #include "common/PrefSettingsFile.h"
 #include "platform/protect/Protect.h"
 #include "tests/common/PrefTestFixture.h"
@@ -34,6 +35,29 @@ TEST_F(PrefFilesTest, FirstStartCreatesNothingUntilTheFirstSave) {
     EXPECT_EQ(FileReadBack::mode(file(QString::fromLatin1(name))), 0600) << name;
     EXPECT_FALSE(QFileInfo::exists(file(QString::fromLatin1(name) + QStringLiteral(".tmp")))) << name;
   }
+}
+
+TEST_F(PrefFilesTest, AFileThatCannotBeSavedLeavesTheOthersSaved) {
+  makeFolder();
+  // A folder with something in it where "Settings" belongs: the finished
+  // file cannot be put in its place.
+  ASSERT_TRUE(QDir().mkpath(file(QStringLiteral("Settings/kept"))));
+  Pref::profile = QStringLiteral("my profile");
+  Pref::connecthistory = {QStringLiteral("h.example:9998")};
+  Pref::autooplist = {QStringLiteral("h:1")};
+  Pref::autooplistPass = {QStringLiteral("pw")};
+  Pref::autoauthlist = {QStringLiteral("h:2")};
+  Pref::autoauthlistPass = {QStringLiteral("a:b")};
+  Globals::CrashRingReset();
+
+  EXPECT_NO_THROW(EXPECT_FALSE(Pref::LoadSavePrefs(false)));
+  EXPECT_TRUE(QFileInfo(file(QStringLiteral("Settings"))).isDir());
+  EXPECT_TRUE(Globals::DumpCrashLog().contains(QStringLiteral("[PREF] saving Settings failed")));
+  EXPECT_EQ(FileReadBack::bytes(file(QStringLiteral("Profile"))), QByteArray("my profile"));
+  for (const char* name : {"Operator", "Auth", "History"}) {
+    EXPECT_EQ(FileReadBack::mode(file(QString::fromLatin1(name))), 0600) << name;
+  }
+  Globals::CrashRingReset();
 }
 
 TEST_F(PrefFilesTest, SideFilesRoundTrip) {

@@ -1,14 +1,11 @@
 #pragma once
 // A fresh home and settings at their start-up values for every test, with
 // the store's messages caught instead of shown.
-#include "app/App.h"
 #include "common/Files.h"
 #include "common/Pref.h"
 #include "common/PrefNotice.h"
 #include "common/PrefsFolder.h"
-#include "services/audiodeclares.h"
 #include "tests/support/TempHome.h"
-#include "ui/MenuItem.h"
 
 #include <QDir>
 #include <QStringList>
@@ -17,12 +14,6 @@ class PrefTest : public TempHomeTest {
  protected:
   void SetUp() override {
     Pref::resetToInitialValues();
-    for (MenuItem* item : {App::OptionsSpeechOn(), App::ViewShowNames(), App::OptionsPropWindow(),
-                           App::ViewSnapWindowtoRoomSize(), App::OptionsSoundVolume(), App::OptionsChatLog(),
-                           App::OptionsToolbar(), App::StringsbookmarksAutoUpdateBookmarks()}) {
-      item->HasCheckMark = false;
-    }
-    for (int i = 0; i <= 10; ++i) App::Soundvolume(i)->HasCheckMark = false;
     Pref::pdns.reset();
     Pref::pdnsMtime = 0;
     Pref::setMessageSink([this](const QString& text) { messages << text; });

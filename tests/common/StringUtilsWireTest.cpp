@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{4, BE, 2147483647, "7f ff ff ff"}, IntCase{4, LE, 2147483647, "ff ff ff 7f"},
         IntCase{4, BE, -2147483648LL, "80 00 00 00"}, IntCase{4, LE, -2147483648LL, "00 00 00 80"},
         IntCase{4, BE, 0x01020304, "01 02 03 04"}, IntCase{4, LE, 0x01020304, "04 03 02 01"},
-        // A message code spelled as four letters reads as their big-endian value.
-        IntCase{4, BE, 0x726F6F6D, "72 6f 6f 6d"},
+        // Four letters read as their big-endian value.
+        IntCase{4, BE, 0x41424344, "41 42 43 44"},
         IntCase{2, BE, 1, "00 01"}, IntCase{2, LE, 1, "01 00"},
         IntCase{2, BE, -1, "ff ff"}, IntCase{2, LE, -1, "ff ff"},
         IntCase{2, BE, 32767, "7f ff"}, IntCase{2, LE, 32767, "ff 7f"},

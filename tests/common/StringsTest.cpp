@@ -1,6 +1,6 @@
 #include "common/Placeholders.h"
 #include "common/Strings.h"
-#include "tests/common/StringsRows.h"
+#include "common/StringsRows.h"
 
 #include <QLocale>
 #include <QSet>
@@ -141,8 +141,8 @@ const Expected kSamples[] = {
 };
 
 qsizetype rowIndex(QStringView qualifiedKey) {
-  for (qsizetype i = 0; i < qsizetype(std::size(kStringsRows)); ++i)
-    if (QStringView(kStringsRows[i].qualifiedKey) == qualifiedKey) return i;
+  for (qsizetype i = 0; i < qsizetype(Strings::Rows().size()); ++i)
+    if (QStringView(Strings::Rows()[i].qualifiedKey) == qualifiedKey) return i;
   return -1;
 }
 
@@ -247,10 +247,10 @@ TEST(Strings, BetaHintNamesTheConfiguredPageOrNone) {
 }
 
 TEST(Strings, TableHoldsNineHundredCaseExactKeysInTableOrder) {
-  ASSERT_EQ(std::size(kStringsRows), 900u);
+  ASSERT_EQ(Strings::Rows().size(), 900u);
 
   QSet<QString> seen;
-  for (const StringsRow& row : kStringsRows) {
+  for (const Strings::Row& row : Strings::Rows()) {
     const QString name = QString::fromUtf16(row.qualifiedKey);
     SCOPED_TRACE(name.toStdString());
     ASSERT_TRUE(name.startsWith(u"Strings."));
@@ -277,7 +277,7 @@ TEST(Strings, TableHoldsNineHundredCaseExactKeysInTableOrder) {
   for (const auto& n : named) {
     const qsizetype i = rowIndex(n.name);
     ASSERT_GE(i, 0) << QString::fromUtf16(n.name).toStdString();
-    EXPECT_EQ(kStringsRows[i].accessor, n.accessor);
+    EXPECT_EQ(Strings::Rows()[i].accessor, n.accessor);
   }
   EXPECT_EQ(rowIndex(u"Strings.disablegpurendering"), -1);
 
@@ -320,8 +320,8 @@ TEST(Strings, EveryRowIsStaticEnglishTextWithWellFormedPlaceholders) {
   // the block states its count (the third states none); the block from
   // lbl_room to performance has none at all.
   qsizetype withPlaceholders[4] = {};
-  for (qsizetype i = 0; i < qsizetype(std::size(kStringsRows)); ++i) {
-    const StringsRow& row = kStringsRows[i];
+  for (qsizetype i = 0; i < qsizetype(Strings::Rows().size()); ++i) {
+    const Strings::Row& row = Strings::Rows()[i];
     SCOPED_TRACE(QString::fromUtf16(row.qualifiedKey).toStdString());
     const QString english = row.accessor({});
     const QString again = row.accessor({});

@@ -304,6 +304,41 @@ TEST_F(SharedLookupTest, TheNameDirectoryMapsHostAndPort) {
   u.Close();
 }
 
+TEST_F(SharedLookupTest, ADirectoryNameThatResolvesIntoTheLocalNetworkIsIgnored) {
+  // Each name is an entry's target; none may be connected, whether its
+  // address comes from a lookup or, when remembered, from the cache. The
+  // host as given is connected instead.
+  const QList<QPair<QString, QList<QHostAddress>>> targets = {
+      {QStringLiteral("mapped.example"), {QHostAddress(QStringLiteral("::ffff:127.0.0.6"))}},
+      {QStringLiteral("loop.example"), {QHostAddress(QStringLiteral("127.0.0.5"))}},
+      {QStringLiteral("nat64.example"), {kFixture, QHostAddress(QStringLiteral("64:ff9b::127.0.0.5"))}}};
+  // Every target stays on this machine, so a regression sends nothing out.
+  // Nothing listens there, so reaching it would show as an error.
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(kFixture, 0));
+  const quint16 closedPort = closed.serverPort();
+  closed.close();
+  for (const auto& [name, addresses] : targets) {
+    SCOPED_TRACE(name.toStdString());
+    TestDNSCache cache;
+    TestResolver names({{QStringLiteral("a.example"), {kFixture}}, {name, addresses}});
+    Pref::pdns = QMap<QString, QString>{
+        {QStringLiteral("a.example:%1").arg(mServer.port()), name + u':' + QString::number(closedPort)}};
+    for (int round = 0; round < 2; ++round) {
+      RecordingSocket s;
+      const int before = mServer.connectionCount();
+      start(s, QStringLiteral("a.example"), mServer.port());
+      ASSERT_TRUE(EventLoopWait::until([&] { return settled(s); }));
+      EXPECT_TRUE(s.errors.empty()) << "round " << round;
+      EXPECT_EQ(s.connects, 1) << "round " << round;
+      EXPECT_EQ(s.nameAddress, QStringLiteral("a.example"));
+      EXPECT_EQ(s.Port, mServer.port());
+      EXPECT_TRUE(EventLoopWait::until([&] { return mServer.connectionCount() == before + 1; }));
+    }
+    EXPECT_EQ(names.names().first(), name);
+  }
+}
+
 TEST_F(SharedLookupTest, ALookupThatHangsFailsItsWaitersAndLeavesTheCache) {
   TestResolver names({});
   names.setSilent({QStringLiteral("stuck.example")});

@@ -20,6 +20,17 @@ class HTTP11SocketResponse : public HttpTest {
   void get(const QString& path = QStringLiteral("/"), size_t finals = 1) {
     run(s, [&] { s.Get(QStringLiteral("http://h") + path); }, finals);
   }
+  // After a moment for stray events: whether the request ended exactly
+  // once, with `error`, or delivered when it is 0.
+  bool endedOnceWith(qint64 error) {
+    EventLoopWait::pump(30);
+    EXPECT_EQ(s.finals(), 1u);
+    if (error != 0)
+      EXPECT_EQ(s.errors, std::vector<qint64>{error});
+    else
+      EXPECT_TRUE(s.errors.empty());
+    return s.finals() == 1u && s.errors.empty() == (error == 0);
+  }
 };
 
 TEST_F(HTTP11SocketResponse, AHeadInThreePiecesIsSeenGrowingAndParsedOnce) {
@@ -62,12 +73,7 @@ class HTTP11SocketBody : public HTTP11SocketResponse, public ::testing::WithPara
 TEST_P(HTTP11SocketBody, EndsAsAPageOrAnError) {
   server.setScript(GetParam().script);
   get();
-  EventLoopWait::pump(30);
-  ASSERT_EQ(s.finals(), 1u);
-  if (GetParam().error != 0) {
-    EXPECT_EQ(s.errors, std::vector<qint64>{GetParam().error});
-    return;
-  }
+  if (!endedOnceWith(GetParam().error) || GetParam().error != 0) return;
   ASSERT_EQ(s.pages.size(), 1u);
   EXPECT_EQ(s.pages[0].body, GetParam().body);
 }
@@ -90,6 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
                  0, kTwentySix + kTwentySix},
         BodyCase{"chunkDataInPieces",
                  {S::send(kChunkHead + "10\r\nabcd"), S::pause(20), S::send("efghijklmnop\r\n0\r\n\r\n")}, 0, "abcdefghijklmnop"},
+        BodyCase{"chunkSizeNotHex", {S::send(kChunkHead + "xyz\r\nabc\r\n0\r\n\r\n")}, 102, {}},
+        BodyCase{"chunkSizeMissing", {S::send(kChunkHead + "3\r\nabc\r\n\r\n")}, 102, {}},
+        BodyCase{"chunkSizeNegative", {S::send(kChunkHead + "-3\r\nabc\r\n0\r\n\r\n")}, 102, {}},
+        BodyCase{"chunkSizeWithTrailingText", {S::send(kChunkHead + "3 x\r\nabc\r\n0\r\n\r\n")}, 102, {}},
+        BodyCase{"chunkSizeOverflowing", {S::send(kChunkHead + "10000000000000003\r\nabc\r\n0\r\n\r\n")}, 102, {}},
+        BodyCase{"chunkSizeWithLeadingZeros", {S::send(kChunkHead + "00000000000000003 ;a=b\r\nabc\r\n0\r\n\r\n")}, 0, "abc"},
+        BodyCase{"chunkLineLongButAllowed", {S::send(kChunkHead + "3;" + QByteArray(4000, 'e') + "\r\nabc\r\n0\r\n\r\n")}, 0, "abc"},
+        BodyCase{"chunkLineTooLong", {S::send(kChunkHead + "3;" + QByteArray(5000, 'e') + "\r\nabc\r\n0\r\n\r\n")}, 102, {}},
+        BodyCase{"lengthOverflowing", {S::send("HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\nabc"), S::close()}, 102, {}},
+        BodyCase{"lengthNotANumber", {S::send("HTTP/1.1 200 OK\r\nContent-Length: 3x\r\n\r\nabc"), S::close()}, 102, {}},
+        BodyCase{"lengthNegative", {S::send("HTTP/1.1 200 OK\r\nContent-Length: -3\r\n\r\nabc"), S::close()}, 102, {}},
+        BodyCase{"twoLengths", {S::send("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 3\r\n\r\nabcde"), S::close()}, 102, {}},
+        BodyCase{"twoLengthsInOneField", {S::send("HTTP/1.1 200 OK\r\nContent-Length: 3, 5\r\n\r\nabcde"), S::close()}, 102, {}},
+        BodyCase{"oneLengthRepeated", {S::send("HTTP/1.1 200 OK\r\nContent-Length: 3, 3\r\ncontent-length: 3\r\n\r\nabcde"), S::close()}, 0, "abc"},
         BodyCase{"chunkedCutBeforeItsEnd", {S::send(kChunkHead + "5\r\nhello\r\n"), S::close()}, 102, {}},
         BodyCase{"noResponse", {S::close()}, 102, {}},
         BodyCase{"headCutShort", {S::send("HTTP/1.1 200 OK\r\nContent-Le"), S::close()}, 102, {}},
@@ -257,5 +277,82 @@ TEST_F(HTTP11SocketDownload, AFileThatCannotBeCreatedIsError1) {
   run(s, [&] { s.Get(QStringLiteral("http://h/f"), nowhere); });
   EXPECT_EQ(s.errors, std::vector<qint64>{1});
 }
+
+struct CapCase {
+  const char* name;
+  bool download;
+  QList<S::Step> script;
+  qint64 error;  // 0: delivered
+};
+
+void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
+
+class HTTP11SocketCap : public HTTP11SocketDownload, public ::testing::WithParamInterface<CapCase> {
+ protected:
+  ScopedLimit<quint64> page{HTTP11Socket::MaxPageBytes, 1000};
+  ScopedLimit<quint64> download{HTTP11Socket::MaxDownloadBytes, 2000};
+};
+
+QByteArray chunk(int size) { return QByteArray::number(size, 16) + "\r\n" + QByteArray(size, 'c') + "\r\n"; }
+
+TEST_P(HTTP11SocketCap, HoldsTheBodyToItsCap) {
+  server.setScript(GetParam().script);
+  if (GetParam().download)
+    run(s, [&] { s.Get(QStringLiteral("http://h/f"), target); });
+  else
+    get();
+  EXPECT_TRUE(endedOnceWith(GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caps, HTTP11SocketCap,
+    ::testing::Values(CapCase{"sizedPageAtCap", false, S::reply(200, QByteArray(1000, 's')), 0},
+                      CapCase{"sizedPagePastCap", false, S::reply(200, QByteArray(1001, 's')), 102},
+                      CapCase{"chunkedPageAtCap", false, {S::send(kChunkHead + chunk(600) + chunk(400) + "0\r\n\r\n")}, 0},
+                      CapCase{"chunkedPagePastCap", false, {S::send(kChunkHead + chunk(600) + chunk(401) + "0\r\n\r\n")}, 102},
+                      CapCase{"downloadPastThePageCap", true, S::reply(200, QByteArray(2000, 'd')), 0},
+                      CapCase{"downloadPastItsCap", true, S::reply(200, QByteArray(2001, 'd')), 102},
+                      CapCase{"deflatedPageAtCap", false, S::reply(200, zlib::zlibCompress(QByteArray(1000, 'z')), {{"Content-Encoding", "deflate"}}), 0},
+                      CapCase{"deflatedPagePastCap", false, S::reply(200, zlib::zlibCompress(QByteArray(1001, 'z')), {{"Content-Encoding", "deflate"}}), 102},
+                      CapCase{"gzippedPagePastCap", false, S::reply(200, gzipMember(QByteArray(1001, 'z')), {{"Content-Encoding", "gzip"}}), 102},
+                      CapCase{"untilClosePastCap", false, {S::send(S::response(200, QByteArray(1001, 'u'), {}, false)), S::close()}, 102}));
+
+struct TimeoutCase {
+  const char* name;
+  int idleMs;
+  int totalMs;
+  S::Script script;  // never closes
+};
+
+void PrintTo(const TimeoutCase& c, std::ostream* os) { *os << c.name; }
+
+class HTTP11SocketTimeout : public HTTP11SocketResponse, public ::testing::WithParamInterface<TimeoutCase> {};
+
+S::Script drip() {
+  S::Script script{S::send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n")};
+  for (int i = 0; i < 100; ++i) script << S::pause(40) << S::send("x");
+  return script;
+}
+
+TEST_P(HTTP11SocketTimeout, EndsWithMinusOneAndLetsGoOfTheSocket) {
+  ScopedLimit<int> idle{HTTP11Socket::PlainTimeoutMs, GetParam().idleMs};
+  ScopedLimit<int> total{HTTP11Socket::PlainTotalTimeoutMs, GetParam().totalMs};
+  server.setScript(GetParam().script);
+  std::vector<qint64> errors;
+  auto owned = std::make_shared<RecordingHttp>();
+  owned->onFinal = [&errors, raw = owned.get()] { errors = raw->errors; };
+  const std::weak_ptr<RecordingHttp> watch = owned;
+  owned->Get(QStringLiteral("http://h/"));
+  owned.reset();
+  // The owner has let go: only the time-out ends the request and frees it.
+  EXPECT_TRUE(EventLoopWait::until([&] { return watch.expired(); }, 3000));
+  EXPECT_EQ(errors, std::vector<qint64>{-1});
+  EXPECT_EQ(HTTP11Socket::HeldCount(), 0);
+  EXPECT_TRUE(EventLoopWait::until([&] { return server.closed(0); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, HTTP11SocketTimeout,
+                         ::testing::Values(TimeoutCase{"silent", 150, 60000, S::Script{}},
+                                           TimeoutCase{"dripping", 200, 300, drip()}));
 
 }  // namespace

@@ -136,10 +136,10 @@ TEST_F(HTTP11SocketSecure, ParkedConnectionsGoAfterSeventySeconds) {
   run(s, [&] { s.Get(url(QStringLiteral("/"))); });
   ASSERT_FALSE(s.sSecureDropped.empty());
   clock.advanceMs(69000);
-  RecordingHttp::_SecureReap();
+  RecordingHttp::SecureReap();
   EXPECT_FALSE(s.sSecureDropped.empty());
   clock.advanceMs(2000);
-  RecordingHttp::_SecureReap();
+  RecordingHttp::SecureReap();
   EXPECT_TRUE(s.sSecureDropped.empty());
 }
 

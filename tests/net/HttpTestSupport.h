@@ -5,7 +5,7 @@
 #include "common/Pref.h"
 #include "net/CredentialsPrompt.h"
 #include "net/HTTP11Socket.h"
-#include "script/HTTPAuth.h"
+#include "net/HTTPAuth.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ScriptedHttpServer.h"
 #include "tests/support/TestNetwork.h"
@@ -47,7 +47,6 @@ class RecordingHttp : public HTTP11Socket {
     return EventLoopWait::until([&] { return finals() >= n; }, ms);
   }
 
-  using HTTP11Socket::_SecureReap;
   using HTTP11Socket::authentications;
   using HTTP11Socket::bytesLeftSend;
   using HTTP11Socket::continueCount;
@@ -64,6 +63,7 @@ class RecordingHttp : public HTTP11Socket {
   using HTTP11Socket::processingURL;
   using HTTP11Socket::ReadDepth;
   using HTTP11Socket::redirectCount;
+  using HTTP11Socket::SecureReap;
   using HTTP11Socket::sSecureDropped;
   using HTTP11Socket::sSecureDroppedAt;
   using HTTP11Socket::sSecureHeld;
@@ -98,6 +98,20 @@ class RecordingHttp : public HTTP11Socket {
   void Authorization(const QString&, const std::optional<FolderItem>&, bool canceled) override {
     authorizations.push_back(canceled);
   }
+};
+
+// A static limit of the client set for one test, restored after it.
+template <class T>
+class ScopedLimit {
+ public:
+  ScopedLimit(T& limit, T value) : mLimit(limit), mSaved(limit) { limit = value; }
+  ~ScopedLimit() { mLimit = mSaved; }
+  ScopedLimit(const ScopedLimit&) = delete;
+  ScopedLimit& operator=(const ScopedLimit&) = delete;
+
+ private:
+  T& mLimit;
+  T mSaved;
 };
 
 // A prompt that keeps each question for the test to answer.

@@ -2,6 +2,7 @@
 
 #include "protocol/ZivezaDudazi.h"
 #include "tests/protocol/KnownUser.h"
+#include "tests/protocol/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@ QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text).r
 
 // The logon of user "Ann" from a big-endian connection, byte for byte.
 QByteArray annBigEndian() {
-  return hex("72 65 67 69 00 00 00 80 00 00 00 00 11 22 33 44"
+  return WireBytes(false).code(MessageCode::Registration).done() +
+         hex("00 00 00 80 00 00 00 00 11 22 33 44"
              "55 66 77 88 03 41 6E 6E") +
          QByteArray(84 - 24, '\0') +
          hex("80 00 00 07 99 AA BB CC DD EE FF 00 00 01 19 40"
@@ -37,7 +39,7 @@ TEST(LogonMessage, LittleEndianReversesEachIntegerAndNothingElse) {
   std::reverse(expected.begin() + 108, expected.begin() + 110);
   const QByteArray m = LogonMessage::Build(ann(true)).Bytes();
   EXPECT_EQ(m.toHex(' '), expected.toHex(' '));
-  EXPECT_EQ(m.left(4), QByteArray("iger"));
+  EXPECT_EQ(m.left(4), WireBytes(true).code(MessageCode::Registration).done());
   EXPECT_EQ(m.mid(84, 4), hex("07 00 00 80"));
 }
 

@@ -26,7 +26,7 @@ void ResetPen() {
 // paint data length, data offset 0.
 WireBytes DrawHeader(bool le, qint64 size, quint16 command) {
   WireBytes w(le);
-  w.code("draw").i32(size - 12).i32(0).i32(0).i16(command).i16(size - 22).i16(0);
+  w.code(MessageCode::Draw).i32(size - 12).i32(0).i32(0).i16(command).i16(size - 22).i16(0);
   return w;
 }
 
@@ -144,17 +144,19 @@ TEST_F(PaintFaults, KnownBigEndianBytes) {
   s.sendDraw(false, false, 0x112233, 2, {10, 20, 30, 25}, 0xFF, 0x80, 0x445566);
   s.sendDrawClear(3);
   ASSERT_EQ(s.written.size(), 2u);
-  EXPECT_EQ(s.written[0], QByteArray::fromHex("64 72 61 77 00 00 00 24 00 00 00 00 00 00 00 00 00 00 00 1A 00 00 "
-                                              "00 02 00 01 11 11 22 22 33 33 00 14 00 0A 00 05 00 14 FF 11 22 33 "
-                                              "80 44 55 66"));
-  EXPECT_EQ(s.written[1], QByteArray::fromHex("64 72 61 77 00 00 00 0A 00 00 00 00 00 00 00 00 00 03 00 00 00 00"));
+  const QByteArray code = WireBytes(false).code(MessageCode::Draw).done();
+  EXPECT_EQ(s.written[0], code + QByteArray::fromHex("00 00 00 24 00 00 00 00 00 00 00 00 00 00 00 1A 00 00 "
+                                                     "00 02 00 01 11 11 22 22 33 33 00 14 00 0A 00 05 00 14 FF 11 22 33 "
+                                                     "80 44 55 66"));
+  EXPECT_EQ(s.written[1], code + QByteArray::fromHex("00 00 00 0A 00 00 00 00 00 00 00 00 00 03 00 00 00 00"));
 }
 
 TEST_F(PaintFaults, LittleEndianReversesEveryInteger) {
   CapturingSocket s(true, true);
   s.sendDrawClear(0x8003);
   ASSERT_EQ(s.written.size(), 1u);
-  EXPECT_EQ(s.written[0], QByteArray::fromHex("77 61 72 64 0A 00 00 00 00 00 00 00 00 00 00 00 03 80 00 00 00 00"));
+  EXPECT_EQ(s.written[0], WireBytes(true).code(MessageCode::Draw).done() +
+                              QByteArray::fromHex("0A 00 00 00 00 00 00 00 00 00 00 00 03 80 00 00 00 00"));
 }
 
 TEST_F(PaintFaults, AListWithoutOneWholePointSendsNothing) {

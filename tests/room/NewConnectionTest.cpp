@@ -24,6 +24,7 @@ class NewConnectionTest : public ::testing::Test {
     ASSERT_TRUE(mServer.listen());
     NetworkInterfaces::SetAddressesForTesting(QStringList{kInterface0});
     Globals::LoadKeyboardMap();
+    AddressPolicy::rebuildBlockList();
     Keyboard::InjectHeldKeys({});
     mSavedNames = Pref::nametextAry;
     Pref::setNametext(QStringLiteral("Wren"));
@@ -234,8 +235,8 @@ TEST_F(NewConnectionTest, TheCurrentFirstInterfaceAddressJoinsTheBlockList) {
   Globals::newconnection(true, true, QStringLiteral("198.51.100.9:9998"), {}, nullptr);
   const auto room = Main::instance()->currentroom;
   EXPECT_EQ(room->Paddy, QString());
-  EXPECT_TRUE(Globals::blockList.HasKey(QStringLiteral("198.51.100.9")));
-  EXPECT_TRUE(Globals::blockList.HasKey(kInterface0));
+  EXPECT_TRUE(AddressPolicy::blockList().HasKey(QStringLiteral("198.51.100.9")));
+  EXPECT_TRUE(AddressPolicy::blockList().HasKey(kInterface0));
   ASSERT_EQ(room->LogLines().size(), 1u);
   EXPECT_EQ(room->LogLines()[0].text, QStringLiteral("Connecting to: "));
   ASSERT_TRUE(settle(room));

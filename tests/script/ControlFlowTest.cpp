@@ -42,49 +42,49 @@ TEST_F(IptControlFlowTest, ConditionsChooseTheirBlock) {
       {"{ } 1 IF 3", {"3"}, {}},
       {"{ { 1 } { 2 } 0 IFELSE 3 } 1 IF 4", {"2", "3", "4"}, {}},
       {"{ { 1 } 0 IF { 5 } 7 IF } { 2 } 1 IFELSE", {"5"}, {}},
-      {"{ 7 } B SET B 1 IF", {"7"}, {}},
-      {"{ 7 } B SET { 6 } B 0 IFELSE", {"7"}, {}},
-      {"{ 7 } B SET B { 6 } 0 IFELSE", {"6"}, {}},
-      {"1 C SET { 9 } C IF", {"9"}, {}},
+      {"{ 7 } B = B 1 IF", {"7"}, {}},
+      {"{ 7 } B = { 6 } B 0 IFELSE", {"7"}, {}},
+      {"{ 7 } B = B { 6 } 0 IFELSE", {"6"}, {}},
+      {"1 C = { 9 } C IF", {"9"}, {}},
   };
   for (const auto& row : rows) check(row);
 }
 
 TEST_F(IptControlFlowTest, WhileLoopsAndBreak) {
   const Expect rows[] = {
-      {"0 I SET { I INC { BREAK } I 3 EQ IF } { 1 } WHILE", {}, {{"I", "3"}}},
-      {"0 I SET { I INC } { I 5 LT } WHILE I", {"5"}, {}},
+      {"0 I = { I ++ { BREAK } I 3 == IF } { 1 } WHILE", {}, {{"I", "3"}}},
+      {"0 I = { I ++ } { I 5 < } WHILE I", {"5"}, {}},
       {"{ 9 } { 0 } WHILE 1", {"1"}, {}},
       {"{ 5 } { BREAK 1 } WHILE 6", {"6"}, {}},
       {"{ BREAK } { 1 } WHILE 6", {"6"}, {}},
       // BREAK in the inner loop leaves only that loop.
-      {"0 I SET { 0 J SET { J INC { BREAK } 1 IF } { 1 } WHILE I INC 8 } { I 2 LT } WHILE", {"8", "8"}, {{"I", "2"}, {"J", "1"}}},
+      {"0 I = { 0 J = { J ++ { BREAK } 1 IF } { 1 } WHILE I ++ 8 } { I 2 < } WHILE", {"8", "8"}, {{"I", "2"}, {"J", "1"}}},
       // The top value decides; a condition that leaves nothing uses what lay below.
       {"7 { } { 0 } WHILE", {"7"}, {}},
       {"0 { } { } WHILE 4", {"4"}, {}},
       // RETURN with tokens after it cuts one pass short; as the body's last
       // token it ends the loop and the block around it.
-      {"0 I SET { I INC RETURN 99 } { I 3 LT } WHILE I", {"3"}, {}},
-      {"0 I SET { { I INC RETURN } { 1 } WHILE 5 } 1 IF 6", {"6"}, {{"I", "1"}}},
+      {"0 I = { I ++ RETURN 99 } { I 3 < } WHILE I", {"3"}, {}},
+      {"0 I = { { I ++ RETURN } { 1 } WHILE 5 } 1 IF 6", {"6"}, {{"I", "1"}}},
       // EXIT ends the block, the body, the loop and the script.
-      {"0 I SET { I INC { EXIT 7 } 1 IF 8 } { 1 } WHILE 9", {}, {{"I", "1"}}},
+      {"0 I = { I ++ { EXIT 7 } 1 IF 8 } { 1 } WHILE 9", {}, {{"I", "1"}}},
       // Blocks from variables run again each pass.
-      {"0 I SET { I INC } B SET { I 2 LT } C SET B C WHILE I", {"2"}, {}},
+      {"0 I = { I ++ } B = { I 2 < } C = B C WHILE I", {"2"}, {}},
   };
   for (const auto& row : rows) check(row);
 }
 
 TEST_F(IptControlFlowTest, ForeachWalksArrays) {
   const Expect rows[] = {
-      {"0 S SET { S ADDTO } [ 1 2 3 ] FOREACH", {}, {{"S", "6"}}},
+      {"0 S = { S += } [ 1 2 3 ] FOREACH", {}, {{"S", "6"}}},
       {"{ } [ 1 2 3 ] FOREACH", {"1", "2", "3"}, {}},
       {"{ } [ ] FOREACH 4", {"4"}, {}},
       {"{ BREAK } [ 1 2 3 ] FOREACH 4", {"1", "4"}, {}},
       {"{ RETURN 0 } [ 1 2 ] FOREACH", {"1", "2"}, {}},
       {"{ { RETURN } [ 1 2 ] FOREACH 5 } 1 IF 6", {"1", "6"}, {}},
       {"{ EXIT } [ 1 2 ] FOREACH 5", {"1"}, {}},
-      {"[ 4 5 ] A SET { } A FOREACH", {"4", "5"}, {}},
-      {"{ 0 } B SET B [ 1 ] FOREACH", {"1", "0"}, {}},
+      {"[ 4 5 ] A = { } A FOREACH", {"4", "5"}, {}},
+      {"{ 0 } B = B [ 1 ] FOREACH", {"1", "0"}, {}},
       // A BREAK in an inner WHILE stays there; the walk goes on.
       {"{ { BREAK } { 1 } WHILE } [ 1 2 ] FOREACH", {"1", "2"}, {}},
   };
@@ -104,7 +104,7 @@ TEST_F(IptControlFlowTest, ExecExitReturnAndDelay) {
       {"0 DELAY -5 DELAY \"x\" DELAY 1", {"1"}, {}},
       {"NEVERSET EXEC 4", {"4"}, {}},
       {"0 EXEC", {}, {}},
-      {"{ 1 } B SET B EXEC B EXEC", {"1", "1"}, {}},
+      {"{ 1 } B = B EXEC B EXEC", {"1", "1"}, {}},
   };
   for (const auto& row : rows) check(row);
 }
@@ -149,7 +149,7 @@ TEST_F(IptControlFlowTest, LoopStepErrorIsReportedAndEndsTheRun) {
 }
 
 TEST_F(IptControlFlowTest, RunawayLoopsStopAtTheStepLimit) {
-  const ScriptRun ran = runScript(manager, "0 N SET { N INC } { 1 } WHILE");
+  const ScriptRun ran = runScript(manager, "0 N = { N ++ } { 1 } WHILE");
   EXPECT_EQ(ran.variable("N"), "71428") << "seven steps a pass, abort after step 500001";
   EXPECT_EQ(manager.betaLines.size(), 2);
   EXPECT_TRUE(manager.betaLines.value(0).startsWith("!! IptManager.run hot loop 50k iter: "));
@@ -166,7 +166,7 @@ TEST_F(IptControlFlowTest, LoopFillingTheStackStopsAtItsDepth) {
 }
 
 TEST_F(IptControlFlowTest, EndlessRecursionHitsTheCallDepth) {
-  (void)runScript(manager, "{ F EXEC } F SET F EXEC");
+  (void)runScript(manager, "{ F EXEC } F = F EXEC");
   const QStringList lines = reportLines(manager.traces.value(0));
   EXPECT_EQ(lines.mid(0, 5), QStringList({"At character 3: ", "  EXECCommand:", "Max call stack depth of 256 exceeded.",
                                           " F EXEC ", "   ^"}));
@@ -174,16 +174,16 @@ TEST_F(IptControlFlowTest, EndlessRecursionHitsTheCallDepth) {
 
 TEST_F(IptControlFlowTest, LoopsReenteredThroughTheirOwnBlockResume) {
   const ScriptRun loop = runScript(
-      manager, "0 X SET { { X INC { BREAK } X 2 EQ IF { L EXEC } X 1 EQ IF } { X 5 LT } WHILE 7 } L SET L EXEC");
+      manager, "0 X = { { X ++ { BREAK } X 2 == IF { L EXEC } X 1 == IF } { X 5 < } WHILE 7 } L = L EXEC");
   EXPECT_EQ(loop.stack(), QStringList({"7", "7"}));
   EXPECT_EQ(loop.variable("X"), "5");
 
   const ScriptRun walk = runScript(
-      manager, "0 X SET 0 S SET { { S ADDTO X INC { L EXEC } X 1 EQ IF } [ 1 2 3 ] FOREACH } L SET L EXEC");
+      manager, "0 X = 0 S = { { S += X ++ { L EXEC } X 1 == IF } [ 1 2 3 ] FOREACH } L = L EXEC");
   EXPECT_EQ(walk.variable("S"), "12");
   EXPECT_EQ(walk.variable("X"), "6");
 
-  const ScriptRun recursion = runScript(manager, "0 D SET { D INC { F EXEC } D 3 LT IF D DEC 9 } F SET F EXEC");
+  const ScriptRun recursion = runScript(manager, "0 D = { D ++ { F EXEC } D 3 < IF D -- 9 } F = F EXEC");
   EXPECT_EQ(recursion.stack(), QStringList({"9", "9", "9"}));
   EXPECT_EQ(recursion.variable("D"), "0");
   EXPECT_TRUE(manager.traces.isEmpty()) << manager.traces.join('|').toStdString();
@@ -191,8 +191,8 @@ TEST_F(IptControlFlowTest, LoopsReenteredThroughTheirOwnBlockResume) {
 
 TEST_F(IptControlFlowTest, ALoopEndedByAnErrorRunsAgainFromTheStart) {
   // The same parsed script runs twice; the first run fails inside the loop.
-  auto list = manager.parser->tokenize("0 X SET { X INC CHECK } { X 3 LT } WHILE X", nullptr, 0, false);
-  auto commands = operatorStandIns();
+  auto list = manager.parser->tokenize("0 X = { X ++ CHECK } { X 3 < } WHILE X", nullptr, 0, false);
+  QMap<QByteArray, CommandMaker> commands;
   bool fail = true;
   commands["CHECK"] = [&] {
     return makeIpt<CallbackCommand>([&](IptExecutionContext&) {

@@ -106,7 +106,7 @@ class CallbackCommand final : public IptCommand {
  public:
   explicit CallbackCommand(std::function<void(IptExecutionContext&)> action) : mAction(std::move(action)) {}
   void execute(IptExecutionContext& context) override { mAction(context); }
-  const char* className() const override { return "CallbackCommand"; }
+  QH_IPT_CLASS_NAME(CallbackCommand);
 
  private:
   std::function<void(IptExecutionContext&)> mAction;

@@ -28,7 +28,7 @@ class SpinCommand final : public IptCommand {
     if (++*mSteps == mLimit) _end();
   }
   void _end() override { mRunning = false; }
-  const char* className() const override { return "SpinCommand"; }
+  QH_IPT_CLASS_NAME(SpinCommand);
 
  private:
   std::int64_t* mSteps;
@@ -47,7 +47,7 @@ class RepeatCommand final : public IptCommand {
   bool running() const override { return bool(mContext); }
   void _step() override { static_cast<IptTokenList*>(mBlock.get())->cloneList()->execute(*mContext); }
   void _end() override { mContext.reset(); }
-  const char* className() const override { return "RepeatCommand"; }
+  QH_IPT_CLASS_NAME(RepeatCommand);
 
  private:
   IptRef<IptToken> mBlock;
@@ -59,7 +59,7 @@ class RecurseCommand final : public IptCommand {
  public:
   explicit RecurseCommand(IptTokenList** target) : mTarget(target) {}
   void execute(IptExecutionContext& context) override { (*mTarget)->execute(context); }
-  const char* className() const override { return "RecurseCommand"; }
+  QH_IPT_CLASS_NAME(RecurseCommand);
 
  private:
   IptTokenList** mTarget;
@@ -75,7 +75,7 @@ class RaiseEventCommand final : public IptCommand {
     IptRef<IptTokenList> handler = mHandler();
     if (manager->executeTokenListWithContext(*handler, context)) manager->run();
   }
-  const char* className() const override { return "RaiseEventCommand"; }
+  QH_IPT_CLASS_NAME(RaiseEventCommand);
 
  private:
   std::function<IptRef<IptTokenList>()> mHandler;

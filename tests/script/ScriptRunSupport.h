@@ -49,10 +49,9 @@ struct ValueScriptRun {
   }
 };
 
-// Test words: TDUP pushes the top token once more; THASH pushes a new hash.
+// Test words: THASH pushes a new hash.
 inline QMap<QByteArray, CommandMaker> testWords() {
-  return {{"TDUP", [] { return IptRef<IptToken>(new CallbackCommand([](IptExecutionContext& c) { c.stack->duplicate(); })); }},
-          {"THASH", [] {
+  return {{"THASH", [] {
              return IptRef<IptToken>(
                  new CallbackCommand([](IptExecutionContext& c) { c.stack->Push(makeIpt<HashToken>(-1)); }));
            }}};

@@ -31,7 +31,7 @@ TEST(IptStackCommands, RearrangeAndMeasureTheStack) {
       {"1 2 3 2 PICK", {"1", "2", "3", "1"}},
       {"1 2 3 0 PICK", {"1", "2", "3", "3"}},
       {"1 2 3 \"2\" PICK", {"1", "2", "3", "1"}},
-      {"1 2 3 2 N SET N PICK", {"1", "2", "3", "1"}},
+      {"1 2 3 2 N = N PICK", {"1", "2", "3", "1"}},
       {"1 2 3 NEVERSET PICK", {"1", "2", "3", "3"}},
       {"1 2 3 \"4294967296\" PICK", {"1", "2", "3", "3"}},  // only the low 32 bits count
       {"1 2 DUP", {"1", "2", "2"}},
@@ -47,7 +47,7 @@ TEST(IptStackCommands, RearrangeAndMeasureTheStack) {
 
 TEST(IptStackCommands, MovedTokensAreTheSameObjects) {
   TestIptManager manager;
-  const ScriptRun ran = runScript(manager, "[ 1 ] A SET A DUP 5 X SET X 0 PICK 7 SWAP");
+  const ScriptRun ran = runScript(manager, "[ 1 ] A = A DUP 5 X = X 0 PICK 7 SWAP");
   const auto& stack = ran.context->stack->stack;
   ASSERT_EQ(stack.size(), 5u);
   EXPECT_EQ(stack[0].get(), stack[1].get()) << "DUP pushes the variable itself";
@@ -122,8 +122,8 @@ TEST(IptTypeQueries, CodesOfTheTopTokenAndOfItsValue) {
   const TypeRow rows[] = {
       {"TOPTYPE", 0},        {"VARTYPE", 0},          {"5 TOPTYPE", 1},        {"5 TOPTYPE TOPTYPE", 1},
       {"\"a\" TOPTYPE", 4}, {"{ } TOPTYPE", 3},      {"[ ] TOPTYPE", 6},      {"[ TOPTYPE", 5},
-      {"X TOPTYPE", 2},      {"X VARTYPE", 1},        {"\"t\" X SET X VARTYPE", 4},
-      {"\"t\" X SET X TOPTYPE", 2}, {"{ } X SET X VARTYPE", 3}, {"{ } VARTYPE", 3}, {"\"a\" VARTYPE", 4},
+      {"X TOPTYPE", 2},      {"X VARTYPE", 1},        {"\"t\" X = X VARTYPE", 4},
+      {"\"t\" X = X TOPTYPE", 2}, {"{ } X = X VARTYPE", 3}, {"{ } VARTYPE", 3}, {"\"a\" VARTYPE", 4},
   };
   for (const auto& row : rows) {
     TestIptManager manager;
@@ -143,15 +143,15 @@ TEST(IptTypeQueries, CodesOfTheTopTokenAndOfItsValue) {
 
 TEST(IptGlobals, VariablesBindToTheManagersGlobalsAcrossRuns) {
   TestIptManager manager;
-  EXPECT_TRUE(runScript(manager, "5 G SET G GLOBAL").stack().isEmpty());
+  EXPECT_TRUE(runScript(manager, "5 G = G GLOBAL").stack().isEmpty());
   EXPECT_EQ(runScript(manager, "G GLOBAL G").stack(), QStringList({"5"}));
   EXPECT_EQ(runScript(manager, "g GLOBAL g g GLOBAL g").stack(), QStringList({"5", "5"}));
   EXPECT_EQ(runScript(manager, "G").stack(), QStringList({"0"})) << "without GLOBAL a run has its own G";
   // Bound before it is set: the global keeps its value, later writes go to it.
-  EXPECT_EQ(runScript(manager, "H GLOBAL H 7 H SET").stack(), QStringList({"7"}));
+  EXPECT_EQ(runScript(manager, "H GLOBAL H 7 H =").stack(), QStringList({"7"}));
   EXPECT_EQ(runScript(manager, "H GLOBAL H").stack(), QStringList({"7"}));
   // A value given before GLOBAL replaces the global's.
-  EXPECT_EQ(runScript(manager, "9 G SET G GLOBAL").stack(), QStringList());
+  EXPECT_EQ(runScript(manager, "9 G = G GLOBAL").stack(), QStringList());
   EXPECT_EQ(manager.globalVariableStore->getVariable("G")->value()->toInteger(), 9);
   EXPECT_TRUE(manager.traces.isEmpty()) << manager.traces.join('|').toStdString();
 }
@@ -159,7 +159,7 @@ TEST(IptGlobals, VariablesBindToTheManagersGlobalsAcrossRuns) {
 TEST(IptTracing, TraceSendsTextsAndTraceStackEmptiesTheStack) {
   TestIptManager manager;
   EXPECT_EQ(runScript(manager, "1 \"hello\" _TRACE 42 _TRACE").stack(), QStringList({"1"}));
-  EXPECT_EQ(runScript(manager, "\"t\" X SET X _TRACE NEVERSET _TRACE").stack(), QStringList());
+  EXPECT_EQ(runScript(manager, "\"t\" X = X _TRACE NEVERSET _TRACE").stack(), QStringList());
   EXPECT_EQ(manager.traces, QStringList({"hello", "42", "t", "0"}));
 
   manager.traces.clear();
@@ -169,7 +169,7 @@ TEST(IptTracing, TraceSendsTextsAndTraceStackEmptiesTheStack) {
   manager.traces.clear();
   (void)runScript(manager, "TRACESTACK");
   EXPECT_TRUE(manager.traces.isEmpty());
-  (void)runScript(manager, "\"v\" X SET [ X [ 1 2 ] { 3 } TRACESTACK");
+  (void)runScript(manager, "\"v\" X = [ X [ 1 2 ] { 3 } TRACESTACK");
   EXPECT_EQ(manager.traces, QStringList({" 3 ", "12", "v", ""}));
 }
 

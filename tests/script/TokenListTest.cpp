@@ -1,5 +1,5 @@
 #include "script/IptError.h"
-#include "script/RETURNCommand.h"
+#include "script/ControlWords.h"
 #include "tests/script/IptTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +14,14 @@ class RunBlockCommand final : public IptCommand {
     auto block = context.stack->popType(IptConstants::TokenList);
     static_cast<IptTokenList*>(block.get())->execute(context);
   }
-  const char* className() const override { return "RunBlockCommand"; }
+  QH_IPT_CLASS_NAME(RunBlockCommand);
 };
 
 class FailCommand final : public IptCommand {
  public:
   FailCommand(std::int64_t errorOffset) : IptCommand(-1), mErrorOffset(errorOffset) {}
   void execute(IptExecutionContext&) override { throw IptError(QStringLiteral("boom"), mErrorOffset); }
+  // Reports as a keyword class would, to show the name the report carries.
   const char* className() const override { return "SAYCommand"; }
 
  private:

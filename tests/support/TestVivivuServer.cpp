@@ -72,9 +72,7 @@ void TestVivivuServer::closeConnection(int i) {
 
 void TestVivivuServer::speak(bool littleEndian, quint32 greetingReference) {
   mLittleEndian = littleEndian;
-  // "tiyr" read big-endian is the code; a little-endian server writes it
-  // reversed, as "ryit".
-  mGreeting = frame(0x74697972, greetingReference, {}, littleEndian);
+  mGreeting = frame(kServerGreeting, greetingReference, {}, littleEndian);
 }
 
 QByteArray TestVivivuServer::frame(quint32 code, quint32 reference, const QByteArray& body, bool littleEndian) {

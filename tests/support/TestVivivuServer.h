@@ -7,6 +7,8 @@
 //
 // The program refuses connections to the machine itself, so a test that
 // connects to it puts its address on the test allow-list (TestNetwork.h).
+#include "protocol/MessageCodes.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
@@ -14,6 +16,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTimer>
+#include <QtEndian>
 
 #include <deque>
 #include <vector>
@@ -46,15 +49,27 @@ class TestVivivuServer final : public QObject {
 
   // ---- Messages ----
   // Speaks the protocol in this byte order: greets every connection accepted
-  // from now on with "tiyr" (big-endian) or "ryit" (little-endian) and the
-  // reference number, and cuts and builds messages in that order.
+  // from now on with the greeting (its letters backwards from a big-endian
+  // server) and the reference number, and cuts and builds messages in that
+  // order.
   void speak(bool littleEndian, quint32 greetingReference = 0);
   [[nodiscard]] bool littleEndian() const { return mLittleEndian; }
 
   // One whole message in the given byte order; `code` is written like every
-  // other integer, so "talk" goes out as "klat" in little-endian.
+  // other integer, so a code's letters go out backwards in little-endian.
   [[nodiscard]] static QByteArray frame(quint32 code, quint32 reference, const QByteArray& body,
                                         bool littleEndian);
+  [[nodiscard]] static QByteArray frame(MessageCode code, quint32 reference, const QByteArray& body,
+                                        bool littleEndian) {
+    return frame(quint32(code), reference, body, littleEndian);
+  }
+  // A code's four bytes as a server of this byte order writes them, which is
+  // also how the packet log shows them.
+  [[nodiscard]] static QByteArray codeBytes(MessageCode code, bool littleEndian) {
+    return frame(code, 0, {}, littleEndian).first(4);
+  }
+  // The greeting as both kinds of server write it in their own byte order.
+  static constexpr quint32 kServerGreeting = qbswap(quint32(MessageCode::Greeting));
   // One whole message in the server's byte order.
   [[nodiscard]] QByteArray message(quint32 code, quint32 reference, const QByteArray& body = {}) const {
     return frame(code, reference, body, mLittleEndian);

@@ -1,8 +1,0 @@
-#include "script/BEEPCommand.h"
-
-#include "script/IptExecutionContext.h"
-#include "script/IptManager.h"
-
-void BEEPCommand::execute(IptExecutionContext& context) {
-  if (context.manager) context.manager->beep();
-}

@@ -1,3 +1,0 @@
-#include "script/BREAKPOINTCommand.h"
-
-void BREAKPOINTCommand::execute(IptExecutionContext& context) { (void)context; }

@@ -1,0 +1,84 @@
+#include "script/operators/AssignmentOperators.h"
+
+#include "script/IntegerToken.h"
+#include "script/IptError.h"
+#include "script/IptExecutionContext.h"
+#include "script/IptText.h"
+#include "script/IptTokenStack.h"
+#include "script/IptUtil.h"
+#include "script/IptVariable.h"
+#include "script/StringToken.h"
+#include "script/operators/IptArithmetic.h"
+#include "script/operators/IptOperands.h"
+
+void AssignOperator::execute(IptExecutionContext& context) {
+  const IptRef<IptVariable> variable = IptOperands::popVariable(*context.stack);
+  IptRef<IptToken> value = context.stack->pop()->dereference();
+  variable->setValue(std::move(value));
+}
+
+void AdditionAssignmentOperator::execute(IptExecutionContext& context) {
+  const IptRef<IptVariable> variable = IptOperands::popVariable(*context.stack);
+  const IptRef<IptToken> operand = context.stack->popType(IptConstants::AnyToken);
+  const IptRef<IptToken> current = variable->value();
+  if (!current->isVariant() || !operand->isVariant()) {
+    throw IptError(QStringLiteral("Variable type mismatch or incompatible data type.   Variable '%1' contains type %2, "
+                                  "and the supplied argument is type %3.")
+                       .arg(QString::fromUtf8(variable->name()), IptUtil::className(*current),
+                            IptUtil::className(*operand)),
+                   -1);
+  }
+  if (current->tokenType() == IptConstants::String || operand->tokenType() == IptConstants::String) {
+    const QByteArray left = current->toString();
+    variable->setValue(makeIpt<StringToken>(IptText::join(left, operand->toString()), -1));
+    return;
+  }
+  const std::int64_t left = current->toInteger();
+  variable->setValue(makeIpt<IntegerToken>(IptArithmetic::add(left, operand->toInteger()), -1));
+}
+
+void SubtractionAssignmentOperator::execute(IptExecutionContext& context) {
+  IptOperands::assignArithmetic(context, IptArithmetic::subtract);
+}
+
+void MultiplicationAssignmentOperator::execute(IptExecutionContext& context) {
+  IptOperands::assignArithmetic(context, IptArithmetic::multiply);
+}
+
+void DivisionAssignmentOperator::execute(IptExecutionContext& context) {
+  IptOperands::assignArithmetic(context, IptArithmetic::divide);
+}
+
+void ModuloAssignmentOperator::execute(IptExecutionContext& context) {
+  IptOperands::assignArithmetic(context, IptArithmetic::modulo);
+}
+
+void ConcatAssignmentOperator::execute(IptExecutionContext& context) {
+  const IptRef<IptVariable> variable = IptOperands::popVariable(*context.stack);
+  const IptRef<IptToken> current = variable->value();
+  if (!current->isVariant()) {
+    throw IptError(QStringLiteral("Variable '%1' does not contain a string.").arg(QString::fromUtf8(variable->name())), -1);
+  }
+  const IptRef<IptToken> operand = context.stack->popType(IptConstants::String);
+  const QByteArray left = current->toString();
+  variable->setValue(makeIpt<StringToken>(IptText::join(left, operand->toString()), -1));
+}
+
+namespace {
+
+// "++" and "--": the variable's value read as an integer, combined with 1,
+// stored back.
+void count(IptExecutionContext& context, std::int64_t (*combine)(std::int64_t, std::int64_t)) {
+  const IptRef<IptVariable> variable = IptOperands::popVariable(*context.stack);
+  const IptRef<IptToken> value = variable->value();
+  if (!value->isVariant()) {
+    throw IptError(QStringLiteral("Variable '%1' does not contain a number.").arg(QString::fromUtf8(variable->name())), -1);
+  }
+  variable->setValue(makeIpt<IntegerToken>(combine(value->toInteger(), 1), -1));
+}
+
+}  // namespace
+
+void UnaryIncrementOperator::execute(IptExecutionContext& context) { count(context, IptArithmetic::add); }
+
+void UnaryDecrementOperator::execute(IptExecutionContext& context) { count(context, IptArithmetic::subtract); }
