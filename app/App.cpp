@@ -1,7 +1,9 @@
 #include "app/App.h"
 
 #include "app/sendinfo.h"
+#include "common/AppInfo.h"
 #include "common/CrashRing.h"
+#include "common/Globals.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -11,28 +13,7 @@
 
 #include <memory>
 
-QString App::SetUpUserSupport() {
-  QString parent = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (parent.isEmpty()) parent = QDir::homePath();
-  const QString folder = QDir(parent).filePath(QStringLiteral("Quillhaven"));
-  sUserSupport = QDir().mkpath(folder) ? folder : QString();
-  return sUserSupport;
-}
-
-QString App::ResourceFiles() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Interface Graphics"));
-}
-
 namespace {
-struct SingleInstance {
-  std::unique_ptr<QLockFile> lock;
-  QPointer<sendinfo> channel;
-};
-SingleInstance& singleInstance() {
-  static SingleInstance state;
-  return state;
-}
-
 void logStartup(const QString& text) { Globals::DebugLogCat(Globals::DebugCat::BOO, text); }
 }  // namespace
 
@@ -43,16 +24,15 @@ bool App::OpenSingleInstance(const QStringList& arguments) {
     logStartup(QStringLiteral("[START] no runtime folder: running without the single-instance lock"));
     return true;
   }
-  auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(ProductName() + QStringLiteral(" 3.lock")));
+  auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(AppInfo::ProductName() + QStringLiteral(" 3.lock")));
   // Held for the whole run: only a holder that is no longer running makes
   // it stale, never its age.
   lock->setStaleLockTime(0);
   if (lock->tryLock(0)) {
     mainapp = true;
-    SingleInstance& state = singleInstance();
-    state.lock = std::move(lock);
-    state.channel = new sendinfo(QCoreApplication::instance());
-    state.channel->Listen();
+    Globals::m = std::move(lock);
+    Globals::ipcSocket1 = new sendinfo(QCoreApplication::instance());
+    Globals::ipcSocket1->Listen();
     return true;
   }
   if (lock->error() != QLockFile::LockFailedError) {
@@ -68,8 +48,7 @@ bool App::OpenSingleInstance(const QStringList& arguments) {
 }
 
 void App::CloseSingleInstance() {
-  SingleInstance& state = singleInstance();
-  delete state.channel;
-  state.lock.reset();
+  delete Globals::ipcSocket1.data();
+  Globals::m.reset();
   mainapp = false;
 }

@@ -1,9 +1,9 @@
 #include "app/sendinfo.h"
 
-#include "app/Main.h"
 #include "common/CrashRing.h"
 #include "common/Pref.h"
 #include "room/Connection.h"
+#include "room/Main.h"
 #include "services/Declares.h"
 
 #include <QDeadlineTimer>

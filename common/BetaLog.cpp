@@ -6,10 +6,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace Globals {
 namespace {
+
+// The watchdog's timer; exists while the watchdog runs.
+QPointer<QTimer> mBetaWatchdogTimer;
+// Number of the last "alive" line; 0 when the watchdog starts.
+qint64 mBetaTickCounter = 0;
 
 void AppendToDesktopFile(const QString& message) {
   try {
@@ -59,6 +66,9 @@ void BetaWatchdogStop() {
   // Later, in case the stop comes from inside the timer's own tick.
   timer->deleteLater();
 }
+
+QTimer* BetaWatchdogTimer() { return mBetaWatchdogTimer.data(); }
+qint64 BetaTickCount() { return mBetaTickCounter; }
 
 void BetaWatchdogTick() {
   const auto main = MainWindowNow();

@@ -13,34 +13,17 @@
 #include "common/DebugCategories.h"
 
 #include <QColor>
-#include <QHash>
 #include <QString>
-
-#include <array>
+#include <QStringList>
 
 namespace Globals {
 
-// The ring: slot i holds the shown entry, the line as first stored, the
-// entry's shape (its folding key) and how many events it stands for.
+// The ring holds this many entries.
 inline constexpr qint64 kCrashRingSize = 500;
-inline std::array<QString, kCrashRingSize> mCrashRing;
-inline std::array<QString, kCrashRingSize> mCrashFirst;
-inline std::array<QString, kCrashRingSize> mCrashShapeAt;
-inline std::array<qint64, kCrashRingSize> mCrashSeen{};
-inline qint64 mCrashRingHead = 0;   // the slot the next new entry takes
-inline qint64 mCrashRingCount = 0;  // filled slots, 0 to 500
-// Shape to slot; emptied when it grows past kCrashShapesLimit keys, which
-// bounds its memory at the cost of a few missed folds.
+// The shapes remembered for folding repeats; forgotten all at once when they
+// grow past this many, which bounds their memory at the cost of a few missed
+// folds.
 inline constexpr qint64 kCrashShapesLimit = 1200;
-inline QHash<QString, qint64> mCrashShapes;
-
-// Times (Clock::Microseconds) that pace AppendCrashLog's side work.
-struct AppendCrashLogTimes {
-  double lastMemLine = 0;     // last periodic memory line
-  double lastCrashFlush = 0;  // last periodic write of crashring.log
-  double lastTick = 0;        // last flush of the session log
-};
-inline AppendCrashLogTimes mAppendCrashLogTimes;
 
 // Logs an uncategorized message (crash-ring kind "LOG").
 void DebugLog(const QString& text, const QColor& colour = QColor());
@@ -68,7 +51,17 @@ void CrashRingFlush();
 // The local time of the clock as "HH:mm:ss.zzz"; empty if it cannot be told.
 [[nodiscard]] QString LogTimeText();
 
+// The entries as stored, oldest first, chat text and secret values
+// included: for checks inside the process only, never written anywhere.
+[[nodiscard]] QStringList CrashRingEntries();
+// The number of shapes remembered for folding repeats.
+[[nodiscard]] qint64 CrashShapeCount();
+
 // Empties the ring and its pacing times, as at process start (tests).
 void CrashRingReset();
+// Counts the periodic memory line as written at `us` (Clock::Microseconds),
+// so the next falls due a minute later; at process start none was written
+// (tests).
+void SetLastMemoryLineTime(double us);
 
 }  // namespace Globals

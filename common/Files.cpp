@@ -1,6 +1,6 @@
 #include "common/Files.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/FileNamePolicy.h"
 #include "common/RuntimeException.h"
 
@@ -73,7 +73,7 @@ std::unique_ptr<QFile> OpenSafeTempFile(const FolderItem& file) {
 }
 
 FolderItem ChatLogsFolder() {
-  const QString support = App::UserSupport();
+  const QString support = AppInfo::UserSupport();
   if (support.isEmpty())
     throw NilObjectException(QStringLiteral("The per-user data folder is not set up"));
   return FolderItem(support).Child(QStringLiteral("Chat Logs"));
@@ -81,7 +81,7 @@ FolderItem ChatLogsFolder() {
 
 FolderItem PrefsFolderForApp() {
   const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return FolderItem(config).Child(QStringLiteral("Quillhaven %1").arg(App::MajorVersion));
+  return FolderItem(config).Child(QStringLiteral("Quillhaven %1").arg(AppInfo::MajorVersion));
 }
 
 QString FolderItemError(const FolderItem* file) {

@@ -44,6 +44,14 @@ std::vector<ClassCount> Classes() {
   return out;
 }
 
+qint64 Live(QStringView className) {
+  auto& r = registry();
+  const std::lock_guard guard(r.lock);
+  for (const Entry& e : r.entries)
+    if (e.name == className) return e.live->load(std::memory_order_relaxed);
+  return 0;
+}
+
 qint64 Total() {
   auto& r = registry();
   const std::lock_guard guard(r.lock);

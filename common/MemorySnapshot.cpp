@@ -4,12 +4,8 @@
 #include "common/DiagnosticsHost.h"
 #include "common/LiveCounter.h"
 #include "common/StallWatch.h"
-#include "net/HTTP11Socket.h"
-#include "net/POSIXSocket.h"
 #include "platform/win32/GuiResources.h"
 #include "platform/win32/ProcessMemory.h"
-#include "props/PropM.h"
-#include "room/TheRoom.h"
 
 #include <QStringList>
 
@@ -42,28 +38,6 @@ void ReadOperatingSystemFigures(MemoryFigures& f) {
       Win32::GetGuiResources(process, Win32::GR_USEROBJECTS)};
 }
 
-std::optional<MemoryFigures::Rooms> ReadRoomFigures() {
-  const auto main = MainWindowNow();
-  if (!main) return std::nullopt;
-  MemoryFigures::Rooms r;
-  if (!main->roomarray) return r;
-  const auto count = [](const auto& list) { return qint64(list.size()); };
-  for (const auto& room : *main->roomarray) {
-    if (!room) continue;
-    ++r.tabs;
-    r.usr += count(room->user);
-    r.door += count(room->door);
-    r.gif += count(room->doorAnimations);
-    r.webp += count(room->doorWebPAnimations);
-    r.dec += count(room->doorWebPDecoders);
-    r.rdr += count(room->doorWebPCacheReaders);
-    r.vid += count(room->doorVideoPlayers);
-    r.web += count(room->createdWebViewHandles);
-    r.filer += count(room->vivivufile);
-  }
-  return r;
-}
-
 }  // namespace
 
 MemoryFigures CollectMemoryFigures() {
@@ -73,19 +47,19 @@ MemoryFigures CollectMemoryFigures() {
   } catch (...) {
     // The process figures are optional; the line goes on without them.
   }
-  f.props = qint64(PropM::prop.size());
   f.obj = LiveObjects::Total();
   f.heapBytes = quint64(mallinfo2().uordblks);
-  f.http = HTTP11Socket::LiveCount();
-  f.posix = POSIXSocket::LiveCount();
-  f.held = HTTP11Socket::HeldCount();
-  try {
-    f.rooms = ReadRoomFigures();
-  } catch (...) {
-    f.rooms.reset();
+  f.http = LiveObjects::Live(QStringLiteral("HTTP11Socket"));
+  f.posix = LiveObjects::Live(QStringLiteral("POSIXSocket"));
+  if (const auto& host = CurrentDiagnosticsHost(); host.memoryFigures) {
+    try {
+      host.memoryFigures(f);
+    } catch (...) {
+      f.rooms.reset();
+    }
   }
-  f.stalls = mStallCount;
-  f.worstMs = mStallWorstMs;
+  f.stalls = StallCount();
+  f.worstMs = StallWorstMs();
   return f;
 }
 
@@ -121,10 +95,7 @@ QString FormatMemoryLine(const MemoryFigures& f, const QString& tag) {
 
 QString MemorySnapshot(const QString& tag) {
   const QString line = FormatMemoryLine(CollectMemoryFigures(), tag);
-  if (tag == QLatin1String("minute")) {
-    mStallCount = 0;
-    mStallWorstMs = 0;
-  }
+  if (tag == QLatin1String("minute")) RestartStallFigures();
   return line;
 }
 

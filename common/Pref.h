@@ -7,10 +7,12 @@
 // all 0 means it was never saved.
 #include <QByteArray>
 #include <QColor>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Every setting with its type and the value it holds when the program
@@ -253,6 +255,24 @@ using Position = std::vector<std::int64_t>;
 #define QH_PREF_DECLARE(T, N, ...) inline T N = __VA_ARGS__;
 QH_PREF_SETTINGS(QH_PREF_DECLARE)
 #undef QH_PREF_DECLARE
+
+// ---- The name directory ---------------------------------------------------
+
+// Server address (host:port) to the address to connect to instead, from the
+// file "pdns" of the settings folder; unset until the settings load it.
+inline std::optional<QMap<QString, QString>> pdns;
+// The directory's own time stamp, as its file gives it.
+inline std::int64_t pdnsMtime = 0;
+
+// ---- Browser emulation ------------------------------------------------------
+
+// The browser emulation mode the settings choose (from IEversion). Kept
+// only: the web views here have no such mode and no registry.
+void IEbrowser(std::int64_t mode);
+[[nodiscard]] std::int64_t BrowserMode();
+// The user-agent text the embedded web views present; empty: their own.
+void SetBrowserUA(const QString& agent);
+[[nodiscard]] QString BrowserUA();
 
 // ---- Computed settings --------------------------------------------------
 

@@ -1,13 +1,13 @@
 #include "common/PrefFiles.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/BinaryStream.h"
 #include "common/FastJSON.h"
 #include "common/Files.h"
-#include "common/PrefsFolder.h"
 #include "common/Pref.h"
 #include "common/PrefNotice.h"
 #include "common/PrefSettingsFile.h"
+#include "common/PrefsFolder.h"
 #include "common/RuntimeException.h"
 #include "common/StringUtils.h"
 #include "common/Strings.h"
@@ -82,7 +82,7 @@ void loadPairs(const QString& path, QStringList& keys, QStringList& values) {
     const QByteArray stored = r.ReadPString();
     QByteArray value = stored;
     if (Protect::LooksSealed(stored)) {
-      auto plain = Protect::Open(stored);
+      auto plain = Protect::Open(Globals::PrefsFolderForApp().NativePath(), stored);
       if (!plain) {
         ++dropped;
         continue;
@@ -108,7 +108,7 @@ QByteArray pairBytes(const QStringList& keys, const QStringList& values) {
     const QByteArray key = keys[i].toUtf8();
     const QByteArray plain = i < values.size() ? values[i].toUtf8() : QByteArray();
     if (key.size() > 255 || plain.size() > 255 - Protect::kOverhead) continue;
-    const auto sealed = Protect::Seal(plain);
+    const auto sealed = Protect::Seal(Globals::PrefsFolderForApp().NativePath(), plain);
     if (!sealed) continue;
     w.WritePStringBytes(key);
     w.WritePStringBytes(*sealed);
@@ -125,7 +125,7 @@ QByteArray pstrings(const QStringList& list) {
 // Copies what "Quillhaven 4" holds into the new folder, never overwriting
 // and never following a link out of it.
 void takeOverPreviousVersion(const QString& folder) {
-  const QString previous = Globals::PrefsFolderForVersion(App::MajorVersion - 1);
+  const QString previous = Globals::PrefsFolderForVersion(AppInfo::MajorVersion - 1);
   if (!QFileInfo(previous).isDir()) return;
   if (!makePrivateFolder(folder)) return;
   std::error_code ec;
@@ -228,8 +228,8 @@ bool LoadSavePrefs(bool load) {
   LoadAutoOp(inFolder(QStringLiteral("Operator")));
   LoadAutoAuth(inFolder(QStringLiteral("Auth")));
   LoadPdns(inFolder(QStringLiteral("pdns")));
-  if (!App::pdns) {
-    App::pdns = QMap<QString, QString>{{WelcomeHost() + QStringLiteral(":9998"), WelcomeHost() + QStringLiteral(":9999")}};
+  if (!Pref::pdns) {
+    Pref::pdns = QMap<QString, QString>{{WelcomeHost() + QStringLiteral(":9998"), WelcomeHost() + QStringLiteral(":9999")}};
   }
   return result;
 }
@@ -259,10 +259,10 @@ void LoadPdns(const QString& path) {
     const auto top = FastJSON::parse(*bytes);
     if (!top) return;
     const QVariant mtime = top->Lookup("mtime");
-    App::pdnsMtime = mtime.isValid() ? mtime.toLongLong() : 0;
+    Pref::pdnsMtime = mtime.isValid() ? mtime.toLongLong() : 0;
     const QVariant entries = top->Lookup("entries");
     if (!entries.canConvert<Dictionary>() || entries.userType() != qMetaTypeId<Dictionary>()) {
-      App::pdns.reset();
+      Pref::pdns.reset();
       return;
     }
     const auto dict = entries.value<Dictionary>();
@@ -272,9 +272,9 @@ void LoadPdns(const QString& path) {
       map.insert(QString::fromUtf8(key), v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray())
                                                                               : v.toString());
     }
-    App::pdns = map;
+    Pref::pdns = map;
   } catch (const std::exception&) {
-    App::pdns.reset();
+    Pref::pdns.reset();
   }
 }
 

@@ -1,6 +1,6 @@
 #include "common/PrefSettingsFile.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/BinaryStream.h"
 #include "common/PrefEncoding.h"
 #include "common/PrefFiles.h"
@@ -39,8 +39,8 @@ QString utf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
 
 void applyAfterLoading() {
   const auto ie = std::int64_t(IEversion);
-  App::IEbrowser(BrowserModeFor(ie));
-  App::SetBrowserUA(BrowserAgentFor(ie));
+  Pref::IEbrowser(BrowserModeFor(ie));
+  Pref::SetBrowserUA(BrowserAgentFor(ie));
 
   struct FontSetting {
     QString* name;
@@ -228,9 +228,9 @@ void writePositional(BinaryWriteStream& w) {
   w.WriteBoolean(propWindowOpen);                         // 32
   w.Write(QByteArray(3, '\0'));                           // 33
   w.WritePString(QStringLiteral("%1.%2.%3")               // 34
-                     .arg(App::MajorVersion)
-                     .arg(App::MinorVersion)
-                     .arg(App::BugVersion));
+                     .arg(AppInfo::MajorVersion)
+                     .arg(AppInfo::MinorVersion)
+                     .arg(AppInfo::BugVersion));
   w.WriteRGB(editBGcolor);                                // 35
   w.WriteBoolean(!snapWindowToRoomSize);                  // 36
   w.WriteUInt8(0);                                        // 37
@@ -342,11 +342,11 @@ bool defaultsettings() {
 
 bool defaultsettings(const QRect& screen, const QRect& available) {
   nametextAry.clear();
-  setNametext(App::ProductName() + u' ' + Strings::user());
+  setNametext(AppInfo::ProductName() + u' ' + Strings::user());
   backgroundColor = QColor(0xD4, 0xD4, 0xD4);
   homevivivu = DefaultHomeServer();
   disableIptPropNames = true;
-  propname = App::ProductName() + u' ' + Strings::prop();
+  propname = AppInfo::ProductName() + u' ' + Strings::prop();
   smilefile = QStringLiteral("defaultsmileys.png");
   setElement(PalwinXY, 0, screen.height() - available.height() + 25);
   setElement(PalwinXY, 1, screen.width() - available.width() + 25);

@@ -1,6 +1,7 @@
 #include "common/PrefSettingsRecords.h"
 
 #include "common/BinaryStream.h"
+#include "common/Files.h"
 #include "common/Pref.h"
 #include "common/PrefNotice.h"
 #include "common/PrefSettingsFile.h"
@@ -192,7 +193,7 @@ void readSavedTabs(const QByteArray& value) {
 // reaches the disk.
 QByteArray sealedApiKey() {
   if (translateCustomApiKey.isEmpty()) return {};
-  auto sealed = Protect::Seal(translateCustomApiKey.toUtf8());
+  auto sealed = Protect::Seal(Globals::PrefsFolderForApp().NativePath(), translateCustomApiKey.toUtf8());
   if (!sealed || sealed->size() > kMaxRecord) {
     LogLine(QStringLiteral("[PREF] translation key not saved: it could not be sealed"));
     return {};
@@ -203,7 +204,7 @@ QByteArray sealedApiKey() {
 void openApiKey(const QByteArray& value) {
   translateCustomApiKey.clear();
   if (value.isEmpty()) return;
-  if (auto plain = Protect::Open(value)) {
+  if (auto plain = Protect::Open(Globals::PrefsFolderForApp().NativePath(), value)) {
     translateCustomApiKey = QString::fromUtf8(*plain);
     return;
   }

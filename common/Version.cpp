@@ -1,6 +1,6 @@
 #include "common/Version.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 
 namespace Globals {
 namespace {
@@ -22,7 +22,7 @@ qint64 CodeOf(const QString& digits) {
 }  // namespace
 
 VersionNumbers RunningVersion() {
-  return {App::MajorVersion, App::MinorVersion, App::BugVersion, App::NonReleaseVersion};
+  return {AppInfo::MajorVersion, AppInfo::MinorVersion, AppInfo::BugVersion, AppInfo::NonReleaseVersion};
 }
 
 QString UserAgent(const VersionNumbers& v) {

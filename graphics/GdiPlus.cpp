@@ -98,7 +98,7 @@ QByteArray PropertyItem::toBytes() const {
 bool PropertyItem::setFromBytes(const QByteArray& bytes) { return setBytes(*this, bytes); }
 
 bool Startup() {
-  GdiPlusBase::mStartupCalled = true;
+  GdiPlusBase::MarkStartupCalled();
   if (!GdiPlusLibrary::Exports("GdiplusStartup")) return false;
   StartupInput input;
   using Fn = int (*)(std::uintptr_t*, const StartupInput*, void*);

@@ -6,6 +6,13 @@
 
 #include <cstddef>
 
+namespace {
+bool mStartupCalled = false;
+}  // namespace
+
+bool GdiPlusBase::IsGdiPlusSupported() noexcept { return mStartupCalled; }
+void GdiPlusBase::MarkStartupCalled() noexcept { mStartupCalled = true; }
+
 std::uintptr_t GdiPlusBase::Alloc(std::int64_t size) {
   if (!IsGdiPlusSupported()) return 0;
   using Fn = void* (*)(std::size_t);

@@ -29,7 +29,7 @@ class GdiPlusBase {
   virtual void Free(std::uintptr_t address);
 
   // False until GdiPlus::Startup begins, true from then on.
-  [[nodiscard]] static bool IsGdiPlusSupported() noexcept { return mStartupCalled; }
+  [[nodiscard]] static bool IsGdiPlusSupported() noexcept;
 
  protected:
   GdiPlusBase() = default;
@@ -89,5 +89,5 @@ class GdiPlusBase {
 
  private:
   friend bool GdiPlus::Startup();
-  static inline bool mStartupCalled = false;
+  static void MarkStartupCalled() noexcept;
 };

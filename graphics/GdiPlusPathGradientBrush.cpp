@@ -7,7 +7,6 @@
 #include "graphics/GdiPlusPointF.h"
 #include "graphics/GdiPlusRect.h"
 #include "graphics/GdiPlusRectF.h"
-#include "script/IptToken.h"
 
 #include <algorithm>
 #include <cstring>
@@ -237,16 +236,6 @@ GdiPlus::Status GdiPlusPathGradientBrush::SetSurroundColors(const ColorArray& co
 GdiPlus::Status GdiPlusPathGradientBrush::SetSurroundColors(const std::vector<std::int64_t>& colors) {
   return setSurround(static_cast<std::int64_t>(colors.size()),
                      [&](std::int64_t i) { return low32(colors[std::size_t(i)]); }, nullptr);
-}
-
-GdiPlus::Status GdiPlusPathGradientBrush::SetSurroundColors(const std::vector<IptRef<IptToken>>& colors) {
-  return setSurround(static_cast<std::int64_t>(colors.size()),
-                     [&](std::int64_t i) {
-                       const IptRef<IptToken>& token = colors[std::size_t(i)];
-                       if (!token) throwNil("array entry");
-                       return low32(token->toInteger());
-                     },
-                     nullptr);
 }
 
 GdiPlus::Status GdiPlusPathGradientBrush::SetTransform(const GdiPlusMatrix* matrix) {

@@ -111,6 +111,17 @@ void HTTP11Socket::timedOut() {
 
 // ---- Re-entry depth guard ------------------------------------------------------
 
+namespace {
+// Shared by all sockets: a handler of one socket may run another's.
+qint64 mReadDepth = 0;
+bool mReadDepthAborting = false;
+QString mReadDepthUnder;
+qint64 mReadDepthMax = 0;
+}  // namespace
+
+qint64 HTTP11Socket::ReadDepth() { return mReadDepth; }
+qint64 HTTP11Socket::DeepestReadDepth() { return mReadDepthMax; }
+
 template <class Work, class Over>
 void HTTP11Socket::guarded(const QString& handler, Work work, Over over) {
   if (++mReadDepth == 1) mReadDepthUnder = HTTPLog::safeUrl(processingURL);

@@ -193,10 +193,9 @@ class HTTP11Socket : public TCPDNSSocket,
 
   // ---- Re-entry depth guard, shared by all sockets ---------------------------
 
-  static inline qint64 mReadDepth = 0;
-  static inline bool mReadDepthAborting = false;
-  static inline QString mReadDepthUnder;
-  static inline qint64 mReadDepthMax = 0;
+  // How deep the socket handlers are nested now, and the deepest seen.
+  [[nodiscard]] static qint64 ReadDepth();
+  [[nodiscard]] static qint64 DeepestReadDepth();
 
   // ---- Holds ------------------------------------------------------------------
 

@@ -1,7 +1,7 @@
 #include "net/TCPDNSSocket.h"
 
-#include "app/App.h"
 #include "common/CrashRing.h"
+#include "common/Pref.h"
 #include "net/AddressPolicy.h"
 #include "net/DNS.h"
 #include "net/DNSBackground.h"
@@ -107,7 +107,7 @@ void TCPDNSSocket::ConnectDNS(bool useCache, qint64 port) {
 void TCPDNSSocket::mapThroughDirectory(qint64 port, bool useCache) {
   mDirectoryName.reset();
   const QString key = nameAddress + u':' + QString::number(port);
-  const QString mapped = App::pdns ? App::pdns->value(key, key) : key;
+  const QString mapped = Pref::pdns ? Pref::pdns->value(key, key) : key;
   Port = port;
   if (mapped == key) return;
   // The directory comes over plain HTTP: an entry is used only when it

@@ -2,8 +2,8 @@
 // as one draw message, and the room draws it when the server echoes it.
 #include "common/StringUtils.h"
 #include "protocol/OutgoingText.h"
+#include "protocol/VivivuIptModule.h"
 #include "protocol/ZivezaDudazi.h"
-#include "script/VivivuIptModule.h"
 
 namespace {
 

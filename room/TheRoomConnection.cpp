@@ -1,6 +1,6 @@
 #include "room/TheRoom.h"
 
-#include "app/Main.h"
+#include "room/Main.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 #include "services/WhatIsMyIPSocket.h"
 
-#include "app/Main.h"
 #include "common/Pref.h"
+#include "room/Main.h"
 #include "room/TheRoom.h"
 #include "services/PublicAddress.h"
 

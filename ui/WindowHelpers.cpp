@@ -1,6 +1,5 @@
 #include "ui/WindowHelpers.h"
 
-#include "app/Main.h"
 #include "common/Clock.h"
 #include "common/Globals.h"
 #include "common/StringUtils.h"
@@ -9,6 +8,7 @@
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowHandles.h"
 #include "room/ChatEnvironment.h"
+#include "room/Main.h"
 #include "ui/AlertService.h"
 #include "ui/GlobalsUi.h"
 #include "ui/ThemedButton.h"

@@ -1,7 +1,7 @@
 #include "windows/DebugConsole.h"
 
-#include "app/Main.h"
 #include "common/DebugCategories.h"
+#include "room/Main.h"
 #include "windows/ConsoleTextArea.h"
 #include "windows/PanelWindow.h"
 

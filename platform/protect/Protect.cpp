@@ -1,8 +1,5 @@
 #include "platform/protect/Protect.h"
 
-#include "common/Files.h"
-#include "common/PrefsFolder.h"
-
 #include <QDir>
 #include <QFile>
 
@@ -25,9 +22,8 @@ class KeyStore final {
  public:
   // The key, creating the file when there is none. Nothing when the file is
   // not a private regular file of this user.
-  std::optional<QByteArray> key(bool create) {
+  std::optional<QByteArray> key(const QString& folder, bool create) {
     if (sodium_init() < 0) return std::nullopt;
-    const QString folder = Globals::PrefsFolderForApp().NativePath();
     const QByteArray path = QFile::encodeName(QDir(folder).filePath(QStringLiteral("Protect Key")));
     if (auto existing = readKey(path)) return existing;
     if (!create) return std::nullopt;
@@ -75,8 +71,8 @@ bool LooksSealed(QByteArrayView bytes) {
   return bytes.size() >= kOverhead && bytes.first(kMagicSize) == QByteArrayView(kMagic, kMagicSize);
 }
 
-std::optional<QByteArray> Seal(QByteArrayView plain) {
-  const auto key = store().key(true);
+std::optional<QByteArray> Seal(const QString& keyFolder, QByteArrayView plain) {
+  const auto key = store().key(keyFolder, true);
   if (!key) return std::nullopt;
   QByteArray out(kMagicSize + crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
   auto* p = reinterpret_cast<unsigned char*>(out.data());
@@ -89,9 +85,9 @@ std::optional<QByteArray> Seal(QByteArrayView plain) {
   return out;
 }
 
-std::optional<QByteArray> Open(QByteArrayView sealed) {
+std::optional<QByteArray> Open(const QString& keyFolder, QByteArrayView sealed) {
   if (!LooksSealed(sealed)) return std::nullopt;
-  const auto key = store().key(false);
+  const auto key = store().key(keyFolder, false);
   if (!key) return std::nullopt;
   const auto* p = reinterpret_cast<const unsigned char*>(sealed.data());
   const unsigned char* nonce = p + kMagicSize;

@@ -1,12 +1,12 @@
 // Two starts of the program: this test program is the running copy (or
 // stands in for parts of it) and the helper program is the other start.
 #include "app/App.h"
-#include "app/Main.h"
 #include "app/sendinfo.h"
 #include "common/KeyboardMap.h"
 #include "common/Pref.h"
 #include "net/NetworkInterfaces.h"
 #include "platform/keyboard/Keyboard.h"
+#include "room/Main.h"
 #include "room/TheRoom.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/TempHome.h"

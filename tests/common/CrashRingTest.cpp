@@ -41,7 +41,7 @@ TEST_F(CrashRing, CategoriesMapToTheirTagsAndEverythingElseToLog) {
                {7, "UI"},  {8, "BOO"}, {0, "LOG"}, {9, "LOG"}, {-1, "LOG"}};
   for (const auto& c : cases) {
     CrashRingReset();
-    mAppendCrashLogTimes.lastMemLine = mClock.micros();
+    SetLastMemoryLineTime(mClock.micros());
     DebugLogCat(c.category, QStringLiteral("text"));
     ASSERT_EQ(DumpLines().size(), 1) << c.category;
     EXPECT_TRUE(DumpLines()[0].endsWith(QStringLiteral("] [") + QLatin1String(c.tag) +
@@ -49,7 +49,7 @@ TEST_F(CrashRing, CategoriesMapToTheirTagsAndEverythingElseToLog) {
         << c.category << " " << S(DumpLines()[0]);
   }
   CrashRingReset();
-  mAppendCrashLogTimes.lastMemLine = mClock.micros();
+  SetLastMemoryLineTime(mClock.micros());
   DebugLog(QStringLiteral("plain"));
   EXPECT_TRUE(DumpLines()[0].endsWith(QStringLiteral("] [LOG] plain")));
 }
@@ -64,8 +64,7 @@ TEST_F(CrashRing, KeepsTheLast500EntriesOldestFirst) {
   ASSERT_EQ(lines.size(), 500);
   EXPECT_TRUE(lines.first().endsWith(QStringLiteral("] [NET] ") + Numbered(2))) << S(lines.first());
   EXPECT_TRUE(lines.last().endsWith(Numbered(501)));
-  EXPECT_EQ(mCrashRingCount, 500);
-  EXPECT_EQ(mCrashRingHead, 1);
+  EXPECT_EQ(CrashRingEntries().size(), 500);
 }
 
 TEST_F(CrashRing, RepeatsFoldIntoTheirFirstEntryWithCountAndLatestTime) {
@@ -123,7 +122,7 @@ TEST_F(CrashRing, TooltipChatterOfHotAndBetaKindsNeverEntersTheRing) {
   };
   for (const auto& c : cases) {
     CrashRingReset();
-    mAppendCrashLogTimes.lastMemLine = mClock.micros();
+    SetLastMemoryLineTime(mClock.micros());
     AppendCrashLog(QLatin1String(c.kind), QLatin1String(c.text));
     EXPECT_EQ(DumpLines().size(), c.stored ? 1 : 0) << c.kind << " " << c.text;
   }
@@ -131,17 +130,17 @@ TEST_F(CrashRing, TooltipChatterOfHotAndBetaKindsNeverEntersTheRing) {
 
 TEST_F(CrashRing, ShapeDictionaryIsTestedThenEmptiedAboveItsLimit) {
   for (int i = 1; i <= 1201; ++i) AppendCrashLog(QStringLiteral("NET"), Numbered(i));
-  EXPECT_EQ(mCrashShapes.size(), 1201);
+  EXPECT_EQ(CrashShapeCount(), 1201);
   // The next event still folds against the full dictionary, then empties it.
   AppendCrashLog(QStringLiteral("NET"), Numbered(1201));
   EXPECT_TRUE(DumpLines().last().contains(QStringLiteral(" (x2, last "))) << S(DumpLines().last());
-  EXPECT_EQ(mCrashShapes.size(), 0);
+  EXPECT_EQ(CrashShapeCount(), 0);
   // With its shape forgotten, the same text starts a new entry.
   AppendCrashLog(QStringLiteral("NET"), Numbered(1201));
   const QStringList lines = DumpLines();
   EXPECT_TRUE(lines.last().endsWith(Numbered(1201))) << S(lines.last());
   EXPECT_TRUE(lines[lines.size() - 2].contains(QStringLiteral(" (x2, last ")));
-  EXPECT_EQ(mCrashShapes.size(), 1);
+  EXPECT_EQ(CrashShapeCount(), 1);
 }
 
 TEST_F(CrashRing, EntriesDuringABridgeCallNameTheInnermostCall) {
@@ -164,7 +163,7 @@ TEST_F(CrashRing, EntriesDuringABridgeCallNameTheInnermostCall) {
 }
 
 TEST_F(CrashRing, AMemoryLineFollowsTheFirstStoredEventOfEachMinute) {
-  mAppendCrashLogTimes.lastMemLine = 0;  // as at process start
+  SetLastMemoryLineTime(0);  // as at process start
   DebugLog(QStringLiteral("start"));
   QStringList lines = DumpLines();
   ASSERT_EQ(lines.size(), 2);
@@ -176,7 +175,10 @@ TEST_F(CrashRing, AMemoryLineFollowsTheFirstStoredEventOfEachMinute) {
   EXPECT_EQ(DumpLines().size(), 3);
   // The memory figures of a quiet process can repeat exactly, and an equal
   // line would fold into the first; a stall in this minute tells them apart.
-  mStallWorstMs = 7;
+  AppActive = true;
+  StallTick();
+  mClock.advanceMs(300);
+  StallTick();
   mClock.advanceMs(1'001);
   DebugLog(QStringLiteral("third"));
   lines = DumpLines();
@@ -189,7 +191,7 @@ TEST_F(CrashRing, AMemoryLineFollowsTheFirstStoredEventOfEachMinute) {
 }
 
 TEST_F(CrashRing, AMemoryEntryNeverStartsAnotherMemoryLine) {
-  mAppendCrashLogTimes.lastMemLine = 0;
+  SetLastMemoryLineTime(0);
   AppendCrashLog(QStringLiteral("MEM"), QStringLiteral("figures"));
   EXPECT_EQ(DumpLines().size(), 1);
 }
@@ -262,8 +264,10 @@ TEST_F(CrashRing, EntriesAreStoredWholeAndRedactedInTheDump) {
   mMain.exists = true;
   AppendCrashLog(QStringLiteral("ROOM"), QStringLiteral("CHAT bob hello all"));
   AppendCrashLog(QStringLiteral("NET"), QStringLiteral("logon password: hunter2"));
-  EXPECT_TRUE(mCrashRing[0].endsWith(QStringLiteral("CHAT bob hello all")));
-  EXPECT_TRUE(mCrashRing[1].endsWith(QStringLiteral("password: hunter2")));
+  const QStringList entries = CrashRingEntries();
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_TRUE(entries[0].endsWith(QStringLiteral("CHAT bob hello all")));
+  EXPECT_TRUE(entries[1].endsWith(QStringLiteral("password: hunter2")));
 
   QStringList lines = DumpLines();
   EXPECT_TRUE(lines[0].endsWith(QStringLiteral("] [ROOM] CHAT [redacted]"))) << S(lines[0]);

@@ -1,6 +1,6 @@
 #include "common/Files.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/RuntimeException.h"
 #include "tests/support/FileReadBack.h"
 #include "tests/support/TempHome.h"
@@ -149,7 +149,7 @@ TEST_F(TempFiles, NeverWritesThroughALink) {
 class ProgramFolders : public TempHomeTest {};
 
 TEST_F(ProgramFolders, ChatLogsAndSettingsFolders) {
-  ASSERT_FALSE(App::SetUpUserSupport().isEmpty());
+  ASSERT_FALSE(AppInfo::SetUpUserSupport().isEmpty());
   EXPECT_EQ(Globals::ChatLogsFolder().NativePath(),
             QDir(mHome->documents()).filePath(QStringLiteral("Quillhaven/Chat Logs")));
   EXPECT_FALSE(Globals::ChatLogsFolder().Exists());

@@ -25,8 +25,8 @@ TEST_F(PrefFilesTest, FirstStartCreatesNothingUntilTheFirstSave) {
   // Defaults give the welcome server, which has a dot.
   EXPECT_EQ(Pref::connecthistory, QStringList{Pref::DefaultHomeServer()});
   EXPECT_EQ(Pref::profile, QStringLiteral("I havent set my profile yet."));
-  ASSERT_TRUE(App::pdns.has_value());
-  EXPECT_EQ(App::pdns->value(Pref::WelcomeHost() + QStringLiteral(":9998")),
+  ASSERT_TRUE(Pref::pdns.has_value());
+  EXPECT_EQ(Pref::pdns->value(Pref::WelcomeHost() + QStringLiteral(":9998")),
             Pref::WelcomeHost() + QStringLiteral(":9999"));
 
   EXPECT_FALSE(Pref::LoadSavePrefs(false));
@@ -160,17 +160,17 @@ TEST_F(PrefFilesTest, NameDirectory) {
   Pref::SavePdns(file(QStringLiteral("pdns.tmp")), body);
   EXPECT_EQ(FileReadBack::bytes(file(QStringLiteral("pdns"))), body);
   Pref::LoadPdns(file(QStringLiteral("pdns")));
-  ASSERT_TRUE(App::pdns.has_value());
-  EXPECT_EQ(App::pdnsMtime, 1700000000);
-  EXPECT_EQ(*App::pdns, (QMap<QString, QString>{{"a:9998", "b:9999"}}));
+  ASSERT_TRUE(Pref::pdns.has_value());
+  EXPECT_EQ(Pref::pdnsMtime, 1700000000);
+  EXPECT_EQ(*Pref::pdns, (QMap<QString, QString>{{"a:9998", "b:9999"}}));
 
   for (const QByteArray bad : {QByteArray("{\"mtime\": 1, \"entries\": [1]}"), QByteArray("{\"mtime\": 1}"),
                                QByteArray("{broken")}) {
     Pref::SavePdns(file(QStringLiteral("pdns.tmp")), bad);
-    App::pdns.reset();
+    Pref::pdns.reset();
     Pref::LoadSavePrefs(true);
-    ASSERT_TRUE(App::pdns.has_value()) << bad.constData();
-    EXPECT_EQ(App::pdns->size(), 1) << bad.constData();  // the welcome entry only
+    ASSERT_TRUE(Pref::pdns.has_value()) << bad.constData();
+    EXPECT_EQ(Pref::pdns->size(), 1) << bad.constData();  // the welcome entry only
   }
 
   ASSERT_TRUE(QDir().mkpath(file(QStringLiteral("pdns.tmp"))));

@@ -238,7 +238,7 @@ TEST_F(SettingsFileTest, EverySettingRoundTrips) {
     ASSERT_TRUE(startup.count(r.tag)) << r.tag;
     QByteArray value;
     if (r.setting == &Pref::translateCustomApiKey) {
-      value = Protect::Seal(key.toUtf8()).value_or(QByteArray());
+      value = Protect::Seal(Globals::PrefsFolderForApp().NativePath(), key.toUtf8()).value_or(QByteArray());
     } else if (r.setting) {
       value = changedValue(r, startup[r.tag]);
       EXPECT_NE(value, startup[r.tag]) << r.tag;
@@ -418,7 +418,7 @@ TEST_F(SettingsFileTest, MissingFileGivesDefaultsWithoutMessage) {
   EXPECT_EQ(Pref::propname, QStringLiteral("Quillhaven Prop"));
   EXPECT_EQ(Pref::backgroundColor, QColor(212, 212, 212));
   EXPECT_EQ(Pref::soundVolumeLevel, 10);
-  EXPECT_EQ(App::BrowserMode(), 12001);
+  EXPECT_EQ(Pref::BrowserMode(), 12001);
   EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -510,13 +510,13 @@ TEST_F(SettingsFileTest, AdjustmentsAfterLoading) {
   Pref::IEversion = 3;
   saved();
   load();
-  EXPECT_EQ(App::BrowserMode(), 11001);
-  EXPECT_TRUE(App::BrowserUA().isEmpty());
+  EXPECT_EQ(Pref::BrowserMode(), 11001);
+  EXPECT_TRUE(Pref::BrowserUA().isEmpty());
   Pref::IEversion = 9;
   saved();
   load();
-  EXPECT_EQ(App::BrowserMode(), 12001);
-  EXPECT_TRUE(App::BrowserUA().contains(QLatin1String("Chrome/124.0.0.0 Safari/537.36")));
+  EXPECT_EQ(Pref::BrowserMode(), 12001);
+  EXPECT_TRUE(Pref::BrowserUA().contains(QLatin1String("Chrome/124.0.0.0 Safari/537.36")));
 
   Pref::nametagfontmenu = QString(32, u'a');
   Pref::logfontmenu = QString(33, u'b');

@@ -1,11 +1,10 @@
 #pragma once
 // A fresh home and settings at their start-up values for every test, with
 // the store's messages caught instead of shown.
-#include "app/App.h"
 #include "common/Files.h"
-#include "common/PrefsFolder.h"
 #include "common/Pref.h"
 #include "common/PrefNotice.h"
+#include "common/PrefsFolder.h"
 #include "tests/support/TempHome.h"
 
 #include <QDir>
@@ -15,8 +14,8 @@ class PrefTest : public TempHomeTest {
  protected:
   void SetUp() override {
     Pref::resetToInitialValues();
-    App::pdns.reset();
-    App::pdnsMtime = 0;
+    Pref::pdns.reset();
+    Pref::pdnsMtime = 0;
     Pref::setMessageSink([this](const QString& text) { messages << text; });
   }
   void TearDown() override {

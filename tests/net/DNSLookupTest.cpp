@@ -1,6 +1,6 @@
 // Name resolution shared by all sockets: the resolution cache, the worker
 // lookup over the system query, and how connecting sockets use both.
-#include "app/App.h"
+#include "common/Pref.h"
 #include "net/DNS.h"
 #include "net/DNSLookup.h"
 #include "net/DNSThread.h"
@@ -158,10 +158,10 @@ class SharedLookupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(mServer.listen());
-    App::pdns.reset();
+    Pref::pdns.reset();
   }
   void TearDown() override {
-    App::pdns.reset();
+    Pref::pdns.reset();
     DNSThread::TimeoutMs = 15000;
   }
 
@@ -272,7 +272,7 @@ TEST_F(SharedLookupTest, AnAddressConnectAfterACachedOneReportsItsOwnError) {
 
 TEST_F(SharedLookupTest, TheNameDirectoryMapsHostAndPort) {
   TestResolver names({{QStringLiteral("b.example"), {kFixture}}});
-  App::pdns = QMap<QString, QString>{
+  Pref::pdns = QMap<QString, QString>{
       {QStringLiteral("a.example:9998"), QStringLiteral("b.example:%1").arg(mServer.port())},
       {QStringLiteral("c.example:9998"), QStringLiteral("b.example")},
       {QStringLiteral("d.example:9998"), QStringLiteral("b.example:70000")},
@@ -322,7 +322,7 @@ TEST_F(SharedLookupTest, ADirectoryNameThatResolvesIntoTheLocalNetworkIsIgnored)
     SCOPED_TRACE(name.toStdString());
     TestDNSCache cache;
     TestResolver names({{QStringLiteral("a.example"), {kFixture}}, {name, addresses}});
-    App::pdns = QMap<QString, QString>{
+    Pref::pdns = QMap<QString, QString>{
         {QStringLiteral("a.example:%1").arg(mServer.port()), name + u':' + QString::number(closedPort)}};
     for (int round = 0; round < 2; ++round) {
       RecordingSocket s;

@@ -238,7 +238,7 @@ TEST_F(HTTP11SocketRequest, TheThirteenthNestedReadEndsTheRequestWithError3) {
   int deepest = 0;
   s.onData = [&] {
     ++nested;
-    deepest = std::max<int>(deepest, int(RecordingHttp::mReadDepth));
+    deepest = std::max<int>(deepest, int(RecordingHttp::ReadDepth()));
     if (nested < 20) s.Event_DataAvailable();
   };
   s.Get(QStringLiteral("http://h/"));
@@ -246,8 +246,8 @@ TEST_F(HTTP11SocketRequest, TheThirteenthNestedReadEndsTheRequestWithError3) {
   EXPECT_EQ(s.errors, std::vector<qint64>{3});
   EXPECT_EQ(deepest, 12);
   EXPECT_EQ(nested, 12);  // only twelve levels did any work
-  EXPECT_EQ(RecordingHttp::mReadDepth, 0);
-  EXPECT_GE(RecordingHttp::mReadDepthMax, 13);
+  EXPECT_EQ(RecordingHttp::ReadDepth(), 0);
+  EXPECT_GE(RecordingHttp::DeepestReadDepth(), 13);
 }
 
 TEST_F(HTTP11SocketRequest, AnErrorNestedTooDeepStillEndsItsRequestLater) {
@@ -265,7 +265,7 @@ TEST_F(HTTP11SocketRequest, AnErrorNestedTooDeepStillEndsItsRequestLater) {
   s.Get(QStringLiteral("http://h/"));
   ASSERT_TRUE(s.waitFinal());
   EXPECT_EQ(s.errors, std::vector<qint64>{22});
-  EXPECT_EQ(RecordingHttp::mReadDepth, 0);
+  EXPECT_EQ(RecordingHttp::ReadDepth(), 0);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // What the HTTP client's tests share: a socket that records its events and
 // opens its internals, a name table that sends test host names to the
 // scripted server, and a credentials prompt the test answers.
-#include "app/App.h"
+#include "common/Pref.h"
 #include "net/CredentialsPrompt.h"
 #include "net/HTTP11Socket.h"
 #include "net/HTTPAuth.h"
@@ -50,18 +50,18 @@ class RecordingHttp : public HTTP11Socket {
   using HTTP11Socket::authentications;
   using HTTP11Socket::bytesLeftSend;
   using HTTP11Socket::continueCount;
+  using HTTP11Socket::DeepestReadDepth;
   using HTTP11Socket::defaultPort;
   using HTTP11Socket::Event_DataAvailable;
   using HTTP11Socket::Event_Error;
   using HTTP11Socket::filecharset;
   using HTTP11Socket::httpPort;
   using HTTP11Socket::location;
-  using HTTP11Socket::mReadDepth;
-  using HTTP11Socket::mReadDepthMax;
   using HTTP11Socket::path;
   using HTTP11Socket::postContent;
   using HTTP11Socket::postPartName;
   using HTTP11Socket::processingURL;
+  using HTTP11Socket::ReadDepth;
   using HTTP11Socket::redirectCount;
   using HTTP11Socket::SecureReap;
   using HTTP11Socket::sSecureDropped;
@@ -161,14 +161,14 @@ class HttpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server.listen());
-    App::pdns = QMap<QString, QString>{};
+    Pref::pdns = QMap<QString, QString>{};
     const QString target = QStringLiteral("h:") + QString::number(server.port());
     for (const char* name : {"h", "other"})
       for (int port : {80, 443, 8443})
-        App::pdns->insert(QLatin1String(name) + u':' + QString::number(port), target);
+        Pref::pdns->insert(QLatin1String(name) + u':' + QString::number(port), target);
   }
   void TearDown() override {
-    App::pdns.reset();
+    Pref::pdns.reset();
     RecordingHttp::authentications->clear();
     HTTP11Socket::sSecureScheme = QStringLiteral("https");
     EventLoopWait::pump(20);

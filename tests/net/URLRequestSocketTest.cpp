@@ -50,7 +50,7 @@ class RecordingURLSocket final : public URLRequestSocket {
 
 QString crashRingText() {
   QString all;
-  for (const QString& line : Globals::mCrashRing) all += line + u'\n';
+  for (const QString& line : Globals::CrashRingEntries()) all += line + u'\n';
   return all;
 }
 
@@ -409,15 +409,15 @@ TEST_F(URLRequestSocketTest, AnObjectItsOwnerLetGoOfStillFinishesItsRequest) {
 
 TEST_F(URLRequestSocketTest, DestroyingARunningObjectHandsItsConnectionToTheLingerList) {
   mPlain.answer(QStringLiteral("/silent"), TestRawAnswer::silence());
-  const size_t before = Globals::mLingerConns.size();
+  const size_t before = Globals::LingeringURLConnections().size();
   auto outcome = std::make_shared<Outcome>();
   {
     RecordingURLSocket s(outcome);
     s.Get(mPlain.url(QStringLiteral("/silent")));
     ASSERT_TRUE(EventLoopWait::until([&] { return mPlain.requestCount() == 1; }));
   }
-  ASSERT_EQ(Globals::mLingerConns.size(), before + 1);
-  QPointer<QNetworkReply> kept = Globals::mLingerConns.back();
+  ASSERT_EQ(Globals::LingeringURLConnections().size(), before + 1);
+  QPointer<QNetworkReply> kept = Globals::LingeringURLConnections().back();
   ASSERT_FALSE(kept.isNull());
   EXPECT_FALSE(kept->isFinished());
   EventLoopWait::pump(100);

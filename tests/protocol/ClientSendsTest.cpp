@@ -315,7 +315,7 @@ TEST(ClientSends, OperatorRequestMarksThePasswordSentEvenWhenTheWriteFails) {
 }
 
 bool CrashRingHas(const QString& text) {
-  for (const QString& entry : Globals::mCrashRing) {
+  for (const QString& entry : Globals::CrashRingEntries()) {
     if (entry.contains(text)) return true;
   }
   return false;

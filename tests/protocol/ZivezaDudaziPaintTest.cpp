@@ -1,4 +1,4 @@
-#include "script/VivivuIptModule.h"
+#include "protocol/VivivuIptModule.h"
 #include "tests/protocol/SendCase.h"
 #include "tests/protocol/WireBytes.h"
 

@@ -1,10 +1,10 @@
 #include "room/Connection.h"
 
-#include "app/Main.h"
 #include "common/KeyboardMap.h"
 #include "common/Pref.h"
 #include "net/NetworkInterfaces.h"
 #include "platform/keyboard/Keyboard.h"
+#include "room/Main.h"
 #include "room/TheRoom.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/TestClock.h"

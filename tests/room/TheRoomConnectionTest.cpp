@@ -1,6 +1,6 @@
 #include "room/TheRoom.h"
 
-#include "app/Main.h"
+#include "room/Main.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/TestNetwork.h"
 #include "tests/support/TestVivivuServer.h"

@@ -217,6 +217,15 @@ TEST(IptTokens, HashKeysBecomeTokens) {
   EXPECT_EQ(fromNumber->toInteger(), 12);
 }
 
+TEST(IptTokens, IntegersOfTokensForPlainNumberCalls) {
+  const std::vector<IptRef<IptToken>> tokens = {makeIpt<IntegerToken>(std::int64_t{0x7FFF00FF00LL}, -1),
+                                                makeIpt<StringToken>(QByteArray("12abc"), -1)};
+  EXPECT_EQ(IptUtil::integersOf(tokens), (std::vector<std::int64_t>{0x7FFF00FF00LL, 12}));
+  EXPECT_TRUE(IptUtil::integersOf({}).empty());
+  const std::vector<IptRef<IptToken>> holed = {makeIpt<IntegerToken>(std::int64_t{1}, -1), nullptr};
+  EXPECT_THROW((void)IptUtil::integersOf(holed), NilObjectException);
+}
+
 TEST(IptTokens, FileAndSoundTokensWithoutContentFailToCount) {
   EXPECT_EQ(makeIpt<FileToken>()->toString(), "");
   EXPECT_THROW((void)makeIpt<FileToken>()->toInteger(), NilObjectException);

@@ -1,8 +1,8 @@
 #include "ui/WindowHelpers.h"
 
-#include "app/Main.h"
 #include "common/Globals.h"
 #include "room/ChatEnvironment.h"
+#include "room/Main.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/HeldKeys.h"
 #include "ui/GlobalsUi.h"

@@ -1,13 +1,13 @@
-#include "app/Main.h"
+#include "app/DiagnosticsHookup.h"
 #include "common/BetaLog.h"
 #include "common/CrashRing.h"
 #include "common/MemorySnapshot.h"
+#include "room/Main.h"
 #include "room/TheRoom.h"
 #include "tests/support/DiagnosticsFixture.h"
 #include "windows/BetaDebugConsole.h"
 #include "windows/ConsoleTextArea.h"
 #include "windows/DebugConsole.h"
-#include "windows/DiagnosticsHookup.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,11 +1,11 @@
 #include "windows/ScriptErrors.h"
 
+#include "app/DiagnosticsHookup.h"
 #include "protocol/PacketLog.h"
 #include "protocol/ZivezaDudazi.h"
 #include "tests/support/DiagnosticsFixture.h"
 #include "tests/support/TestVivivuServer.h"
 #include "ui/ChatLog.h"
-#include "windows/DiagnosticsHookup.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

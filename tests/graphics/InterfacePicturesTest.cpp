@@ -1,4 +1,4 @@
-#include "common/InterfacePictures.h"
+#include "graphics/InterfacePictures.h"
 
 #include "common/FolderItem.h"
 #include "graphics/MyPicture.h"

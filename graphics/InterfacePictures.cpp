@@ -1,6 +1,6 @@
-#include "common/InterfacePictures.h"
+#include "graphics/InterfacePictures.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/CrashRing.h"
 #include "common/FolderItem.h"
 #include "graphics/MyPicture.h"
@@ -17,7 +17,7 @@ void logWeb(const QString& text, const QColor& colour) { DebugLogCat(DebugCat::W
 
 }  // namespace
 
-void InitInterfaceResources() { InitInterfaceResources(FolderItem(App::ResourceFiles())); }
+void InitInterfaceResources() { InitInterfaceResources(FolderItem(AppInfo::ResourceFiles())); }
 
 void InitInterfaceResources(const FolderItem& resources) {
   const FolderItem bookmarkFile = resources.Child(QStringLiteral("bookmark.png"));

@@ -1,8 +1,8 @@
 #pragma once
 // The script pen: one set of values for the whole program, shared by every
 // room and script, set at start and never reset. The pen commands write
-// them; the drawing commands and the paint sends read them. Colours are
-// 0xRRGGBB.
+// them; the drawing commands and the paint sends read them, so the values
+// sit with the sends, below the interpreter. Colours are 0xRRGGBB.
 #include <QByteArray>
 
 #include <cstdint>
