@@ -26,3 +26,6 @@ if(QH_MOLD)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -fdiagnostics-color=always)
+if(QH_WERROR)
+  add_compile_options(-Werror)
+endif()
