@@ -80,8 +80,8 @@ class GdiPlusPathGradientBrush final : public GdiPlusBrush {
 
  private:
   template <typename P>
-  void createFromPoints(const char* function, const std::vector<std::shared_ptr<P>>* points, std::int64_t count,
-                        std::int64_t wrapMode);
+  void createFromPoints(const Export<FlatStatus(const void*, std::int32_t, std::int32_t, Native*)>& function,
+                        const std::vector<std::shared_ptr<P>>* points, std::int64_t count, std::int64_t wrapMode);
   // Shared steps of the surround-colour setters; `argbAt` gives entry i.
   template <typename F>
   GdiPlus::Status setSurround(std::int64_t n, F argbAt, std::int64_t* countBack);

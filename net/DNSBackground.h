@@ -53,7 +53,7 @@ inline constexpr int kLookupPollMs = 50;
 struct LookupTables {
   std::optional<QHash<QString, QProcess*>> mJobs;
   QHash<QProcess*, QString> mJobHost;  // job -> name as asked
-  QHash<QString, QByteArray> mJobOut;  // output so far, capped
+  QHash<QString, QByteArray> mJobOut;  // output read from the job, capped
   QHash<QString, qint64> mJobStage;    // 1 or 2
   QHash<QString, double> mJobStarted;  // Clock microseconds
   QHash<QString, std::vector<LookupWaiter>> mJobWaiters;  // in asking order

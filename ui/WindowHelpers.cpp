@@ -16,7 +16,8 @@
 
 #include <QWidget>
 
-// Looked up by name at the moment of the call, as on the original platform.
+// Looked up by export name at the moment of the call: a missing stand-in
+// raises FunctionNotFoundException there, not at start-up.
 #define USER32(fn) (*Win32::Resolve<decltype(Win32::fn)>("user32", #fn))
 
 namespace Globals {

@@ -70,7 +70,9 @@ TEST(Dictionary, RemoveIgnoresCaseAndKeepsTheOthersFindable) {
     d.Remove("absent");
     EXPECT_EQ(d.Count(), size - 1);
     EXPECT_FALSE(d.HasKey("k1"));
-    for (int i = 0; i < size; ++i)
-      if (i != 1) EXPECT_EQ(d.Lookup("k" + QByteArray::number(i)), QVariant(i)) << size << ' ' << i;
+    for (int i = 0; i < size; ++i) {
+      if (i == 1) continue;  // removed above
+      EXPECT_EQ(d.Lookup("k" + QByteArray::number(i)), QVariant(i)) << size << ' ' << i;
+    }
   }
 }

@@ -164,8 +164,8 @@ TEST_F(PrefFilesTest, NameDirectory) {
   EXPECT_EQ(Pref::pdnsMtime, 1700000000);
   EXPECT_EQ(*Pref::pdns, (QMap<QString, QString>{{"a:9998", "b:9999"}}));
 
-  for (const QByteArray bad : {QByteArray("{\"mtime\": 1, \"entries\": [1]}"), QByteArray("{\"mtime\": 1}"),
-                               QByteArray("{broken")}) {
+  for (const QByteArray& bad : {QByteArray("{\"mtime\": 1, \"entries\": [1]}"), QByteArray("{\"mtime\": 1}"),
+                                QByteArray("{broken")}) {
     Pref::SavePdns(file(QStringLiteral("pdns.tmp")), bad);
     Pref::pdns.reset();
     Pref::LoadSavePrefs(true);

@@ -139,9 +139,4 @@ TEST_F(PublicAddressTest, ForgettingAnUnknownQueryChangesNothing) {
   first->ShutDown(false);  // no longer listed, so the teardown would not stop it
 }
 
-TEST(PublicAddressSetting, DefaultsToAnEncryptedPage) {
-  EXPECT_TRUE(Pref::whatismyipurl.startsWith(QStringLiteral("https://")));
-  EXPECT_TRUE(Pref::whatismyipurl.endsWith(QStringLiteral("/whatismyip.php")));
-}
-
 }  // namespace

@@ -38,9 +38,9 @@ class TestVivivuServer final : public QObject {
   // Bytes sent to every connection as soon as it is accepted.
   void setGreeting(const QByteArray& bytes) { mGreeting = bytes; }
 
-  // Connections accepted so far, in order.
+  // The number of connections accepted.
   [[nodiscard]] int connectionCount() const { return int(mConnections.size()); }
-  // Everything connection `i` has sent so far.
+  // Every byte connection `i` has sent.
   [[nodiscard]] QByteArray received(int i) const { return mConnections.at(size_t(i)).bytes; }
   // False once the client of connection `i` has closed it.
   [[nodiscard]] bool isOpen(int i) const { return mConnections.at(size_t(i)).open; }
@@ -83,8 +83,8 @@ class TestVivivuServer final : public QObject {
     QByteArray body;
     QByteArray bytes;  // the whole message as it came
   };
-  // The whole messages connection `i` has sent so far, in order; an
-  // unfinished message at the end is left out.
+  // The whole messages connection `i` has sent, in order; an unfinished
+  // message at the end is left out.
   [[nodiscard]] std::vector<Frame> frames(int i) const;
 
   // Writes the bytes to connection `i` at once.
