@@ -41,7 +41,7 @@ TEST(IptVariableStore, ChatTextIsAlwaysText) {
   // Bound to a global, the text is written to the global.
   auto global = makeIpt<IptVariable>("CHATSTR", integer(7));
   IptVariableStore other(nullptr);
-  other.getVariable("CHATSTR");
+  (void)other.getVariable("CHATSTR");
   other.variables["CHATSTR"]->globalize(global);
   (void)other.getVariable("CHATSTR");
   EXPECT_EQ(global->value()->tokenType(), IptConstants::String);

@@ -196,14 +196,15 @@ TEST(IptTokens, ArrayTextIsBounded) {
 }
 
 TEST(IptTokens, DeepChainsAreReleasedWithoutRecursion) {
-  IptRef<IptToken> chain = integer(0);
+  IptRef<IptToken> leaf = integer(0);
+  IptRef<IptToken> chain = leaf;
   for (int i = 0; i < 100000; ++i) {
     auto next = makeIpt<ArrayToken>();
     next->items().push_back(std::move(chain));
     chain = next;
   }
   chain.reset();  // a recursive release would overflow the native stack here
-  SUCCEED();
+  EXPECT_EQ(leaf->refCount(), 1u);  // every array above it was released
 }
 
 TEST(IptTokens, HashKeysBecomeTokens) {
