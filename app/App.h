@@ -51,5 +51,4 @@ class App final {
   static void CloseSingleInstance();
   // True in the copy that holds the single-instance lock and listens.
   static inline bool mainapp = false;
-
 };

@@ -47,9 +47,7 @@ void Install() {
     if (!main) return std::nullopt;
     return Globals::MainWindowState{main->DebugEnabled, main->BetaDebugEnabled};
   };
-  host.debugConsoleLog = [](const QString& text, const QColor& colour) {
-    DebugConsole::instance()->Log(text, colour);
-  };
+  host.debugConsoleLog = [](const QString& text, const QColor& colour) { DebugConsole::instance()->Log(text, colour); };
   host.debugConsoleLogCat = [](qint64 category, const QString& text, const QColor& colour) {
     DebugConsole::instance()->LogCat(category, text, colour);
   };

@@ -87,20 +87,12 @@ void BM_CutAndDispatch(benchmark::State& state) {
     const auto result = cutter.Cut(source, {greeted, order}, [&](quint32 code, const ByteBlock& m) {
       switch (MessageCode(code)) {
         case MessageCode::Talk:
-        case MessageCode::EncipheredTalk:
-          handled[0] += m.Int32Value(8);
-          break;
-        case MessageCode::UserLocation:
-          handled[1] += m.Int16Value(12);
-          break;
+        case MessageCode::EncipheredTalk: handled[0] += m.Int32Value(8); break;
+        case MessageCode::UserLocation: handled[1] += m.Int16Value(12); break;
         case MessageCode::RoomDescription:
         case MessageCode::UserList:
-        case MessageCode::PropData:
-          handled[2] += m.Size();
-          break;
-        default:
-          handled[3] += 1;
-          break;
+        case MessageCode::PropData: handled[2] += m.Size(); break;
+        default: handled[3] += 1; break;
       }
     });
     if (result.outcome != MessageCutter::Outcome::Waiting || source.BytesAvailable() != 0)

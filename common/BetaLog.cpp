@@ -74,8 +74,7 @@ void BetaWatchdogTick() {
   const auto main = MainWindowNow();
   if (!main || !main->BetaDebugEnabled) return;
   ++mBetaTickCounter;
-  BetaLog(QStringLiteral("[ALIVE] tick=") + QString::number(mBetaTickCounter),
-          QColor(0x66, 0xBB, 0x66));
+  BetaLog(QStringLiteral("[ALIVE] tick=") + QString::number(mBetaTickCounter), QColor(0x66, 0xBB, 0x66));
 }
 
 void BetaLog(const QString& message, const QColor& colour) {

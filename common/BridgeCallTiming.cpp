@@ -34,8 +34,7 @@ void WV2CallLeave() {
   mWV2CallStartUs.pop_back();
   const auto durationMs = qint64((Clock::Microseconds() - start) / 1000.0);
   DebugLogCat(DebugCat::WEB,
-              QStringLiteral("[WV2] < ") + name + u' ' + QString::number(durationMs) +
-                  QStringLiteral(" ms"),
+              QStringLiteral("[WV2] < ") + name + u' ' + QString::number(durationMs) + QStringLiteral(" ms"),
               kBridgeLineColour);
   CrashRingFlush();
 }

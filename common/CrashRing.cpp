@@ -44,10 +44,10 @@ QHash<QString, qint64> mCrashShapes;
 
 // Times (Clock::Microseconds) that pace AppendCrashLog's side work.
 struct AppendCrashLogTimes {
-  double lastMemLine = 0;     // last periodic memory line
-  double lastCrashFlush = 0;  // last periodic write of crashring.log
-  double lastTick = 0;        // last flush of the session log
-  double lastBridgeFlush = 0; // last write because a bridge call was open
+  double lastMemLine = 0;      // last periodic memory line
+  double lastCrashFlush = 0;   // last periodic write of crashring.log
+  double lastTick = 0;         // last flush of the session log
+  double lastBridgeFlush = 0;  // last write because a bridge call was open
 };
 AppendCrashLogTimes mAppendCrashLogTimes;
 
@@ -121,12 +121,11 @@ QString OnOneLine(QString text) {
   return text;
 }
 
-void WriteSessionLogEntry(const QString& time, const QString& kind, const QString& text,
-                          double now) {
+void WriteSessionLogEntry(const QString& time, const QString& kind, const QString& text, double now) {
   if (!SessionLogIsOpen() || !AnyDebugModeOn()) return;
   try {
-    const QString line = u'[' + time + QStringLiteral("] [") + kind + QStringLiteral("] ") +
-                         OnOneLine(RedactSensitive(text)) + u'\n';
+    const QString line =
+        u'[' + time + QStringLiteral("] [") + kind + QStringLiteral("] ") + OnOneLine(RedactSensitive(text)) + u'\n';
     const bool flush = now - mAppendCrashLogTimes.lastTick > kSessionFlushEveryUs;
     SessionLogWrite(line.toUtf8(), flush);
     if (flush) {
@@ -179,8 +178,7 @@ void DebugLog(const QString& text, const QColor& colour) {
 void DebugLogCat(qint64 category, const QString& text, const QColor& colour) {
   const auto main = MainWindowNow();
   const auto& host = CurrentDiagnosticsHost();
-  if (main && main->DebugEnabled && host.debugConsoleLogCat)
-    host.debugConsoleLogCat(category, text, colour);
+  if (main && main->DebugEnabled && host.debugConsoleLogCat) host.debugConsoleLogCat(category, text, colour);
   AppendCrashLog(DebugCategoryTag(category), text);
 }
 
@@ -201,8 +199,8 @@ void AppendCrashLog(const QString& kind, const QString& given) {
       if (s >= 0 && s < kCrashRingSize && mCrashShapeAt[size_t(s)] == shape) {
         const auto slot = size_t(s);
         ++mCrashSeen[slot];
-        mCrashRing[slot] = mCrashFirst[slot] % QLatin1String(" (x") %
-                           QString::number(mCrashSeen[slot]) % QLatin1String(", last ") % time % u')';
+        mCrashRing[slot] = mCrashFirst[slot] % QLatin1String(" (x") % QString::number(mCrashSeen[slot]) %
+                           QLatin1String(", last ") % time % u')';
         folded = true;
       }
     }
@@ -283,9 +281,7 @@ void CrashRingFlush() {
     // A leftover (or planted) temporary file is never written through.
     QFile::remove(temporary);
     QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-      return;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return;
     const QByteArray data = DumpCrashLog().toUtf8();
     const bool written = file.write(data) == data.size() && file.flush() && ::fsync(file.handle()) == 0;
     file.close();

@@ -9,14 +9,14 @@
 
 // X(name, what it covers). Numbers count from 1 in this order; the name is
 // the tag.
-#define QH_DEBUG_CATEGORIES(X)                                 \
-  X(USR, "occupants entering, leaving, moving; balloons")     \
-  X(HOT, "high-frequency events: spot moves, tooltips")       \
-  X(NET, "connections and protocol messages")                 \
-  X(GFX, "pictures, drawing, media downloads")                \
-  X(WEB, "web embeds and bridge calls")                       \
-  X(IPT, "scripts")                                           \
-  X(UI, "windows, menus, controls")                           \
+#define QH_DEBUG_CATEGORIES(X) \
+  X(USR, "occupants entering, leaving, moving; balloons") \
+  X(HOT, "high-frequency events: spot moves, tooltips") \
+  X(NET, "connections and protocol messages") \
+  X(GFX, "pictures, drawing, media downloads") \
+  X(WEB, "web embeds and bridge calls") \
+  X(IPT, "scripts") \
+  X(UI, "windows, menus, controls") \
   X(BOO, "start-up and quit")
 
 namespace Globals {
@@ -28,7 +28,7 @@ enum Number : qint64 {
 #define QH_DEBUG_CATEGORY_NUMBER(name, what) name,
   QH_DEBUG_CATEGORIES(QH_DEBUG_CATEGORY_NUMBER)
 #undef QH_DEBUG_CATEGORY_NUMBER
-  End
+      End
 };
 }  // namespace Detail
 

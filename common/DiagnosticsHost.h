@@ -27,8 +27,7 @@ struct DiagnosticsHost {
   std::function<std::optional<MainWindowState>()> mainWindow;
   // The debug console's plain line and its categorized line.
   std::function<void(const QString& text, const QColor& colour)> debugConsoleLog;
-  std::function<void(qint64 category, const QString& text, const QColor& colour)>
-      debugConsoleLogCat;
+  std::function<void(qint64 category, const QString& text, const QColor& colour)> debugConsoleLogCat;
   // The beta debug console's line.
   std::function<void(const QString& text, const QColor& colour)> betaConsoleLog;
   // A main-thread stall of `ms` milliseconds, for the performance log.

@@ -39,8 +39,7 @@ std::vector<ClassCount> Classes() {
   const std::lock_guard guard(r.lock);
   std::vector<ClassCount> out;
   out.reserve(r.entries.size());
-  for (const Entry& e : r.entries)
-    out.push_back({e.name, e.kind, e.live->load(std::memory_order_relaxed)});
+  for (const Entry& e : r.entries) out.push_back({e.name, e.kind, e.live->load(std::memory_order_relaxed)});
   return out;
 }
 

@@ -20,7 +20,7 @@
 #define QH_PREF_SETTINGS(X) \
   /* Identity, servers and connections */ \
   X(QStringList, nametextAry, QStringList()) /* the user's names, current first, at most 10 */ \
-  X(QString, homevivivu, QString()) /* the home server opened at start-up */ \
+  X(QString, homevivivu, QString())          /* the home server opened at start-up */ \
   X(QStringList, connecthistory, QStringList()) \
   X(QString, profile, QString()) \
   X(bool, proitunes, false) \
@@ -213,13 +213,13 @@
   X(bool, pcheck, false) \
   /* Check marks of menu items: the menus show them when they are built and */ \
   /* set them when an item is chosen. */ \
-  X(bool, showNames, false) /* View: names shown over the avatars */ \
+  X(bool, showNames, false)            /* View: names shown over the avatars */ \
   X(bool, snapWindowToRoomSize, false) /* View: the window snaps to the room */ \
-  X(bool, chatLogOpen, false) /* Options: the chat log window */ \
-  X(bool, propWindowOpen, false) /* Options: the prop window */ \
-  X(bool, toolbarShown, false) /* Options: the toolbar */ \
-  X(bool, speechOn, false) /* Options: chat read aloud */ \
-  X(bool, autoUpdateBookmarks, false) /* Bookmarks: updated automatically */ \
+  X(bool, chatLogOpen, false)          /* Options: the chat log window */ \
+  X(bool, propWindowOpen, false)       /* Options: the prop window */ \
+  X(bool, toolbarShown, false)         /* Options: the toolbar */ \
+  X(bool, speechOn, false)             /* Options: chat read aloud */ \
+  X(bool, autoUpdateBookmarks, false)  /* Bookmarks: updated automatically */ \
   /* The sound volume level 0-10; 11 until one is chosen. The sound side */ \
   /* applies it once the settings are loaded. */ \
   X(std::int64_t, soundVolumeLevel, 11) \

@@ -18,12 +18,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 namespace Pref {
 namespace {
@@ -229,7 +229,8 @@ bool LoadSavePrefs(bool load) {
   LoadAutoAuth(inFolder(QStringLiteral("Auth")));
   LoadPdns(inFolder(QStringLiteral("pdns")));
   if (!Pref::pdns) {
-    Pref::pdns = QMap<QString, QString>{{WelcomeHost() + QStringLiteral(":9998"), WelcomeHost() + QStringLiteral(":9999")}};
+    Pref::pdns =
+        QMap<QString, QString>{{WelcomeHost() + QStringLiteral(":9998"), WelcomeHost() + QStringLiteral(":9999")}};
   }
   return result;
 }
@@ -269,8 +270,8 @@ void LoadPdns(const QString& path) {
     QMap<QString, QString> map;
     for (const QByteArray& key : dict.Keys()) {
       const QVariant v = dict.Lookup(key);
-      map.insert(QString::fromUtf8(key), v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray())
-                                                                              : v.toString());
+      map.insert(QString::fromUtf8(key),
+                 v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString());
     }
     Pref::pdns = map;
   } catch (const std::exception&) {

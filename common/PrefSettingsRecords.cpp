@@ -60,8 +60,10 @@ enum class Width { I8, U8, I16, U16, I32, I64 };
 template <Width W>
 constexpr qsizetype byteCount() {
   switch (W) {
-    case Width::I8: case Width::U8: return 1;
-    case Width::I16: case Width::U16: return 2;
+    case Width::I8:
+    case Width::U8: return 1;
+    case Width::I16:
+    case Width::U16: return 2;
     case Width::I32: return 4;
     case Width::I64: return 8;
   }
@@ -105,7 +107,11 @@ void writeInteger(BinaryWriteStream& w, std::int64_t v) {
 // One byte, 0 or 1.
 template <bool* F>
 constexpr SettingsRecord Flag(std::uint16_t tag, std::uint16_t olderTag = 0) {
-  return {tag, olderTag, F, 1, [] { return bytesOf([](BinaryWriteStream& w) { w.WriteBoolean(*F); }); },
+  return {tag,
+          olderTag,
+          F,
+          1,
+          [] { return bytesOf([](BinaryWriteStream& w) { w.WriteBoolean(*F); }); },
           [](const QByteArray& v) { *F = BinaryReadStream(v).ReadBoolean(); }};
 }
 
@@ -113,7 +119,10 @@ constexpr SettingsRecord Flag(std::uint16_t tag, std::uint16_t olderTag = 0) {
 template <auto* F, Width W, std::int64_t (*Rule)(std::int64_t) = asStored>
 constexpr SettingsRecord Integer(std::uint16_t tag) {
   using T = std::remove_reference_t<decltype(*F)>;
-  return {tag, 0, F, byteCount<W>(),
+  return {tag,
+          0,
+          F,
+          byteCount<W>(),
           [] { return bytesOf([](BinaryWriteStream& w) { writeInteger<W>(w, std::int64_t(*F)); }); },
           [](const QByteArray& v) {
             BinaryReadStream r(v);
@@ -124,21 +133,32 @@ constexpr SettingsRecord Integer(std::uint16_t tag) {
 // A big-endian IEEE double.
 template <double* F, double (*Rule)(double)>
 constexpr SettingsRecord Real(std::uint16_t tag) {
-  return {tag, 0, F, 8, [] { return bytesOf([](BinaryWriteStream& w) { w.WriteDouble(*F); }); },
+  return {tag,
+          0,
+          F,
+          8,
+          [] { return bytesOf([](BinaryWriteStream& w) { w.WriteDouble(*F); }); },
           [](const QByteArray& v) { *F = Rule(BinaryReadStream(v).ReadDouble()); }};
 }
 
 // UTF-8, as long as the value; cut by whole characters to what a record holds.
 template <QString* F, QString (*Rule)(const QString&) = textAsStored>
 constexpr SettingsRecord Text(std::uint16_t tag) {
-  return {tag, 0, F, 0, [] { return StringUtils::trunkUnicode(*F, kMaxRecord).toUtf8(); },
+  return {tag,
+          0,
+          F,
+          0,
+          [] { return StringUtils::trunkUnicode(*F, kMaxRecord).toUtf8(); },
           [](const QByteArray& v) { *F = Rule(utf8(v)); }};
 }
 
 // The first `Count` elements of a window position, signed 16 bits each.
 template <Position* F, std::size_t Count>
 constexpr SettingsRecord Place(std::uint16_t tag, std::uint16_t olderTag = 0) {
-  return {tag, olderTag, F, qsizetype(2 * Count),
+  return {tag,
+          olderTag,
+          F,
+          qsizetype(2 * Count),
           [] { return bytesOf([](BinaryWriteStream& w) { WriteXY(w, *F, Count); }); },
           [](const QByteArray& v) {
             BinaryReadStream r(v);
@@ -363,18 +383,13 @@ void readOlderTail(BinaryReadStream& r) {
   if (r.AtEnd()) return;
   chatLogEmoticons = r.ReadBoolean();
   switch (r.Remaining()) {
-    case 6:
-      useWebPForProps = r.ReadBoolean();
-      [[fallthrough]];
+    case 6: useWebPForProps = r.ReadBoolean(); [[fallthrough]];
     case 5:
       ReadXY(r, EmojiPickerXY, 2);
       EmojiPickerVisible = r.ReadBoolean();
       break;
-    case 1:
-      useWebPForProps = r.ReadBoolean();
-      break;
-    default:
-      break;
+    case 1: useWebPForProps = r.ReadBoolean(); break;
+    default: break;
   }
 }
 

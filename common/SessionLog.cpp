@@ -111,9 +111,7 @@ void SessionLogOpen() {
       endsMidLine = existing.seek(existing.size() - 1) && existing.read(1) != "\n";
 
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append,
-                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-      return;
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return;
     file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     const qint64 before = file->size();
@@ -133,8 +131,7 @@ void SessionLogOpen() {
 void SessionLogCloseClean() {
   if (!mSessionLog) return;
   try {
-    const QByteArray record =
-        (kCleanEndRecord + NowForRecord() + QStringLiteral(" ==\n")).toUtf8();
+    const QByteArray record = (kCleanEndRecord + NowForRecord() + QStringLiteral(" ==\n")).toUtf8();
     mSessionLog->write(record);
     mSessionLog->flush();
     mSessionLog->close();

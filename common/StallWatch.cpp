@@ -56,8 +56,7 @@ void StallTick() {
   if (const auto& host = CurrentDiagnosticsHost(); host.stallReport) host.stallReport(stall);
   if (stall >= kStallLoggedMs)
     DebugLogCat(DebugCat::UI,
-                QStringLiteral("[STALL] main thread was blocked for ") + QString::number(stall) +
-                    QStringLiteral(" ms"),
+                QStringLiteral("[STALL] main thread was blocked for ") + QString::number(stall) + QStringLiteral(" ms"),
                 QColor(0xCC, 0x00, 0x00));
 }
 

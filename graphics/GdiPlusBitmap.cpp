@@ -5,8 +5,8 @@
 
 using namespace GdiPlusFlat;
 
-GdiPlusBitmap::GdiPlusBitmap(std::int64_t width, std::int64_t height, std::int64_t stride,
-                             GdiPlus::PixelFormat format, void* scan0) {
+GdiPlusBitmap::GdiPlusBitmap(std::int64_t width, std::int64_t height, std::int64_t stride, GdiPlus::PixelFormat format,
+                             void* scan0) {
   if (!IsGdiPlusSupported()) {
     record(kUnsupported);
     return;

@@ -77,8 +77,8 @@ GdiPlus::Status GdiPlusBrush::setBlend(const BlendWriter& function, const std::v
                      static_cast<const float*>(positionBlock.data()), i32(count)));
 }
 
-GdiPlus::Status GdiPlusBrush::getPresetBlend(const PresetBlendReader& function, ColorArray& colors, std::vector<float>& positions,
-                                             std::int64_t count) {
+GdiPlus::Status GdiPlusBrush::getPresetBlend(const PresetBlendReader& function, ColorArray& colors,
+                                             std::vector<float>& positions, std::int64_t count) {
   if (!IsGdiPlusSupported()) return record(kUnsupported);
   if (count < 0) return record(kInvalidParameter);
   std::vector<std::uint32_t> colorBlock(static_cast<std::size_t>(count));

@@ -22,8 +22,7 @@ GdiPlusLinearGradientBrush::GdiPlusLinearGradientBrush(const GdiPlusPoint* start
     record(kInvalidParameter);
     return;
   }
-  create(GdipCreateLineBrushI, addressOf(start), addressOf(end), startColor->GetValue(), endColor->GetValue(),
-         kTile);
+  create(GdipCreateLineBrushI, addressOf(start), addressOf(end), startColor->GetValue(), endColor->GetValue(), kTile);
 }
 
 GdiPlusLinearGradientBrush::GdiPlusLinearGradientBrush(const GdiPlusPointF* start, const GdiPlusPointF* end,
@@ -38,14 +37,12 @@ GdiPlusLinearGradientBrush::GdiPlusLinearGradientBrush(const GdiPlusPointF* star
 }
 
 GdiPlusLinearGradientBrush::GdiPlusLinearGradientBrush(const GdiPlusRect* rect, const GdiPlusColor* startColor,
-                                                       const GdiPlusColor* endColor,
-                                                       GdiPlus::LinearGradientMode mode) {
+                                                       const GdiPlusColor* endColor, GdiPlus::LinearGradientMode mode) {
   if (!rect || !startColor || !endColor) {
     record(kInvalidParameter);
     return;
   }
-  create(GdipCreateLineBrushFromRectI, addressOf(rect), startColor->GetValue(), endColor->GetValue(), i32(mode),
-         kTile);
+  create(GdipCreateLineBrushFromRectI, addressOf(rect), startColor->GetValue(), endColor->GetValue(), i32(mode), kTile);
 }
 
 GdiPlusLinearGradientBrush::GdiPlusLinearGradientBrush(const GdiPlusRect* rect, const GdiPlusColor* startColor,
@@ -55,19 +52,17 @@ GdiPlusLinearGradientBrush::GdiPlusLinearGradientBrush(const GdiPlusRect* rect, 
     record(kInvalidParameter);
     return;
   }
-  create(GdipCreateLineBrushFromRectWithAngleI, addressOf(rect), startColor->GetValue(), endColor->GetValue(),
-         angle, i32(isAngleScalable ? 1 : 0), kTile);
+  create(GdipCreateLineBrushFromRectWithAngleI, addressOf(rect), startColor->GetValue(), endColor->GetValue(), angle,
+         i32(isAngleScalable ? 1 : 0), kTile);
 }
 
 GdiPlusLinearGradientBrush::GdiPlusLinearGradientBrush(const GdiPlusRectF* rect, const GdiPlusColor* startColor,
-                                                       const GdiPlusColor* endColor,
-                                                       GdiPlus::LinearGradientMode mode) {
+                                                       const GdiPlusColor* endColor, GdiPlus::LinearGradientMode mode) {
   if (!rect || !startColor || !endColor) {
     record(kInvalidParameter);
     return;
   }
-  create(GdipCreateLineBrushFromRect, addressOf(rect), startColor->GetValue(), endColor->GetValue(), i32(mode),
-         kTile);
+  create(GdipCreateLineBrushFromRect, addressOf(rect), startColor->GetValue(), endColor->GetValue(), i32(mode), kTile);
 }
 
 GdiPlusLinearGradientBrush::GdiPlusLinearGradientBrush(const GdiPlusRectF* rect, const GdiPlusColor* startColor,
@@ -86,17 +81,11 @@ GdiPlus::Status GdiPlusLinearGradientBrush::GetBlend(std::vector<float>& factors
   return getBlend(GdipGetLineBlend, factors, positions, count);
 }
 
-std::int64_t GdiPlusLinearGradientBrush::GetBlendCount() {
-  return readInt32(GdipGetLineBlendCount);
-}
+std::int64_t GdiPlusLinearGradientBrush::GetBlendCount() { return readInt32(GdipGetLineBlendCount); }
 
-bool GdiPlusLinearGradientBrush::GetGammaCorrection() {
-  return readInt32(GdipGetLineGammaCorrection) != 0;
-}
+bool GdiPlusLinearGradientBrush::GetGammaCorrection() { return readInt32(GdipGetLineGammaCorrection) != 0; }
 
-std::int64_t GdiPlusLinearGradientBrush::GetInterpolationColorCount() {
-  return readInt32(GdipGetLinePresetBlendCount);
-}
+std::int64_t GdiPlusLinearGradientBrush::GetInterpolationColorCount() { return readInt32(GdipGetLinePresetBlendCount); }
 
 GdiPlus::Status GdiPlusLinearGradientBrush::GetInterpolationColors(ColorArray& colors, std::vector<float>& positions,
                                                                    std::int64_t count) {
@@ -130,8 +119,7 @@ GdiPlus::WrapMode GdiPlusLinearGradientBrush::GetWrapMode() {
   return static_cast<GdiPlus::WrapMode>(readInt32(GdipGetLineWrapMode));
 }
 
-GdiPlus::Status GdiPlusLinearGradientBrush::MultiplyTransform(const GdiPlusMatrix* matrix,
-                                                              GdiPlus::MatrixOrder order) {
+GdiPlus::Status GdiPlusLinearGradientBrush::MultiplyTransform(const GdiPlusMatrix* matrix, GdiPlus::MatrixOrder order) {
   return matrixCall(GdipMultiplyLineTransform, matrix, i32(order));
 }
 GdiPlus::Status GdiPlusLinearGradientBrush::ResetTransform() { return call(GdipResetLineTransform); }

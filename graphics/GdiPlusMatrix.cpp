@@ -168,8 +168,7 @@ GdiPlus::Status GdiPlusMatrix::RotateAt(float newAngle, const GdiPlusPointF* cen
   if (!centre) throwNil("rotation centre");
   record(Flat(GdipTranslateMatrix, native(mHandle), sign * centre->X(), sign * centre->Y(), order32(order)));
   record(Flat(GdipRotateMatrix, native(mHandle), newAngle, order32(order)));
-  return record(
-      Flat(GdipTranslateMatrix, native(mHandle), -sign * centre->X(), -sign * centre->Y(), order32(order)));
+  return record(Flat(GdipTranslateMatrix, native(mHandle), -sign * centre->X(), -sign * centre->Y(), order32(order)));
 }
 
 GdiPlus::Status GdiPlusMatrix::Scale(float sx, float sy, GdiPlus::MatrixOrder order) {
@@ -218,10 +217,12 @@ GdiPlus::Status GdiPlusMatrix::transform(const Export<FlatStatus(Native, void*, 
 GdiPlus::Status GdiPlusMatrix::TransformPoints(std::vector<std::shared_ptr<GdiPlusPoint>>* points, std::int64_t count) {
   return transform(GdipTransformMatrixPointsI, points, count);
 }
-GdiPlus::Status GdiPlusMatrix::TransformPoints(std::vector<std::shared_ptr<GdiPlusPointF>>* points, std::int64_t count) {
+GdiPlus::Status GdiPlusMatrix::TransformPoints(std::vector<std::shared_ptr<GdiPlusPointF>>* points,
+                                               std::int64_t count) {
   return transform(GdipTransformMatrixPoints, points, count);
 }
-GdiPlus::Status GdiPlusMatrix::TransformVectors(std::vector<std::shared_ptr<GdiPlusPoint>>* points, std::int64_t count) {
+GdiPlus::Status GdiPlusMatrix::TransformVectors(std::vector<std::shared_ptr<GdiPlusPoint>>* points,
+                                                std::int64_t count) {
   return transform(GdipVectorTransformMatrixPointsI, points, count);
 }
 GdiPlus::Status GdiPlusMatrix::TransformVectors(std::vector<std::shared_ptr<GdiPlusPointF>>* points,

@@ -99,9 +99,7 @@ GdiPlus::Status GdiPlusPathGradientBrush::GetFocusScales(float& xScale, float& y
   return call(GdipGetPathGradientFocusScales, &xScale, &yScale);
 }
 
-bool GdiPlusPathGradientBrush::GetGammaCorrection() {
-  return readInt32(GdipGetPathGradientGammaCorrection) != 0;
-}
+bool GdiPlusPathGradientBrush::GetGammaCorrection() { return readInt32(GdipGetPathGradientGammaCorrection) != 0; }
 
 GdiPlus::Status GdiPlusPathGradientBrush::GetGraphicsPath(std::shared_ptr<GdiPlusGraphicsPath>& path) {
   if (path) return call(GdipGetPathGradientPath, native(path->Handle()));
@@ -234,12 +232,13 @@ GdiPlus::Status GdiPlusPathGradientBrush::setSurround(std::int64_t n, F argbAt, 
 }
 
 GdiPlus::Status GdiPlusPathGradientBrush::SetSurroundColors(const ColorArray& colors, std::int64_t& count) {
-  return setSurround(count, [&](std::int64_t i) { return objectAt(colors, i).GetValue(); }, &count);
+  return setSurround(
+      count, [&](std::int64_t i) { return objectAt(colors, i).GetValue(); }, &count);
 }
 
 GdiPlus::Status GdiPlusPathGradientBrush::SetSurroundColors(const std::vector<std::int64_t>& colors) {
-  return setSurround(static_cast<std::int64_t>(colors.size()),
-                     [&](std::int64_t i) { return low32(colors[std::size_t(i)]); }, nullptr);
+  return setSurround(
+      static_cast<std::int64_t>(colors.size()), [&](std::int64_t i) { return low32(colors[std::size_t(i)]); }, nullptr);
 }
 
 GdiPlus::Status GdiPlusPathGradientBrush::SetTransform(const GdiPlusMatrix* matrix) {

@@ -17,7 +17,6 @@ class GdiPlusRectF;
 
 class GdiPlusPathGradientBrush final : public GdiPlusBrush {
  public:
-
   GdiPlusPathGradientBrush() = default;
   // Over the path's figure; missing: 2.
   explicit GdiPlusPathGradientBrush(const GdiPlusGraphicsPath* path);

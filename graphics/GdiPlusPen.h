@@ -87,8 +87,8 @@ class GdiPlusPen final : public GdiPlusBase {
   template <typename F, typename... A>
   GdiPlus::Status call(const Export<F>& function, A... args);
   GdiPlus::Status getCap(const Reader<Native>& function, GdiPlusCustomLineCap* cap);
-  GdiPlus::Status getArray(const Export<FlatStatus(Native, float*, std::int32_t)>& function,
-                           std::vector<float>* values, std::int64_t count);
+  GdiPlus::Status getArray(const Export<FlatStatus(Native, float*, std::int32_t)>& function, std::vector<float>* values,
+                           std::int64_t count);
   GdiPlus::Status setArray(const Export<FlatStatus(Native, const float*, std::int32_t)>& function,
                            const std::vector<float>* values, std::int64_t count);
 

@@ -71,8 +71,7 @@ GdiPlusTextureBrush::GdiPlusTextureBrush(const GdiPlusImage* image, GdiPlus::Wra
     record(kInvalidParameter);
     return;
   }
-  create(GdipCreateTexture2I, native(image->Handle()), i32(wrapMode), low32(x), low32(y), low32(width),
-         low32(height));
+  create(GdipCreateTexture2I, native(image->Handle()), i32(wrapMode), low32(x), low32(y), low32(width), low32(height));
 }
 
 GdiPlusTextureBrush::GdiPlusTextureBrush(const GdiPlusImage* image, GdiPlus::WrapMode wrapMode, float x, float y,

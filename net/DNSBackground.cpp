@@ -10,8 +10,8 @@
 
 #include <QColor>
 #include <QProcess>
-#include <QTimer>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 #include <typeinfo>
@@ -20,9 +20,7 @@ namespace DNS {
 
 namespace {
 
-void logNet(const QString& text) {
-  Globals::DebugLogCat(Globals::DebugCat::NET, text, QColor(0x00, 0xFF, 0x00));
-}
+void logNet(const QString& text) { Globals::DebugLogCat(Globals::DebugCat::NET, text, QColor(0x00, 0xFF, 0x00)); }
 
 }  // namespace
 
@@ -37,8 +35,8 @@ void ResolveAsync(const QString& name, TCPDNSSocket* socket, qint64 tag, qint64 
   }
   const QString key = NameKey(name);
   std::vector<LookupWaiter>& waiters = Lookups().mJobWaiters[key];
-  const auto it = std::find_if(waiters.begin(), waiters.end(),
-                               [socket](const LookupWaiter& w) { return w.socket == socket; });
+  const auto it =
+      std::find_if(waiters.begin(), waiters.end(), [socket](const LookupWaiter& w) { return w.socket == socket; });
   if (it != waiters.end()) {
     it->tag = tag;
     it->ticket = ticket;
@@ -127,8 +125,7 @@ QString DigFallbackAfterFailure(const QString& name) {
   Lookups().mDigIPs.insert(key, address);
   Lookups().mDigUntil.insert(key, Clock::Microseconds() + kDigFallbackValidUs);
   logNet(QStringLiteral("dns: ") + name +
-         QStringLiteral(" did not resolve; going on with the last address that worked this session, ") +
-         address);
+         QStringLiteral(" did not resolve; going on with the last address that worked this session, ") + address);
   return address;
 }
 

@@ -52,10 +52,10 @@ inline constexpr int kLookupPollMs = 50;
 // and until when it counts; nothing answers from them.
 struct LookupTables {
   std::optional<QHash<QString, QProcess*>> mJobs;
-  QHash<QProcess*, QString> mJobHost;  // job -> name as asked
-  QHash<QString, QByteArray> mJobOut;  // output read from the job, capped
-  QHash<QString, qint64> mJobStage;    // 1 or 2
-  QHash<QString, double> mJobStarted;  // Clock microseconds
+  QHash<QProcess*, QString> mJobHost;                     // job -> name as asked
+  QHash<QString, QByteArray> mJobOut;                     // output read from the job, capped
+  QHash<QString, qint64> mJobStage;                       // 1 or 2
+  QHash<QString, double> mJobStarted;                     // Clock microseconds
   QHash<QString, std::vector<LookupWaiter>> mJobWaiters;  // in asking order
   // Runs every kLookupPollMs while any job runs.
   QPointer<QTimer> mPollTimer;

@@ -69,11 +69,11 @@ void StartLookupShell(const QString& name, qint64 stage) {
   Lookups().mPollTimer->start();
 
   if (stage == 1)
-    job->start(DigProgram, {QStringLiteral("+short"), QStringLiteral("+time=3"), QStringLiteral("+tries=1"),
-                            name, QStringLiteral("A")});
+    job->start(DigProgram, {QStringLiteral("+short"), QStringLiteral("+time=3"), QStringLiteral("+tries=1"), name,
+                            QStringLiteral("A")});
   else
-    job->start(HostProgram, {QStringLiteral("-W"), QStringLiteral("3"), QStringLiteral("-t"), QStringLiteral("A"),
-                             name});
+    job->start(HostProgram,
+               {QStringLiteral("-W"), QStringLiteral("3"), QStringLiteral("-t"), QStringLiteral("A"), name});
 }
 
 void LookupShellData(QProcess* job) {

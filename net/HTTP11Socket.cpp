@@ -148,38 +148,44 @@ void HTTP11Socket::NoteReadDepth(const QString& handler) {
 
 void HTTP11Socket::Event_DataAvailable() {
   if (mRunning) mIdleTimer->start(PlainTimeoutMs);
-  guarded(QStringLiteral("DataAvailable"), [this] { _readData(); }, [this] {
-    if (mReadDepthAborting) return;
-    HTTPLog::red(QStringLiteral("http: DataAvailable went past depth ") + QString::number(DepthLimit) +
-                 QStringLiteral(", aborting the download instead of blowing the stack: ") +
-                 HTTPLog::safeUrl(processingURL));
-    mReadDepthAborting = true;
-    struct Clear {
-      ~Clear() { mReadDepthAborting = false; }
-    } clear;
-    _doError(3);
-  });
+  guarded(
+      QStringLiteral("DataAvailable"), [this] { _readData(); },
+      [this] {
+        if (mReadDepthAborting) return;
+        HTTPLog::red(QStringLiteral("http: DataAvailable went past depth ") + QString::number(DepthLimit) +
+                     QStringLiteral(", aborting the download instead of blowing the stack: ") +
+                     HTTPLog::safeUrl(processingURL));
+        mReadDepthAborting = true;
+        struct Clear {
+          ~Clear() { mReadDepthAborting = false; }
+        } clear;
+        _doError(3);
+      });
 }
 
 void HTTP11Socket::Event_Error(qint64 code) {
-  guarded(QStringLiteral("Error"), [this, code] { HandleSocketError(code); }, [this, code] {
-    HTTPLog::red(QStringLiteral("http: Error went past depth ") + QString::number(DepthLimit) +
-                 QStringLiteral(", not going deeper: ") + HTTPLog::safeUrl(processingURL));
-    // Dropping the error would leave the request without an end: it is
-    // handled again once the stack has unwound.
-    const quint64 epoch = mEpoch;
-    QTimer::singleShot(0, this, [this, code, epoch] {
-      if (epoch == mEpoch) Event_Error(code);
-    });
-  });
+  guarded(
+      QStringLiteral("Error"), [this, code] { HandleSocketError(code); },
+      [this, code] {
+        HTTPLog::red(QStringLiteral("http: Error went past depth ") + QString::number(DepthLimit) +
+                     QStringLiteral(", not going deeper: ") + HTTPLog::safeUrl(processingURL));
+        // Dropping the error would leave the request without an end: it is
+        // handled again once the stack has unwound.
+        const quint64 epoch = mEpoch;
+        QTimer::singleShot(0, this, [this, code, epoch] {
+          if (epoch == mEpoch) Event_Error(code);
+        });
+      });
 }
 
 void HTTP11Socket::Event_SendProgress(qint64 sent, qint64 remaining) {
   if (mRunning) mIdleTimer->start(PlainTimeoutMs);
-  guarded(QStringLiteral("SendProgress"), [this, sent, remaining] { uploadProgress(sent, remaining); }, [this] {
-    HTTPLog::red(QStringLiteral("http: SendProgress went past depth ") + QString::number(DepthLimit) +
-                 QStringLiteral(", not going deeper: ") + HTTPLog::safeUrl(processingURL));
-  });
+  guarded(
+      QStringLiteral("SendProgress"), [this, sent, remaining] { uploadProgress(sent, remaining); },
+      [this] {
+        HTTPLog::red(QStringLiteral("http: SendProgress went past depth ") + QString::number(DepthLimit) +
+                     QStringLiteral(", not going deeper: ") + HTTPLog::safeUrl(processingURL));
+      });
 }
 
 // ---- Holds -------------------------------------------------------------------------
@@ -219,7 +225,8 @@ void HTTP11Socket::HoldWhileInFlight(bool hold) {
     // or abandoned) are let go here.
     for (size_t n = sInFlight.size(); n-- > 0;) {
       HTTP11Socket* s = sInFlight[n].socket;
-      if (s && s != this && s->mDispatching == 0 && !s->mAwaitingCredentials && (s->mResponseTerminated || !s->mRunning))
+      if (s && s != this && s->mDispatching == 0 && !s->mAwaitingCredentials &&
+          (s->mResponseTerminated || !s->mRunning))
         s->HoldWhileInFlight(false);
     }
     if (mHeld) return;

@@ -128,28 +128,50 @@ class HTTP11Socket : public TCPDNSSocket,
   // ---- Events for subclasses; each does nothing unless overridden -----------
 
   virtual void Authorization(const QString& url, const std::optional<FolderItem>& file, bool canceled) {
-    Q_UNUSED(url); Q_UNUSED(file); Q_UNUSED(canceled);
+    Q_UNUSED(url);
+    Q_UNUSED(file);
+    Q_UNUSED(canceled);
   }
   virtual void Authorizing(const QString& url, const std::optional<FolderItem>& file, const Dictionary& headers) {
-    Q_UNUSED(url); Q_UNUSED(file); Q_UNUSED(headers);
+    Q_UNUSED(url);
+    Q_UNUSED(file);
+    Q_UNUSED(headers);
   }
   virtual void Connected() {}
   virtual void DataReceived(const QByteArray& data) { Q_UNUSED(data); }
   virtual void DownloadComplete(const QString& url, qint64 status, const Dictionary& headers, const FolderItem& file) {
-    Q_UNUSED(url); Q_UNUSED(status); Q_UNUSED(headers); Q_UNUSED(file);
+    Q_UNUSED(url);
+    Q_UNUSED(status);
+    Q_UNUSED(headers);
+    Q_UNUSED(file);
   }
   virtual void Error(qint64 code) { Q_UNUSED(code); }
-  virtual void HeadersReceived(const Dictionary& headers, qint64 status) { Q_UNUSED(headers); Q_UNUSED(status); }
+  virtual void HeadersReceived(const Dictionary& headers, qint64 status) {
+    Q_UNUSED(headers);
+    Q_UNUSED(status);
+  }
   // The body's bytes, unconverted, with the text encoding chosen for them.
   virtual void PageReceived(const QString& url, qint64 status, const Dictionary& headers, const QByteArray& content,
                             const TextEncoding& encoding) {
-    Q_UNUSED(url); Q_UNUSED(status); Q_UNUSED(headers); Q_UNUSED(content); Q_UNUSED(encoding);
+    Q_UNUSED(url);
+    Q_UNUSED(status);
+    Q_UNUSED(headers);
+    Q_UNUSED(content);
+    Q_UNUSED(encoding);
   }
-  virtual void PostProgress(qint64 sent, quint64 left) { Q_UNUSED(sent); Q_UNUSED(left); }
+  virtual void PostProgress(qint64 sent, quint64 left) {
+    Q_UNUSED(sent);
+    Q_UNUSED(left);
+  }
   virtual void ReceiveProgress(quint64 received, quint64 total, const QByteArray& data) {
-    Q_UNUSED(received); Q_UNUSED(total); Q_UNUSED(data);
+    Q_UNUSED(received);
+    Q_UNUSED(total);
+    Q_UNUSED(data);
   }
-  virtual void SendProgress(qint64 sent, qint64 left) { Q_UNUSED(sent); Q_UNUSED(left); }
+  virtual void SendProgress(qint64 sent, qint64 left) {
+    Q_UNUSED(sent);
+    Q_UNUSED(left);
+  }
 
   // ---- Handlers of the connection's notifications ----------------------------
 
@@ -313,16 +335,16 @@ class HTTP11Socket : public TCPDNSSocket,
   std::vector<qint64> mPartSizes;  // counted when the length was computed
   // Chunked body: bytes of the current chunk still to read, or a state.
   qint64 mChunkLeft = -1;
-  bool mHasLength = false;                     // "Content-Length" was given
-  bool mRunning = false;                       // a socket-path request runs
-  bool mHeld = false;                          // in sInFlight
-  bool mSecureHeld = false;                    // in sSecureHeld
-  bool mSecurePending = false;                 // resolving before the send
-  bool mAwaitingCredentials = false;           // the credentials prompt is open
-  QList<QByteArray> mStoredDefaults;           // header names the defaults set
-  QTimer* mIdleTimer = nullptr;                // PlainTimeoutMs without a byte
-  QTimer* mTotalTimer = nullptr;               // PlainTotalTimeoutMs for the request
+  bool mHasLength = false;            // "Content-Length" was given
+  bool mRunning = false;              // a socket-path request runs
+  bool mHeld = false;                 // in sInFlight
+  bool mSecureHeld = false;           // in sSecureHeld
+  bool mSecurePending = false;        // resolving before the send
+  bool mAwaitingCredentials = false;  // the credentials prompt is open
+  QList<QByteArray> mStoredDefaults;  // header names the defaults set
+  QTimer* mIdleTimer = nullptr;       // PlainTimeoutMs without a byte
+  QTimer* mTotalTimer = nullptr;      // PlainTotalTimeoutMs for the request
   qint64 mSecureFed = 0;
   QString mSecureEncoding;
-  quint64 mEpoch = 0;                          // bumped by every ShutDown
+  quint64 mEpoch = 0;  // bumped by every ShutDown
 };

@@ -48,8 +48,10 @@ void HTTP11Socket::SetPostContent(const QByteArray& content, const QString& cont
 }
 
 void HTTP11Socket::SetRequestHeader(const QString& name, const QString& value) {
-  if (name.isEmpty() || !WebFetch::isSafeHeaderText(name) || !WebFetch::isSafeHeaderText(value) || name.contains(u':')) {
-    HTTPLog::green(QStringLiteral("http: refused a request header with a line break: ") + name.left(40).toHtmlEscaped());
+  if (name.isEmpty() || !WebFetch::isSafeHeaderText(name) || !WebFetch::isSafeHeaderText(value) ||
+      name.contains(u':')) {
+    HTTPLog::green(QStringLiteral("http: refused a request header with a line break: ") +
+                   name.left(40).toHtmlEscaped());
     return;
   }
   requestHeaders.setValue(name.toUtf8(), value);
@@ -58,9 +60,9 @@ void HTTP11Socket::SetRequestHeader(const QString& name, const QString& value) {
 
 bool HTTP11Socket::_parseURL(const QString& url) {
   processingURL = url;
-  static const QRegularExpression pattern(QStringLiteral("^http(s)?://([\\w\\.-]+)\\s*(:(\\d+))?(/.*)?$"),
-                                          QRegularExpression::CaseInsensitiveOption |
-                                              QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression pattern(
+      QStringLiteral("^http(s)?://([\\w\\.-]+)\\s*(:(\\d+))?(/.*)?$"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   const auto m = pattern.match(url.trimmed());
   if (!m.hasMatch()) return false;
   Secure = m.captured(1).compare(QLatin1String("s"), Qt::CaseInsensitive) == 0;
@@ -143,7 +145,8 @@ void HTTP11Socket::storeDefaultHeader(const QByteArray& name, const QString& val
 
 QByteArray HTTP11Socket::_generateRequestHeaders() {
   dropStaleDefaults();
-  requestHeaders.setValue("Host", httpPort != defaultPort ? hostAddress + u':' + QString::number(httpPort) : hostAddress);
+  requestHeaders.setValue("Host",
+                          httpPort != defaultPort ? hostAddress + u':' + QString::number(httpPort) : hostAddress);
   if (!requestHeaders.HasKey("Connection")) requestHeaders.setValue("Connection", QStringLiteral("close"));
   // Only a coding whose inflation is held to the page cap is offered.
   requestHeaders.setValue("Accept-Encoding", QStringLiteral("deflate"));
@@ -159,7 +162,8 @@ QByteArray HTTP11Socket::_generateRequestHeaders() {
     storeDefaultHeader("Content-Length", QString::number(postContent.size()));
   }
   if (!postPartName.empty()) {
-    storeDefaultHeader("Content-Type", QStringLiteral("multipart/form-data; charset=UTF-8; boundary=") + _generateBoundary());
+    storeDefaultHeader("Content-Type",
+                       QStringLiteral("multipart/form-data; charset=UTF-8; boundary=") + _generateBoundary());
     totalLength = _calculateMultiPartLength();
     bytesLeftSend = totalLength;
     storeDefaultHeader("Content-Length", QString::number(totalLength));

@@ -177,7 +177,8 @@ void HTTP11Socket::parseContentType() {
 }
 
 void HTTP11Socket::parseFileName() {
-  static const QRegularExpression disposition = caseless("((.*);)?[ \\t]*((filename|name)[ \\t]*=[ \\t]*\"?(.*[^\"])\"?)?");
+  static const QRegularExpression disposition =
+      caseless("((.*);)?[ \\t]*((filename|name)[ \\t]*=[ \\t]*\"?(.*[^\"])\"?)?");
   const auto m = disposition.match(header(*pageHeaders, "Content-Disposition"));
   if (m.hasCaptured(5)) filename = m.captured(5).trimmed();
   if (filename.isEmpty()) {

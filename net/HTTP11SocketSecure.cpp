@@ -70,13 +70,13 @@ void HTTP11Socket::secureSend(const QHostAddress& address) {
   // The request names the checked address, so the framework cannot resolve
   // the host again elsewhere; the server still sees its own name, and the
   // certificate is verified against it.
-  const QString host = address.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + address.toString() + u']'
-                                                                            : address.toString();
+  const QString host =
+      address.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + address.toString() + u']' : address.toString();
   const QString target = path.section(u'#', 0, 0);
   // Plain http stands in for TLS only towards a test fixture's address.
   const QString scheme = AddressPolicy::isTestAllowed(address) ? sSecureScheme : QStringLiteral("https");
-  QNetworkRequest request(QUrl::fromEncoded((scheme + QStringLiteral("://") + host + u':' +
-                                             QString::number(httpPort) + target).toUtf8()));
+  QNetworkRequest request(
+      QUrl::fromEncoded((scheme + QStringLiteral("://") + host + u':' + QString::number(httpPort) + target).toUtf8()));
   request.setPeerVerifyName(hostAddress);
   const QList<QByteArray> names = requestHeaders.Keys();
   const QVariantList values = requestHeaders.Values();
@@ -84,7 +84,8 @@ void HTTP11Socket::secureSend(const QHostAddress& address) {
     const QString value = values.at(i).toString();
     if (!skippedOnConnection(names.at(i)) && !value.isEmpty()) request.setRawHeader(names.at(i), value.toUtf8());
   }
-  request.setRawHeader("Host", (httpPort != defaultPort ? hostAddress + u':' + QString::number(httpPort) : hostAddress).toUtf8());
+  request.setRawHeader(
+      "Host", (httpPort != defaultPort ? hostAddress + u':' + QString::number(httpPort) : hostAddress).toUtf8());
   // Compressed bodies come as sent and are inflated here, under this
   // client's own size cap.
   request.setRawHeader("Accept-Encoding", "gzip");
@@ -103,14 +104,16 @@ void HTTP11Socket::secureSend(const QHostAddress& address) {
   request.setTransferTimeout(SecureTimeoutMs);
   QNetworkReply* conn = nullptr;
   if (!postContent.isEmpty() || !postContentType.isEmpty()) {
-    request.setHeader(QNetworkRequest::ContentTypeHeader,
-                      postContentType.isEmpty() ? QStringLiteral("application/x-www-form-urlencoded") : postContentType);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, postContentType.isEmpty()
+                                                              ? QStringLiteral("application/x-www-form-urlencoded")
+                                                              : postContentType);
     conn = WebFetch::manager()->sendCustomRequest(request, method.toUtf8(), postContent);
   } else {
     conn = WebFetch::manager()->sendCustomRequest(request, method.toUtf8());
   }
   mSecureConn = conn;
-  connect(conn, &QNetworkReply::metaDataChanged, this, [this, conn] { secureEvent(conn, [&] { SecureOnHeaders(conn); }); });
+  connect(conn, &QNetworkReply::metaDataChanged, this,
+          [this, conn] { secureEvent(conn, [&] { SecureOnHeaders(conn); }); });
   connect(conn, &QIODevice::readyRead, this, [this, conn] { secureEvent(conn, [&] { SecureOnProgress(conn); }); });
   connect(conn, &QNetworkReply::finished, this, [this, conn] {
     const bool answered = conn->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();

@@ -62,8 +62,8 @@ class POSIXSocket : public LiveCounter<POSIXSocket> {
   qint64 mCloseCount = 0;  // Close calls made on this socket
   bool mConnectStarted = false;
   qint64 mLastError = 0;
-  QByteArray mRecvBuffer;  // received, not yet read
-  QByteArray mSendBuffer;  // written, not yet sent
+  QByteArray mRecvBuffer;         // received, not yet read
+  QByteArray mSendBuffer;         // written, not yet sent
   std::unique_ptr<QTimer> mPump;  // 5 ms, created off
 
  private:

@@ -17,19 +17,20 @@
 
 namespace {
 
-void logFailure(const QString& text) {
-  Globals::DebugLogCat(Globals::DebugCat::NET, text, QColor(0xCC, 0x66, 0x00));
-}
+void logFailure(const QString& text) { Globals::DebugLogCat(Globals::DebugCat::NET, text, QColor(0xCC, 0x66, 0x00)); }
 
 // Replies whose error only restates an HTTP status: the response arrived
 // whole and is a page like any other.
 bool isStatusError(QNetworkReply::NetworkError e) {
-  return e == QNetworkReply::NoError || (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError) ||
+  return e == QNetworkReply::NoError ||
+         (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError) ||
          (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError) ||
          e == QNetworkReply::ProtocolInvalidOperationError || e == QNetworkReply::ProxyAuthenticationRequiredError;
 }
 
-bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+bool isRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 // Framework messages may quote the URL; its query stays out of the logs.
 QString withoutQuery(QString message, const QUrl& url) {
@@ -119,7 +120,7 @@ void URLRequestSocket::startHop(const QUrl& url) {
       return;
     }
     const QString why = c.verdict == WebFetch::Verdict::NotFound ? QStringLiteral("host not found")
-                                                                : QStringLiteral("address not allowed");
+                                                                 : QStringLiteral("address not allowed");
     if (*answeredAtOnce) {
       logFailure(QStringLiteral("[url] Send threw for ") + WebFetch::forLog(url) + QStringLiteral(": ") + why);
       FailLater();
@@ -196,7 +197,9 @@ bool URLRequestSocket::followRedirect(QNetworkReply* reply, int status) {
     HandleError(QStringLiteral("too many redirects"));
     return true;
   }
-  const auto isHttps = [](const QUrl& u) { return u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0; };
+  const auto isHttps = [](const QUrl& u) {
+    return u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+  };
   if (isHttps(mUrl) && !isHttps(target)) {
     HandleError(QStringLiteral("redirect from https to ") + WebFetch::forLog(target) + QStringLiteral(" refused"));
     return true;

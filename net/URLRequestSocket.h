@@ -93,10 +93,10 @@ class URLRequestSocket : public QObject, public std::enable_shared_from_this<URL
   QPointer<QNetworkReply> mConn;
   QTimer* mFailTimer = nullptr;
 
-  bool mStarted = false;   // a request was begun; the object sends no other
-  bool mBound = false;     // between the start and Cleanup
+  bool mStarted = false;  // a request was begun; the object sends no other
+  bool mBound = false;    // between the start and Cleanup
   QByteArray mMethod;
-  QUrl mUrl;               // the current hop, as named (not pinned)
+  QUrl mUrl;  // the current hop, as named (not pinned)
   int mHops = 0;
   // Held while the request runs, when the object is owned by a shared_ptr.
   std::shared_ptr<URLRequestSocket> mSelf;

@@ -16,81 +16,81 @@ enum class MessageDirection : quint8 { ToServer, FromServer, Both };
 // Four letters read big-endian, the way every code and four-letter field
 // value (asset types, record tags, blow-through sub-codes) is made.
 [[nodiscard]] constexpr quint32 FourLetterCode(const char (&letters)[5]) {
-  return quint32(quint8(letters[0])) << 24 | quint32(quint8(letters[1])) << 16 |
-         quint32(quint8(letters[2])) << 8 | quint32(quint8(letters[3]));
+  return quint32(quint8(letters[0])) << 24 | quint32(quint8(letters[1])) << 16 | quint32(quint8(letters[2])) << 8 |
+         quint32(quint8(letters[3]));
 }
 
 // X(name, letters, direction, secret). `secret`: the body carries a password
 // or identity words and never reaches the packet log.
-#define QH_VIVIVU_MESSAGES(X)                                                                         \
-  /* Chat and signals */                                                                              \
-  X(Talk, "talk", Both, false)                                                                        \
-  X(EncipheredTalk, "xtlk", Both, false)                                                              \
-  X(EncipheredWhisper, "xwis", Both, false)                                                           \
-  X(Whisper, "whis", FromServer, false)                                                               \
-  X(GlobalMessage, "gmsg", ToServer, false)                                                           \
-  X(RoomMessage, "rmsg", ToServer, false)                                                             \
-  X(OperatorsMessage, "smsg", ToServer, false)                                                        \
-  X(ScriptSignal, "ipts", Both, false)                                                                \
-  X(Json, "json", FromServer, false)                                                                  \
-  X(BlowThrough, "blow", Both, false)                                                                 \
-  /* Users */                                                                                         \
-  X(UserFace, "usrF", Both, false)                                                                    \
-  X(UserColour, "usrC", Both, false)                                                                  \
-  X(UserName, "usrN", Both, false)                                                                    \
-  X(UserLocation, "uLoc", Both, false)                                                                \
-  X(UserProps, "usrP", Both, false)                                                                   \
-  X(UserOutfit, "usrD", Both, false)                                                                  \
-  X(UserStatus, "uSta", FromServer, false)                                                            \
-  X(UserEntered, "nprs", FromServer, false)                                                           \
-  X(UserLeft, "eprs", FromServer, false)                                                              \
-  X(RoomUsers, "rprs", FromServer, false)                                                             \
-  X(UserLoggedOn, "log ", FromServer, false)                                                          \
-  X(Bye, "bye ", Both, false)                                                                         \
-  /* Rooms, spots and lists */                                                                        \
-  X(RoomNavigate, "navR", ToServer, false)                                                            \
-  X(RoomDescription, "room", FromServer, false)                                                       \
-  X(RoomDescriptionEnd, "endr", FromServer, false)                                                    \
-  X(RoomSaved, "sRom", FromServer, false)                                                             \
-  X(NavigationError, "sErr", FromServer, false)                                                       \
-  X(SpotMove, "coLs", Both, false)                                                                    \
-  X(SpotPictureMove, "pLoc", Both, false)                                                             \
-  X(SpotState, "sSta", Both, false)                                                                   \
-  X(SpotNew, "opSn", ToServer, false)                                                                 \
-  X(SpotDelete, "opSd", ToServer, false)                                                              \
-  X(DoorLock, "lock", Both, false)                                                                    \
-  X(DoorUnlock, "unlo", Both, false)                                                                  \
-  X(RoomList, "rLst", Both, false)                                                                    \
-  X(UserList, "uLst", Both, false)                                                                    \
-  X(Draw, "draw", Both, false)                                                                        \
-  /* Props */                                                                                         \
-  X(PropRequest, "qAst", Both, false)                                                                 \
-  X(PropAnswer, "rAst", ToServer, false)                                                              \
-  X(PropData, "sAst", FromServer, false)                                                              \
-  X(PropDrop, "nPrp", Both, false)                                                                    \
-  X(PropMove, "mPrp", Both, false)                                                                    \
-  X(PropDelete, "dPrp", Both, false)                                                                  \
-  X(PropRanks, "rPrk", FromServer, false)                                                             \
-  /* Files and media */                                                                               \
-  X(FileQuery, "qFil", ToServer, false)                                                               \
-  X(FilePiece, "sFil", FromServer, false)                                                             \
-  X(FileNotFound, "fnfe", FromServer, false)                                                          \
-  X(MediaAddress, "HTTP", FromServer, false)                                                          \
-  /* Session: greeting, logon, rights and keep-alive */                                               \
-  /* The greeting as the socket raises it whatever the server's byte */                              \
-  /* order; on the wire a big-endian server writes these letters backwards. */                        \
-  X(Greeting, "ryit", FromServer, false)                                                              \
-  X(Registration, "regi", ToServer, true)                                                             \
-  X(OperatorRequest, "susr", ToServer, true)                                                          \
-  X(Credentials, "autr", ToServer, true)                                                              \
-  X(AuthRequest, "auth", FromServer, false)                                                           \
-  X(ServerDown, "down", FromServer, false)                                                            \
-  X(ServerInfo, "sinf", FromServer, false)                                                            \
-  X(ExtendedInfo, "sInf", Both, false)                                                                \
-  X(OwnAddressQuery, "wimi", ToServer, false)                                                         \
-  X(Ping, "ping", Both, false)                                                                        \
-  X(Pong, "pong", Both, false)                                                                        \
-  X(Rep2, "rep2", FromServer, false)                                                                  \
+#define QH_VIVIVU_MESSAGES(X) \
+  /* Chat and signals */ \
+  X(Talk, "talk", Both, false) \
+  X(EncipheredTalk, "xtlk", Both, false) \
+  X(EncipheredWhisper, "xwis", Both, false) \
+  X(Whisper, "whis", FromServer, false) \
+  X(GlobalMessage, "gmsg", ToServer, false) \
+  X(RoomMessage, "rmsg", ToServer, false) \
+  X(OperatorsMessage, "smsg", ToServer, false) \
+  X(ScriptSignal, "ipts", Both, false) \
+  X(Json, "json", FromServer, false) \
+  X(BlowThrough, "blow", Both, false) \
+  /* Users */ \
+  X(UserFace, "usrF", Both, false) \
+  X(UserColour, "usrC", Both, false) \
+  X(UserName, "usrN", Both, false) \
+  X(UserLocation, "uLoc", Both, false) \
+  X(UserProps, "usrP", Both, false) \
+  X(UserOutfit, "usrD", Both, false) \
+  X(UserStatus, "uSta", FromServer, false) \
+  X(UserEntered, "nprs", FromServer, false) \
+  X(UserLeft, "eprs", FromServer, false) \
+  X(RoomUsers, "rprs", FromServer, false) \
+  X(UserLoggedOn, "log ", FromServer, false) \
+  X(Bye, "bye ", Both, false) \
+  /* Rooms, spots and lists */ \
+  X(RoomNavigate, "navR", ToServer, false) \
+  X(RoomDescription, "room", FromServer, false) \
+  X(RoomDescriptionEnd, "endr", FromServer, false) \
+  X(RoomSaved, "sRom", FromServer, false) \
+  X(NavigationError, "sErr", FromServer, false) \
+  X(SpotMove, "coLs", Both, false) \
+  X(SpotPictureMove, "pLoc", Both, false) \
+  X(SpotState, "sSta", Both, false) \
+  X(SpotNew, "opSn", ToServer, false) \
+  X(SpotDelete, "opSd", ToServer, false) \
+  X(DoorLock, "lock", Both, false) \
+  X(DoorUnlock, "unlo", Both, false) \
+  X(RoomList, "rLst", Both, false) \
+  X(UserList, "uLst", Both, false) \
+  X(Draw, "draw", Both, false) \
+  /* Props */ \
+  X(PropRequest, "qAst", Both, false) \
+  X(PropAnswer, "rAst", ToServer, false) \
+  X(PropData, "sAst", FromServer, false) \
+  X(PropDrop, "nPrp", Both, false) \
+  X(PropMove, "mPrp", Both, false) \
+  X(PropDelete, "dPrp", Both, false) \
+  X(PropRanks, "rPrk", FromServer, false) \
+  /* Files and media */ \
+  X(FileQuery, "qFil", ToServer, false) \
+  X(FilePiece, "sFil", FromServer, false) \
+  X(FileNotFound, "fnfe", FromServer, false) \
+  X(MediaAddress, "HTTP", FromServer, false) \
+  /* Session: greeting, logon, rights and keep-alive */ \
+  /* The greeting as the socket raises it whatever the server's byte */ \
+  /* order; on the wire a big-endian server writes these letters backwards. */ \
+  X(Greeting, "ryit", FromServer, false) \
+  X(Registration, "regi", ToServer, true) \
+  X(OperatorRequest, "susr", ToServer, true) \
+  X(Credentials, "autr", ToServer, true) \
+  X(AuthRequest, "auth", FromServer, false) \
+  X(ServerDown, "down", FromServer, false) \
+  X(ServerInfo, "sinf", FromServer, false) \
+  X(ExtendedInfo, "sInf", Both, false) \
+  X(OwnAddressQuery, "wimi", ToServer, false) \
+  X(Ping, "ping", Both, false) \
+  X(Pong, "pong", Both, false) \
+  X(Rep2, "rep2", FromServer, false) \
   X(Version, "vers", FromServer, false)
 
 // Each code's value is its letters read big-endian, so a received header's

@@ -48,8 +48,7 @@ using Outcome = MessageCutter::Outcome;
 Result refused(const QString& reason) { return {Outcome::Refused, reason}; }
 
 // Runs one delivery; an error it raises becomes the reason of the result.
-bool deliverOne(const MessageCutter::Deliver& deliver, quint32 code, const ByteBlock& message,
-                QString& failure) {
+bool deliverOne(const MessageCutter::Deliver& deliver, quint32 code, const ByteBlock& message, QString& failure) {
   if (!deliver) return true;
   try {
     deliver(code, message);

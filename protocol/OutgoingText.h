@@ -42,8 +42,7 @@ inline constexpr qint64 kMaxBodyLength = 16 * 1024 * 1024;
 
 // A message whose whole body is one length byte and the bytes it counts;
 // bytes past kLengthByteLimit are cut so that both lengths stay true.
-[[nodiscard]] ByteBlock LengthPrefixedMessage(const ZivezaDudazi& socket, MessageCode code,
-                                              QByteArrayView bytes);
+[[nodiscard]] ByteBlock LengthPrefixedMessage(const ZivezaDudazi& socket, MessageCode code, QByteArrayView bytes);
 
 // A message whose body is these 16-bit values, in order, from offset 12;
 // each value is cut to its low 16 bits.

@@ -9,18 +9,18 @@
 
 namespace VivivuIptModule {
 
-inline std::uint32_t PENCOLOR = 0;     // lines, oval outlines and text
-inline std::uint8_t PENALPHA = 255;    // opacity of PENCOLOR
-inline std::int64_t PENSIZE = 1;       // pen width in room pixels
-inline bool PENFILL = false;           // fill flag of line strokes
-inline std::uint32_t FILLCOLOR1 = 0;   // fill colour
-inline std::uint8_t FILLALPHA = 255;   // opacity of FILLCOLOR1
-inline bool PENFRONT = false;          // true: paint above the users
-inline QByteArray PENFONT;             // font name of text strokes (script bytes)
+inline std::uint32_t PENCOLOR = 0;    // lines, oval outlines and text
+inline std::uint8_t PENALPHA = 255;   // opacity of PENCOLOR
+inline std::int64_t PENSIZE = 1;      // pen width in room pixels
+inline bool PENFILL = false;          // fill flag of line strokes
+inline std::uint32_t FILLCOLOR1 = 0;  // fill colour
+inline std::uint8_t FILLALPHA = 255;  // opacity of FILLCOLOR1
+inline bool PENFRONT = false;         // true: paint above the users
+inline QByteArray PENFONT;            // font name of text strokes (script bytes)
 inline bool PENBOLD = false;
 inline bool PENITALIC = false;
 inline bool PENUNDERLINE = false;
-inline std::int64_t PENPOSX = 0;       // start of the next LINETO
+inline std::int64_t PENPOSX = 0;  // start of the next LINETO
 inline std::int64_t PENPOSY = 0;
 
 }  // namespace VivivuIptModule

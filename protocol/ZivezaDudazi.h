@@ -22,21 +22,21 @@ class ZivezaDudazi : public TCPDNSSocket {
   explicit ZivezaDudazi(QObject* parent = nullptr);
   ~ZivezaDudazi() override;
 
-  QString sessionNick;              // name to log on with; empty: the settings' name
-  qint64 currentUserId = 0;         // the user's own id on the server
-  bool fullyloggedin = false;       // until set, SENDTOSERVER sends nothing
-  qint64 lastInboundTicks = 0;      // 1/60 s ticks of the last data received
-  qint64 lastOutboundTicks = 0;     // 1/60 s ticks of the last SENDTOSERVER
-  quint8 logpackets = 0;            // packet log: 0 off, 1 on
-  QString Paddy;                    // the server's host as the user gave it
-  qint64 Pport = 9998;              // the server's port
-  bool pwSent = false;              // an operator password request went out
-  bool retryregistration = false;   // picks a capability word of the logon
-  bool ryit = false;                // the server's greeting has been seen
-  bool sentregi = false;            // the logon went out on this connection
-  QString serverTextEncoding;       // encoding name of the server's texts
-  bool servertype = false;          // true: the server is little-endian
-  qint64 userroomid = 0;            // room the logon asks for
+  QString sessionNick;             // name to log on with; empty: the settings' name
+  qint64 currentUserId = 0;        // the user's own id on the server
+  bool fullyloggedin = false;      // until set, SENDTOSERVER sends nothing
+  qint64 lastInboundTicks = 0;     // 1/60 s ticks of the last data received
+  qint64 lastOutboundTicks = 0;    // 1/60 s ticks of the last SENDTOSERVER
+  quint8 logpackets = 0;           // packet log: 0 off, 1 on
+  QString Paddy;                   // the server's host as the user gave it
+  qint64 Pport = 9998;             // the server's port
+  bool pwSent = false;             // an operator password request went out
+  bool retryregistration = false;  // picks a capability word of the logon
+  bool ryit = false;               // the server's greeting has been seen
+  bool sentregi = false;           // the logon went out on this connection
+  QString serverTextEncoding;      // encoding name of the server's texts
+  bool servertype = false;         // true: the server is little-endian
+  qint64 userroomid = 0;           // room the logon asks for
 
   // A fresh zero-filled message of `size` bytes (header included) in the
   // connection's byte order, with the code, the body length (size - 12) and
@@ -113,8 +113,8 @@ class ZivezaDudazi : public TCPDNSSocket {
   // BlowThrough: blow-through to the users named by `targets` (4-byte ids in the
   // connection's byte order) or to everyone, direct. A body over the message
   // limit sends nothing and is logged.
-  void sendBlow(qint64 flags, bool allUsers, qint64 reference, const QByteArray& targets,
-                quint32 subCode, const QByteArray& data);
+  void sendBlow(qint64 flags, bool allUsers, qint64 reference, const QByteArray& targets, quint32 subCode,
+                const QByteArray& data);
 
   // Rooms, spots, lists and services. Spot operations write a debug line.
   // RoomNavigate: go to a room, gated.
@@ -162,11 +162,11 @@ class ZivezaDudazi : public TCPDNSSocket {
   // above the users.
   // A line or polygon through the points x0, y0, x1, y1, ...; a list
   // without one whole point sends nothing.
-  void sendDraw(bool filled, bool front, quint32 penColor, qint64 penSize, const QList<qint64>& points,
-                quint8 penAlpha, quint8 fillAlpha, quint32 fillColor);
+  void sendDraw(bool filled, bool front, quint32 penColor, qint64 penSize, const QList<qint64>& points, quint8 penAlpha,
+                quint8 fillAlpha, quint32 fillColor);
   // An ellipse; the rectangle values go out in the caller's order.
-  void sendDrawEllipse(bool filled, bool front, quint8 penAlpha, quint8 fillAlpha, quint32 penColor,
-                       quint32 fillColor, qint64 penSize, const std::array<qint64, 4>& rectangle);
+  void sendDrawEllipse(bool filled, bool front, quint8 penAlpha, quint8 fillAlpha, quint32 penColor, quint32 fillColor,
+                       qint64 penSize, const std::array<qint64, 4>& rectangle);
   // A text in the script pen's font, style and colours; the text's bytes
   // go out as given, the font name cut to 255 bytes.
   void sendDrawText(qint64 first, qint64 second, const QByteArray& text);

@@ -9,8 +9,7 @@
 namespace {
 
 // The layout of talk, gmsg, rmsg and smsg: the text and a closing zero byte.
-QByteArray PlainTextMessage(const ZivezaDudazi& socket, MessageCode code, qint64 reference,
-                            const QByteArray& text) {
+QByteArray PlainTextMessage(const ZivezaDudazi& socket, MessageCode code, qint64 reference, const QByteArray& text) {
   ByteBlock message = socket.NewMessage(code, 13 + text.size(), reference);
   message.setCString(12, text);
   return message.Bytes();
@@ -52,15 +51,18 @@ void ZivezaDudazi::sendWhisper(qint64 reference, qint64 target, const QString& t
 }
 
 void ZivezaDudazi::sendGlobalMsg(const QString& text) {
-  SENDTOSERVER(PlainTextMessage(*this, MessageCode::GlobalMessage, 0, OutgoingText::PrepareChat(text, true, serverTextEncoding)));
+  SENDTOSERVER(PlainTextMessage(*this, MessageCode::GlobalMessage, 0,
+                                OutgoingText::PrepareChat(text, true, serverTextEncoding)));
 }
 
 void ZivezaDudazi::sendRoomMsg(const QString& text) {
-  SENDTOSERVER(PlainTextMessage(*this, MessageCode::RoomMessage, 0, OutgoingText::PrepareChat(text, false, serverTextEncoding)));
+  SENDTOSERVER(
+      PlainTextMessage(*this, MessageCode::RoomMessage, 0, OutgoingText::PrepareChat(text, false, serverTextEncoding)));
 }
 
 void ZivezaDudazi::sendSusrMsg(const QString& text) {
-  Write(PlainTextMessage(*this, MessageCode::OperatorsMessage, 0, OutgoingText::PrepareChat(text, true, serverTextEncoding)));
+  Write(PlainTextMessage(*this, MessageCode::OperatorsMessage, 0,
+                         OutgoingText::PrepareChat(text, true, serverTextEncoding)));
 }
 
 void ZivezaDudazi::sendSignalMsg(const QByteArray& text, qint64 target) {

@@ -54,9 +54,8 @@ quint16 CommandWord(quint16 kind, bool filled, bool front) {
 
 }  // namespace
 
-void ZivezaDudazi::sendDraw(bool filled, bool front, quint32 penColor, qint64 penSize,
-                            const QList<qint64>& points, quint8 penAlpha, quint8 fillAlpha,
-                            quint32 fillColor) {
+void ZivezaDudazi::sendDraw(bool filled, bool front, quint32 penColor, qint64 penSize, const QList<qint64>& points,
+                            quint8 penAlpha, quint8 fillAlpha, quint32 fillColor) {
   const qsizetype n = points.size();
   const qsizetype pointCount = n / 2;
   // Without a point the stroke would announce -1 points; receivers have
@@ -85,9 +84,8 @@ void ZivezaDudazi::sendDraw(bool filled, bool front, quint32 penColor, qint64 pe
   SENDTOSERVER(m.Bytes());
 }
 
-void ZivezaDudazi::sendDrawEllipse(bool filled, bool front, quint8 penAlpha, quint8 fillAlpha,
-                                   quint32 penColor, quint32 fillColor, qint64 penSize,
-                                   const std::array<qint64, 4>& rectangle) {
+void ZivezaDudazi::sendDrawEllipse(bool filled, bool front, quint8 penAlpha, quint8 fillAlpha, quint32 penColor,
+                                   quint32 fillColor, qint64 penSize, const std::array<qint64, 4>& rectangle) {
   ByteBlock m = NewPaint(*this, 48, CommandWord(kDrawEllipse, filled, front));
   m.setInt16Value(22, Low16(penSize));
   m.setInt16Value(24, 1);

@@ -14,9 +14,7 @@ namespace {
 constexpr quint32 kTypeTag = FourLetterCode("TYPE");
 constexpr qint32 kClientTypeRecord = 112;
 
-void LogSpot(const QString& line) {
-  Globals::DebugLogCat(Globals::DebugCat::HOT, line, QColor(0x00, 0xFF, 0x00));
-}
+void LogSpot(const QString& line) { Globals::DebugLogCat(Globals::DebugCat::HOT, line, QColor(0x00, 0xFF, 0x00)); }
 
 // One decimal digit of a version number; the record has room for no more.
 char VersionDigit(int number) { return char('0' + std::clamp(number, 0, 9)); }

@@ -49,8 +49,8 @@ void ZivezaDudazi::sendMacroDress(const QList<qint64>& props, qint64 face, qint6
   SENDTOSERVER(message.Bytes());
 }
 
-void ZivezaDudazi::sendBlow(qint64 flags, bool allUsers, qint64 reference, const QByteArray& targets,
-                            quint32 subCode, const QByteArray& data) {
+void ZivezaDudazi::sendBlow(qint64 flags, bool allUsers, qint64 reference, const QByteArray& targets, quint32 subCode,
+                            const QByteArray& data) {
   const qint64 f = targets.size();
   const qint64 g = data.size();
   if (!OutgoingText::BodyFits(f + g + 13, MessageCode::BlowThrough)) return;

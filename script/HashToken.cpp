@@ -39,8 +39,10 @@ IptRef<IptToken> HashToken::lookup(const QVariant& key) const {
 
 void HashToken::setValue(const QVariant& key, IptRef<IptToken> value) {
   const std::ptrdiff_t i = find(key);
-  if (i >= 0) entries[std::size_t(i)].second = std::move(value);
-  else entries.emplace_back(key, std::move(value));
+  if (i >= 0)
+    entries[std::size_t(i)].second = std::move(value);
+  else
+    entries.emplace_back(key, std::move(value));
 }
 
 void HashToken::remove(const QVariant& key) {

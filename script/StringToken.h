@@ -5,7 +5,8 @@
 
 class StringToken final : public VariantToken {
  public:
-  StringToken(QByteArray text, std::int64_t offset) : VariantToken(IptConstants::String, offset), data(std::move(text)) {}
+  StringToken(QByteArray text, std::int64_t offset)
+      : VariantToken(IptConstants::String, offset), data(std::move(text)) {}
 
   [[nodiscard]] IptRef<IptToken> clone() const override { return makeIpt<StringToken>(data, -1); }
   [[nodiscard]] QVariant dataValue() const override { return QString::fromUtf8(data); }

@@ -8,8 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-HTTPAuthWindow::HTTPAuthWindow(const QString& server, std::shared_ptr<HTTPAuth> a,
-                               std::function<void(bool)> done)
+HTTPAuthWindow::HTTPAuthWindow(const QString& server, std::shared_ptr<HTTPAuth> a, std::function<void(bool)> done)
     : auth(std::move(a)), mDone(std::move(done)) {
   setWindowTitle(QStringLiteral("Authentication"));
   setAttribute(Qt::WA_DeleteOnClose);

@@ -148,8 +148,7 @@ void* Bind(const char* name) {
   void* address = name ? Library::instance().find(name) : nullptr;
   if (!address) {
     throw FunctionNotFoundException(QStringLiteral("Function %1 not found in %2")
-                                        .arg(QString::fromLatin1(name ? name : ""),
-                                             QString::fromLatin1(LibraryName)));
+                                        .arg(QString::fromLatin1(name ? name : ""), QString::fromLatin1(LibraryName)));
   }
   return address;
 }

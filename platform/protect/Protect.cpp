@@ -5,11 +5,11 @@
 
 #include <sodium.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace Protect {
 namespace {
@@ -50,8 +50,8 @@ class KeyStore final {
     if (fd < 0) return std::nullopt;
     struct stat st {};
     std::optional<QByteArray> out;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-        (st.st_mode & 077) == 0 && st.st_size == crypto_secretbox_KEYBYTES) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0 &&
+        st.st_size == crypto_secretbox_KEYBYTES) {
       QByteArray k(crypto_secretbox_KEYBYTES, '\0');
       if (::read(fd, k.data(), size_t(k.size())) == k.size()) out = k;
     }
@@ -79,9 +79,8 @@ std::optional<QByteArray> Seal(const QString& keyFolder, QByteArrayView plain) {
   std::memcpy(p, kMagic, kMagicSize);
   unsigned char* nonce = p + kMagicSize;
   randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-  crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
-                        reinterpret_cast<const unsigned char*>(plain.data()), size_t(plain.size()), nonce,
-                        reinterpret_cast<const unsigned char*>(key->constData()));
+  crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.data()),
+                        size_t(plain.size()), nonce, reinterpret_cast<const unsigned char*>(key->constData()));
   return out;
 }
 

@@ -39,7 +39,9 @@ class AppStartup : public DiagnosticsTest {
     ASSERT_TRUE(FileReadBack::write(LogsPath(QStringLiteral("crashring.log")), ring));
   }
   [[nodiscard]] QByteArray ringFile() const { return FileReadBack::bytes(LogsPath(QStringLiteral("crashring.log"))); }
-  [[nodiscard]] QStringList sessionLines() const { return FileReadBack::lines(LogsPath(QStringLiteral("session.log"))); }
+  [[nodiscard]] QStringList sessionLines() const {
+    return FileReadBack::lines(LogsPath(QStringLiteral("session.log")));
+  }
 
   static bool open(const App::StepObserver& observe = {}) {
     return App::Event_Open({QStringLiteral("quillhaven")}, observe);

@@ -45,8 +45,8 @@ TEST_F(DiagnosticsHookupTest, RoomsAreSummedOverTheTabsSkippingEmptySlots) {
   Main* main = Main::instance();
   main->roomarray = {a, nullptr, b};
   const QString line = MemorySnapshot(QStringLiteral("room"));
-  EXPECT_TRUE(line.contains(QStringLiteral(
-      " tabs=2 usr=6 door=3 gif=1 webp=2 dec=3 rdr=4 vid=5 web=2 filer=1 stalls=")))
+  EXPECT_TRUE(
+      line.contains(QStringLiteral(" tabs=2 usr=6 door=3 gif=1 webp=2 dec=3 rdr=4 vid=5 web=2 filer=1 stalls=")))
       << S(line);
 
   main->roomarray = {nullptr, a};

@@ -44,8 +44,7 @@ TEST_F(CrashRing, CategoriesMapToTheirTagsAndEverythingElseToLog) {
     SetLastMemoryLineTime(mClock.micros());
     DebugLogCat(c.category, QStringLiteral("text"));
     ASSERT_EQ(DumpLines().size(), 1) << c.category;
-    EXPECT_TRUE(DumpLines()[0].endsWith(QStringLiteral("] [") + QLatin1String(c.tag) +
-                                        QStringLiteral("] text")))
+    EXPECT_TRUE(DumpLines()[0].endsWith(QStringLiteral("] [") + QLatin1String(c.tag) + QStringLiteral("] text")))
         << c.category << " " << S(DumpLines()[0]);
   }
   CrashRingReset();
@@ -115,10 +114,9 @@ TEST_F(CrashRing, TooltipChatterOfHotAndBetaKindsNeverEntersTheRing) {
     const char* text;
     bool stored;
   } cases[] = {
-      {"HOT", "SETTOOLTIP spot 4", false}, {"HOT", "spot 4 ROLLOVER", false},
-      {"HOT", "ROLLOUT of spot 4", false}, {"BETA", "CLEARTOOLTIP", false},
-      {"BETA", "ROLLOVER 3", false},        {"NET", "SETTOOLTIP spot 4", true},
-      {"HOT", "spot 4 moved", true},        {"BETA", "script alarm", true},
+      {"HOT", "SETTOOLTIP spot 4", false}, {"HOT", "spot 4 ROLLOVER", false}, {"HOT", "ROLLOUT of spot 4", false},
+      {"BETA", "CLEARTOOLTIP", false},     {"BETA", "ROLLOVER 3", false},     {"NET", "SETTOOLTIP spot 4", true},
+      {"HOT", "spot 4 moved", true},       {"BETA", "script alarm", true},
   };
   for (const auto& c : cases) {
     CrashRingReset();
@@ -250,13 +248,11 @@ TEST_F(CrashRing, RedactionRemovesChatAndSecretValues) {
       {"CHATTER only", "CHATTER only"},
       {"", ""},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(S(RedactSensitive(QString::fromUtf8(c.in))), c.out) << c.in;
+  for (const auto& c : cases) EXPECT_EQ(S(RedactSensitive(QString::fromUtf8(c.in))), c.out) << c.in;
 }
 
 TEST_F(CrashRing, SecretRulesAloneKeepChatText) {
-  EXPECT_EQ(S(RedactSecrets(QStringLiteral("CHAT bob my password: hunter2 ok"))),
-            "CHAT bob my password=[redacted] ok");
+  EXPECT_EQ(S(RedactSecrets(QStringLiteral("CHAT bob my password: hunter2 ok"))), "CHAT bob my password=[redacted] ok");
   EXPECT_EQ(S(RedactSecrets(QStringLiteral("CHAT bob hi there"))), "CHAT bob hi there");
 }
 

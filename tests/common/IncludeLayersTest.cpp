@@ -24,15 +24,25 @@ struct Folder {
   int layer;
 };
 constexpr Folder kFolders[] = {
-    {"common", 0},    {"platform", 0},
-    {"graphics", 1},  {"media", 1},    {"net", 1},
-    {"protocol", 2},  {"props", 2},
+    {"common", 0},
+    {"platform", 0},
+    {"graphics", 1},
+    {"media", 1},
+    {"net", 1},
+    {"protocol", 2},
+    {"props", 2},
     {"script", 3},
     {"room", 4},
-    {"ui", 5},        {"windows", 5},  {"services", 5},
+    {"ui", 5},
+    {"windows", 5},
+    {"services", 5},
     {"app", 6},
-    {"tests", kAboveProgram},  {"bench", kAboveProgram},  {"fuzz", kAboveProgram},
-    {"bridges", kOutsideProgram},  {"cmake", kOutsideProgram},  {"scripts", kOutsideProgram},
+    {"tests", kAboveProgram},
+    {"bench", kAboveProgram},
+    {"fuzz", kAboveProgram},
+    {"bridges", kOutsideProgram},
+    {"cmake", kOutsideProgram},
+    {"scripts", kOutsideProgram},
 };
 
 // Of the ground's own folder, platform/ uses only these basic helpers: the
@@ -72,9 +82,12 @@ QStringList SourceFiles(const QDir& root) {
   while (!pending.isEmpty()) {
     const QDir dir(pending.takeLast());
     if (dir != root && dir.exists(QStringLiteral("CMakeCache.txt"))) continue;
-    for (const QFileInfo& entry : dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-      if (entry.isDir()) pending << entry.filePath();
-      else if (kSuffixes.contains(entry.suffix())) files << root.relativeFilePath(entry.filePath());
+    for (const QFileInfo& entry :
+         dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+      if (entry.isDir())
+        pending << entry.filePath();
+      else if (kSuffixes.contains(entry.suffix()))
+        files << root.relativeFilePath(entry.filePath());
     }
   }
   files.sort();
@@ -137,8 +150,7 @@ TEST_F(IncludeLayers, EveryFolderHasAPlaceInTheOrder) {
   const QStringList files = SourceFiles(root);
   ASSERT_GT(files.size(), 100) << "the source tree was not found at " << QH_SOURCE_DIR;
   for (const QString& file : files)
-    EXPECT_TRUE(LayerOf(TopFolder(file)).has_value())
-        << file.toStdString() << ": its folder is not in the layer table";
+    EXPECT_TRUE(LayerOf(TopFolder(file)).has_value()) << file.toStdString() << ": its folder is not in the layer table";
 }
 
 TEST_F(IncludeLayers, NoIncludeBreaksTheOrder) {

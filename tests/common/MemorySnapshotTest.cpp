@@ -67,8 +67,7 @@ TEST_F(MemorySnapshotLine, ProcessFiguresComeFromTheKernelStatus) {
   FakeStatus(kStatus);
   const QString line = MemorySnapshot(QStringLiteral("room"));
   // VmSize 2 GiB of the 47-bit address space; RssAnon + VmSwap = 300.46 MiB.
-  EXPECT_TRUE(line.startsWith(QStringLiteral("va=2048/134217728MB priv=300MB ws=500MB gdi=0 user=")))
-      << S(line);
+  EXPECT_TRUE(line.startsWith(QStringLiteral("va=2048/134217728MB priv=300MB ws=500MB gdi=0 user="))) << S(line);
   const qsizetype widgets = QApplication::allWidgets().size();
   EXPECT_TRUE(line.contains(QStringLiteral(" user=%1 props=").arg(widgets))) << S(line);
 }
@@ -76,8 +75,7 @@ TEST_F(MemorySnapshotLine, ProcessFiguresComeFromTheKernelStatus) {
 TEST_F(MemorySnapshotLine, EachFailedQueryDropsOnlyItsOwnFields) {
   // Without a working set the process query fails: straight from va to props.
   FakeStatus("VmSize:\t1048576 kB\nRssAnon:\t100 kB\n");
-  EXPECT_TRUE(MemorySnapshot(QStringLiteral("room"))
-                  .startsWith(QStringLiteral("va=1024/134217728MB props=")));
+  EXPECT_TRUE(MemorySnapshot(QStringLiteral("room")).startsWith(QStringLiteral("va=1024/134217728MB props=")));
   // Without VmSize the address space goes, the process figures stay.
   FakeStatus("VmRSS:\t2048 kB\nRssAnon:\t1024 kB\n");
   EXPECT_TRUE(MemorySnapshot(QStringLiteral("room")).startsWith(QStringLiteral("priv=1MB ws=2MB gdi=")));
@@ -105,8 +103,8 @@ TEST_F(MemorySnapshotLine, PropsHeldRequestsAndRoomsComeFromTheHost) {
 
   mMain.exists = true;
   line = MemorySnapshot(QStringLiteral("room"));
-  EXPECT_TRUE(line.contains(QStringLiteral(
-      " held=2 tabs=2 usr=6 door=3 gif=1 webp=2 dec=3 rdr=4 vid=5 web=2 filer=1 stalls=")))
+  EXPECT_TRUE(
+      line.contains(QStringLiteral(" held=2 tabs=2 usr=6 door=3 gif=1 webp=2 dec=3 rdr=4 vid=5 web=2 filer=1 stalls=")))
       << S(line);
 }
 

@@ -14,9 +14,7 @@ namespace {
 
 using PrefFilesTest = PrefTest;
 
-QString previous(const QString& name) {
-  return QDir(Globals::PrefsFolderForVersion(4)).filePath(name);
-}
+QString previous(const QString& name) { return QDir(Globals::PrefsFolderForVersion(4)).filePath(name); }
 
 TEST_F(PrefFilesTest, FirstStartCreatesNothingUntilTheFirstSave) {
   Pref::homevivivu = QStringLiteral("nodot");
@@ -70,8 +68,10 @@ TEST_F(PrefFilesTest, SideFilesRoundTrip) {
   Pref::autoauthlistPass = {QStringLiteral("ann:pw")};
   EXPECT_FALSE(Pref::LoadSavePrefs(false));
   EXPECT_EQ(FileReadBack::bytes(file(QStringLiteral("Profile"))), QByteArray(300, 'p'));
-  EXPECT_EQ(FileReadBack::bytes(file(QStringLiteral("History"))),
-            QByteArray("\x0e" "a.example:9998\x00\x0c", 17) + QString::fromUtf8("ü.example:1").toUtf8());
+  EXPECT_EQ(FileReadBack::bytes(file(QStringLiteral("History"))), QByteArray("\x0e"
+                                                                             "a.example:9998\x00\x0c",
+                                                                             17) +
+                                                                      QString::fromUtf8("ü.example:1").toUtf8());
   const QByteArray op = FileReadBack::bytes(file(QStringLiteral("Operator")));
   EXPECT_EQ(op.size(), (1 + 13 + 1 + 6 + 44) + (1 + 0 + 1 + 1 + 44));
   EXPECT_EQ(op.indexOf("s3cret"), -1);
@@ -91,7 +91,13 @@ TEST_F(PrefFilesTest, SideFilesRoundTrip) {
 TEST_F(PrefFilesTest, PasswordFilesOfOlderVersionsLoadAndGetSealed) {
   makeFolder();
   // Key 0 and password 0 of 5 bytes, key 1 of 4 and password 1 of 3: 21 bytes.
-  const QByteArray legacy("\x05" "host1\x05" "pass1\x04" "h:22\x03" "pw2", 21);
+  const QByteArray legacy(
+      "\x05"
+      "host1\x05"
+      "pass1\x04"
+      "h:22\x03"
+      "pw2",
+      21);
   ASSERT_TRUE(FileReadBack::write(file(QStringLiteral("Operator")), legacy));
   Pref::LoadAutoOp(file(QStringLiteral("Operator")));
   EXPECT_EQ(Pref::autooplist, (QStringList{"host1", "h:22"}));
@@ -100,7 +106,9 @@ TEST_F(PrefFilesTest, PasswordFilesOfOlderVersionsLoadAndGetSealed) {
   EXPECT_EQ(FileReadBack::bytes(file(QStringLiteral("Operator"))).size(), 21 + 2 * Protect::kOverhead);
 
   // A file that ends after a key gives it an empty value; lists stay paired.
-  ASSERT_TRUE(FileReadBack::write(file(QStringLiteral("Auth")), QByteArray("\x03" "k:1", 4)));
+  ASSERT_TRUE(FileReadBack::write(file(QStringLiteral("Auth")), QByteArray("\x03"
+                                                                           "k:1",
+                                                                           4)));
   Pref::LoadAutoAuth(file(QStringLiteral("Auth")));
   EXPECT_EQ(Pref::autoauthlist, QStringList{QStringLiteral("k:1")});
   EXPECT_EQ(Pref::autoauthlistPass, QStringList{QString()});
@@ -164,8 +172,8 @@ TEST_F(PrefFilesTest, NameDirectory) {
   EXPECT_EQ(Pref::pdnsMtime, 1700000000);
   EXPECT_EQ(*Pref::pdns, (QMap<QString, QString>{{"a:9998", "b:9999"}}));
 
-  for (const QByteArray& bad : {QByteArray("{\"mtime\": 1, \"entries\": [1]}"), QByteArray("{\"mtime\": 1}"),
-                                QByteArray("{broken")}) {
+  for (const QByteArray& bad :
+       {QByteArray("{\"mtime\": 1, \"entries\": [1]}"), QByteArray("{\"mtime\": 1}"), QByteArray("{broken")}) {
     Pref::SavePdns(file(QStringLiteral("pdns.tmp")), bad);
     Pref::pdns.reset();
     Pref::LoadSavePrefs(true);

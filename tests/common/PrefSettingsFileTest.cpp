@@ -25,10 +25,10 @@
 namespace {
 
 // Offsets of the positional run with every setting at its start-up value.
-constexpr int kVersionText = 46;     // field 34
-constexpr int kVolume = 92;          // field 44
-constexpr int kVersionCode = 125;    // field 59
-constexpr int kRunLength = 263;      // fields 1 to 113
+constexpr int kVersionText = 46;   // field 34
+constexpr int kVolume = 92;        // field 44
+constexpr int kVersionCode = 125;  // field 59
+constexpr int kRunLength = 263;    // fields 1 to 113
 
 // The tagged section at start-up values, from "PTLV" on, as every earlier
 // version wrote it. Records added later follow it.
@@ -106,10 +106,14 @@ class SettingsFileTest : public PrefTest {
 
 TEST_F(SettingsFileTest, WriterLaysDownTheStartupValuesByteForByte) {
   const QByteArray f = saved();
-  EXPECT_EQ(f.left(25), hex("00000000000000000000" "01" "000000000000000000" "f7f7ffffff"));
-  EXPECT_EQ(f.mid(kVersionText, 8), QByteArray("\x07" "5.0.290"));
+  EXPECT_EQ(f.left(25), hex("00000000000000000000"
+                            "01"
+                            "000000000000000000"
+                            "f7f7ffffff"));
+  EXPECT_EQ(f.mid(kVersionText, 8), QByteArray("\x07"
+                                               "5.0.290"));
   EXPECT_EQ(f.mid(kVersionCode, 2), hex("61c8"));
-  EXPECT_EQ(f.at(kVolume), char(12));  // no level ticked: eleven items + 1
+  EXPECT_EQ(f.at(kVolume), char(12));                // no level ticked: eleven items + 1
   EXPECT_EQ(f.mid(kRunLength - 2, 2), hex("0000"));  // empty editor path
 
   // Every record in its place, no identity blocks made yet.
@@ -128,7 +132,7 @@ TEST_F(SettingsFileTest, WriterTransformations) {
   EXPECT_EQ(f.at(20), char(0x05));  // field 17
   EXPECT_EQ(f.at(10), char(0x00));  // field 7, inverted
   EXPECT_EQ(f.at(kVolume), char(3));
-  EXPECT_EQ(f.at(39), char(0));     // field 29: names shown is stored inverted
+  EXPECT_EQ(f.at(39), char(0));  // field 29: names shown is stored inverted
   for (const auto& r : records(f, kRunLength)) {
     if (r.tag == recordOf(&Pref::translateLastConfigJSON).tag) {
       EXPECT_EQ(r.value, QByteArray(300, 'j'));
@@ -162,7 +166,9 @@ struct Setting {
   std::function<bool()> holds;
 };
 #define QH_RT(field, value) \
-  Setting { #field, [] { Pref::field = value; }, [] { return Pref::field == (value); } }
+  Setting { \
+#field, [] { Pref::field = value; }, [] { return Pref::field == (value); } \
+  }
 
 // A stored value of the record's width that differs from `startup` and that
 // the setting keeps as it is: its last bit turned over, or a text with two
@@ -171,7 +177,11 @@ QByteArray changedValue(const Pref::SettingsRecord& r, const QByteArray& startup
   if (r.setting == &Pref::animPropsFps || r.setting == &Pref::animBgFps) return hex("0000001e");
   if (r.setting == &Pref::bagBackupKeepCount) return hex("0003");
   if (r.setting == &Pref::webEmbedReaperMode) return QByteArray("destroy");
-  if (r.setting == &Pref::savedTabs) return QByteArray("\x02\x01R\x0evivivu://r:1/2\x01" "3\x00\x00\x00", 23);
+  if (r.setting == &Pref::savedTabs)
+    return QByteArray(
+        "\x02\x01R\x0evivivu://r:1/2\x01"
+        "3\x00\x00\x00",
+        23);
   if (r.minLength == 0) return startup + "\xC3\xA9x";
   if (startup.size() < r.minLength) return QByteArray(r.minLength, 'Z');
   QByteArray v = startup;
@@ -183,38 +193,108 @@ TEST_F(SettingsFileTest, EverySettingRoundTrips) {
   static const QColor c1(1, 2, 3), c2(250, 128, 7);
   static const Pref::Position pos{-1, 10, 300, 600};
   const std::vector<Setting> table = {
-      QH_RT(nametagtextcolor, c1), QH_RT(nametagbgcolor, c2), QH_RT(nametagfontmenu, QStringLiteral("Déjà Sans")),
-      QH_RT(nametagboldbevel, true), QH_RT(nametagbg, true), QH_RT(antialiasing, true), QH_RT(Maximized, true),
-      QH_RT(MaximizedFromFile, true), QH_RT(dlsound, true), QH_RT(speechfontmenu, QStringLiteral("Tahoma")),
-      QH_RT(editpensize, 7), QH_RT(namechange, true), QH_RT(timestamp, true), QH_RT(enterleave, true),
-      QH_RT(smilefile, QStringLiteral("Ärger.png")), QH_RT(nametagfontsize, 264), QH_RT(speechfontsize, 9),
-      QH_RT(dooroutlinecolor, c1), QH_RT(encodinglist, 200), QH_RT(logfontmenu, QStringLiteral("Mono")),
-      QH_RT(logfontsizemenu, 36), QH_RT(autoop, false), QH_RT(autostar, true), QH_RT(autolist, true),
-      QH_RT(propeditcolorpickerstyle, 2), QH_RT(animation, true), QH_RT(speechOn, true),
-      QH_RT(showNames, true), QH_RT(tabLinks, true), QH_RT(toolbarSmallIcons, true),
-      QH_RT(propWindowOpen, true), QH_RT(editBGcolor, c2), QH_RT(snapWindowToRoomSize, true),
-      QH_RT(ChatlogXY, pos), QH_RT(PropwinXY, pos), QH_RT(usersXY, pos),
-      QH_RT(paintcordinates, (Pref::Position{-5, 7, 0, 0})), QH_RT(PalwinXY, pos), QH_RT(paintcolor, c1),
-      QH_RT(paintsize, 12), QH_RT(soundVolumeLevel, 4), QH_RT(penback, true), QH_RT(chatLogOpen, true), QH_RT(editpenantialias, true),
-      QH_RT(smileywinXY, (Pref::Position{3, 4, 0, 0})), QH_RT(macrowinXY, pos), QH_RT(lockpropcreation, true),
-      QH_RT(proitunes, true), QH_RT(propformat, 4), QH_RT(propname, QStringLiteral("My \u03b1 prop")),
-      QH_RT(customcolor, true), QH_RT(thecustomcolor, c2), QH_RT(homevivivu, QStringLiteral("h.example:9998")),
-      QH_RT(pcheck, true), QH_RT(logstyle, 2), QH_RT(bookmarksXY, pos), QH_RT(editpencolor, c1),
-      QH_RT(soundsXY, pos), QH_RT(toolbarShown, true), QH_RT(logtofile, false), QH_RT(scripterrorXY, pos),
-      QH_RT(CyborgwinXY, pos), QH_RT(importavatarsize, 88), QH_RT(superslidelive, true),
-      QH_RT(nametagcustomcolor, true), QH_RT(editflooderase, true), QH_RT(editcutselection, true),
-      QH_RT(editfilltolerance, 33), QH_RT(edittool, 5), QH_RT(editcheckerboard, true), QH_RT(PropEditWinXY, pos),
-      QH_RT(smileydate, 3786825600.5), QH_RT(silentpages, true), QH_RT(silentservermessages, true),
-      QH_RT(blocknewroompages, true), QH_RT(bubbleboldtext, true), QH_RT(bubblecentertext, false),
-      QH_RT(editshowNametag, true), QH_RT(catListboxHeight, 65000), QH_RT(LiveDirectorySize, 40),
-      QH_RT(livedirectoryXY, pos), QH_RT(LiveDirectortCats, 3),
-      QH_RT(nametextAry, (QStringList{"Zoë", "Bob"})), QH_RT(dontHighlightAvatars, true),
-      QH_RT(foregroundColor, c1), QH_RT(backgroundColor, c2), QH_RT(lockavatar, true), QH_RT(speechBubbleSpeed, 200),
-      QH_RT(BrowserWindowXY, pos), QH_RT(disablePropFading, true), QH_RT(disableIptPropNames, true),
-      QH_RT(IEversion, 2), QH_RT(propeditresizequality, 4), QH_RT(propeditconstrainproportions, true),
-      QH_RT(authorScriptEditor, pos), QH_RT(proprequestdelay, 65535), QH_RT(logalldownloads, true),
-      QH_RT(maxpropdownloadvalue, 11), QH_RT(webBrowserSilent, true), QH_RT(disableGPUrendering, true),
-      QH_RT(autoUpdateBookmarks, true), QH_RT(showHidden, true),
+      QH_RT(nametagtextcolor, c1),
+      QH_RT(nametagbgcolor, c2),
+      QH_RT(nametagfontmenu, QStringLiteral("Déjà Sans")),
+      QH_RT(nametagboldbevel, true),
+      QH_RT(nametagbg, true),
+      QH_RT(antialiasing, true),
+      QH_RT(Maximized, true),
+      QH_RT(MaximizedFromFile, true),
+      QH_RT(dlsound, true),
+      QH_RT(speechfontmenu, QStringLiteral("Tahoma")),
+      QH_RT(editpensize, 7),
+      QH_RT(namechange, true),
+      QH_RT(timestamp, true),
+      QH_RT(enterleave, true),
+      QH_RT(smilefile, QStringLiteral("Ärger.png")),
+      QH_RT(nametagfontsize, 264),
+      QH_RT(speechfontsize, 9),
+      QH_RT(dooroutlinecolor, c1),
+      QH_RT(encodinglist, 200),
+      QH_RT(logfontmenu, QStringLiteral("Mono")),
+      QH_RT(logfontsizemenu, 36),
+      QH_RT(autoop, false),
+      QH_RT(autostar, true),
+      QH_RT(autolist, true),
+      QH_RT(propeditcolorpickerstyle, 2),
+      QH_RT(animation, true),
+      QH_RT(speechOn, true),
+      QH_RT(showNames, true),
+      QH_RT(tabLinks, true),
+      QH_RT(toolbarSmallIcons, true),
+      QH_RT(propWindowOpen, true),
+      QH_RT(editBGcolor, c2),
+      QH_RT(snapWindowToRoomSize, true),
+      QH_RT(ChatlogXY, pos),
+      QH_RT(PropwinXY, pos),
+      QH_RT(usersXY, pos),
+      QH_RT(paintcordinates, (Pref::Position{-5, 7, 0, 0})),
+      QH_RT(PalwinXY, pos),
+      QH_RT(paintcolor, c1),
+      QH_RT(paintsize, 12),
+      QH_RT(soundVolumeLevel, 4),
+      QH_RT(penback, true),
+      QH_RT(chatLogOpen, true),
+      QH_RT(editpenantialias, true),
+      QH_RT(smileywinXY, (Pref::Position{3, 4, 0, 0})),
+      QH_RT(macrowinXY, pos),
+      QH_RT(lockpropcreation, true),
+      QH_RT(proitunes, true),
+      QH_RT(propformat, 4),
+      QH_RT(propname, QStringLiteral("My \u03b1 prop")),
+      QH_RT(customcolor, true),
+      QH_RT(thecustomcolor, c2),
+      QH_RT(homevivivu, QStringLiteral("h.example:9998")),
+      QH_RT(pcheck, true),
+      QH_RT(logstyle, 2),
+      QH_RT(bookmarksXY, pos),
+      QH_RT(editpencolor, c1),
+      QH_RT(soundsXY, pos),
+      QH_RT(toolbarShown, true),
+      QH_RT(logtofile, false),
+      QH_RT(scripterrorXY, pos),
+      QH_RT(CyborgwinXY, pos),
+      QH_RT(importavatarsize, 88),
+      QH_RT(superslidelive, true),
+      QH_RT(nametagcustomcolor, true),
+      QH_RT(editflooderase, true),
+      QH_RT(editcutselection, true),
+      QH_RT(editfilltolerance, 33),
+      QH_RT(edittool, 5),
+      QH_RT(editcheckerboard, true),
+      QH_RT(PropEditWinXY, pos),
+      QH_RT(smileydate, 3786825600.5),
+      QH_RT(silentpages, true),
+      QH_RT(silentservermessages, true),
+      QH_RT(blocknewroompages, true),
+      QH_RT(bubbleboldtext, true),
+      QH_RT(bubblecentertext, false),
+      QH_RT(editshowNametag, true),
+      QH_RT(catListboxHeight, 65000),
+      QH_RT(LiveDirectorySize, 40),
+      QH_RT(livedirectoryXY, pos),
+      QH_RT(LiveDirectortCats, 3),
+      QH_RT(nametextAry, (QStringList{"Zoë", "Bob"})),
+      QH_RT(dontHighlightAvatars, true),
+      QH_RT(foregroundColor, c1),
+      QH_RT(backgroundColor, c2),
+      QH_RT(lockavatar, true),
+      QH_RT(speechBubbleSpeed, 200),
+      QH_RT(BrowserWindowXY, pos),
+      QH_RT(disablePropFading, true),
+      QH_RT(disableIptPropNames, true),
+      QH_RT(IEversion, 2),
+      QH_RT(propeditresizequality, 4),
+      QH_RT(propeditconstrainproportions, true),
+      QH_RT(authorScriptEditor, pos),
+      QH_RT(proprequestdelay, 65535),
+      QH_RT(logalldownloads, true),
+      QH_RT(maxpropdownloadvalue, 11),
+      QH_RT(webBrowserSilent, true),
+      QH_RT(disableGPUrendering, true),
+      QH_RT(autoUpdateBookmarks, true),
+      QH_RT(showHidden, true),
       QH_RT(externalTextEditor, QStringLiteral("/usr/bin/kate")),
   };
   for (const auto& s : table) s.set();
@@ -301,13 +381,22 @@ TEST_F(SettingsFileTest, ReaderReplacesOutOfRangeValues) {
       {record(&Pref::webEmbedReaperMode, "DESTROY"),
        [] { return Pref::webEmbedReaperMode == QStringLiteral("DESTROY"); }},
       {record(&Pref::debugConsoleXY, hex("000100020003")),
-       [] { return Pref::debugConsoleXY == Pref::Position{0, 0, 0, 0}; }},
+       [] {
+         return Pref::debugConsoleXY == Pref::Position{0, 0, 0, 0};
+       }},
       {record(&Pref::debugConsoleXY, hex("0001000200030004")),
-       [] { return Pref::debugConsoleXY == Pref::Position{1, 2, 3, 4}; }},
-      {record(&Pref::EmojiPickerXY, hex("0005fffa")), [] { return Pref::EmojiPickerXY == Pref::Position{5, -6, 0, 0}; }},
+       [] {
+         return Pref::debugConsoleXY == Pref::Position{1, 2, 3, 4};
+       }},
+      {record(&Pref::EmojiPickerXY, hex("0005fffa")),
+       [] {
+         return Pref::EmojiPickerXY == Pref::Position{5, -6, 0, 0};
+       }},
       // The tag an older version gave the same setting.
       {record(recordOf(&Pref::EmojiPickerXY).olderTag, hex("00010002")),
-       [] { return Pref::EmojiPickerXY == Pref::Position{1, 2, 0, 0}; }},
+       [] {
+         return Pref::EmojiPickerXY == Pref::Position{1, 2, 0, 0};
+       }},
       {record(&Pref::chatInputFontSize, hex("00000008")), [] { return Pref::chatInputFontSize == 14; }},
       {record(&Pref::speechMaxLength, hex("ffffffff")), [] { return Pref::speechMaxLength == 0; }},
       {record(&Pref::bagBackupIntervalDays, hex("ffff")), [] { return Pref::bagBackupIntervalDays == 7; }},
@@ -333,14 +422,30 @@ TEST_F(SettingsFileTest, ReaderReplacesOutOfRangeValues) {
 TEST_F(SettingsFileTest, SavedTabsRecord) {
   auto tabsRecord = [](const QByteArray& value) { return record(&Pref::savedTabs, value); };
   Pref::savedTabs = {QStringLiteral("old")};
-  writeRecords(tabsRecord(hex("03") + QByteArray("\x01" "a\x01" "b\x00\x00\x00\x00", 8)));
+  writeRecords(tabsRecord(hex("03") + QByteArray("\x01"
+                                                 "a\x01"
+                                                 "b\x00\x00\x00\x00",
+                                                 8)));
   load();
   EXPECT_TRUE(Pref::savedTabs.isEmpty());
 
   QByteArray v1("\x01");
-  v1 += QByteArray("\x01" "A\x01" "a\x01" "x", 6);
-  v1 += QByteArray("\x01" "B\x00\x01" "y", 5);  // empty address: dropped
-  v1 += QByteArray("\x01" "\xE9\x01" "c\x00", 5);
+  v1 += QByteArray(
+      "\x01"
+      "A\x01"
+      "a\x01"
+      "x",
+      6);
+  v1 += QByteArray(
+      "\x01"
+      "B\x00\x01"
+      "y",
+      5);  // empty address: dropped
+  v1 += QByteArray(
+      "\x01"
+      "\xE9\x01"
+      "c\x00",
+      5);
   writeRecords(tabsRecord(v1));
   load();
   EXPECT_EQ(Pref::savedTabs, (QStringList{"A\ta\tx\t\t\t", QString::fromUtf8("\u00e9\tc\t\t\t\t")}));
@@ -366,7 +471,10 @@ TEST_F(SettingsFileTest, ShortRecordsAndShortFiles) {
   EXPECT_FALSE(load());
 
   // Older layout: a tail without the marker, read while it lasts.
-  writeWithTail(QByteArray("\x02" "de\x01\x00\x01\x01", 7));
+  writeWithTail(
+      QByteArray("\x02"
+                 "de\x01\x00\x01\x01",
+                 7));
   EXPECT_FALSE(load());
   EXPECT_EQ(Pref::languageOverride, QStringLiteral("de"));
   EXPECT_TRUE(Pref::showPropIndicators);

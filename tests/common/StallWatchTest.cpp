@@ -27,8 +27,8 @@ TEST_F(StallWatch, GapsOfThreeHundredMillisecondsOrMoreAreStalls) {
     qint64 counted;  // the stall, 0 when none
     bool logged;
   } cases[] = {
-      {100, 0, false}, {299, 0, false}, {299.9, 0, false},
-      {300, 200, false}, {599, 499, false}, {600, 500, true}, {1100, 1000, true},
+      {100, 0, false},   {299, 0, false},  {299.9, 0, false},  {300, 200, false},
+      {599, 499, false}, {600, 500, true}, {1100, 1000, true},
   };
   for (const auto& c : cases) {
     ResetDiagnosticsState();

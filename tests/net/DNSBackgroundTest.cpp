@@ -79,8 +79,8 @@ class BackgroundLookupTest : public DiagnosticsTest {
   void program(const QString& name, const QByteArray& body) {
     QFile f(mDir.filePath(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write("#!/bin/sh\nprintf '%s\\n' '" + name.toUtf8() + "' \"$@\" >> '" + callsPath().toUtf8() + "'\n" +
-            body + "\n");
+    f.write("#!/bin/sh\nprintf '%s\\n' '" + name.toUtf8() + "' \"$@\" >> '" + callsPath().toUtf8() + "'\n" + body +
+            "\n");
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
@@ -112,12 +112,12 @@ class BackgroundLookupTest : public DiagnosticsTest {
 };
 
 const QStringList kDigArgs(const QString& name) {
-  return {QStringLiteral("dig"), QStringLiteral("+short"), QStringLiteral("+time=3"), QStringLiteral("+tries=1"),
-          name, QStringLiteral("A")};
+  return {QStringLiteral("dig"), QStringLiteral("+short"), QStringLiteral("+time=3"), QStringLiteral("+tries=1"), name,
+          QStringLiteral("A")};
 }
 const QStringList kHostArgs(const QString& name) {
-  return {QStringLiteral("host"), QStringLiteral("-W"), QStringLiteral("3"), QStringLiteral("-t"),
-          QStringLiteral("A"), name};
+  return {QStringLiteral("host"), QStringLiteral("-W"), QStringLiteral("3"),
+          QStringLiteral("-t"),   QStringLiteral("A"),  name};
 }
 
 TEST(DNSShell, ReadsTheAddressOutOfEachStagesOutput) {
@@ -190,7 +190,8 @@ TEST_F(BackgroundLookupTest, OneJobPerNameTellsEveryWaiterOnceInTheOrderTheyAske
   EXPECT_EQ(lines.count(QStringLiteral("dns: H.Example is already being looked up, waiting for it")), 1);
   EXPECT_EQ(lines.count(QStringLiteral("dns: h.example is already being looked up, waiting for it")), 3);
   EXPECT_TRUE(DNS::Lookups().mJobWaiters.isEmpty());
-  EXPECT_TRUE(DNS::Lookups().mJobOut.isEmpty() && DNS::Lookups().mJobStage.isEmpty() && DNS::Lookups().mJobStarted.isEmpty());
+  EXPECT_TRUE(DNS::Lookups().mJobOut.isEmpty() && DNS::Lookups().mJobStage.isEmpty() &&
+              DNS::Lookups().mJobStarted.isEmpty());
   EXPECT_EQ(Globals::LastResolverChildUs, mClock.micros());
   // The poll timer stops once no job runs.
   EXPECT_TRUE(EventLoopWait::until([] { return !DNS::Lookups().mPollTimer->isActive(); }));
@@ -246,9 +247,15 @@ TEST_F(BackgroundLookupTest, AnAnswerWithTagZeroConnectsTheSocket) {
 TEST_F(BackgroundLookupTest, NamesAResolverCouldReadAsOptionsStartNoProgramAndFailLater) {
   program(QStringLiteral("dig"), "exit 0");
   program(QStringLiteral("host"), "exit 0");
-  const QString refused[] = {QStringLiteral("-f/etc/passwd"), QStringLiteral("-kx"), QStringLiteral("a b"),
-                             QStringLiteral("x;y"), QStringLiteral("$(id)"), QStringLiteral(".x"),
-                             QString(), QString(254, u'a'), QStringLiteral("b\u00fccher.example"),
+  const QString refused[] = {QStringLiteral("-f/etc/passwd"),
+                             QStringLiteral("-kx"),
+                             QStringLiteral("a b"),
+                             QStringLiteral("x;y"),
+                             QStringLiteral("$(id)"),
+                             QStringLiteral(".x"),
+                             QString(),
+                             QString(254, u'a'),
+                             QStringLiteral("b\u00fccher.example"),
                              QStringLiteral("+short")};
   std::vector<std::unique_ptr<WaitingSocket>> sockets;
   for (const QString& name : refused) {
@@ -305,8 +312,8 @@ TEST_F(BackgroundLookupTest, OutputPastTheCapIsNotRead) {
   const Row rows[] = {{60000, "192.0.2.7"}, {70000, ""}};
   for (const Row& r : rows) {
     mTold.clear();
-    program(QStringLiteral("dig"), "head -c " + QByteArray::number(r.filler) +
-                                       " /dev/zero | tr '\\0' 'x'; printf '\\n192.0.2.7\\n'");
+    program(QStringLiteral("dig"),
+            "head -c " + QByteArray::number(r.filler) + " /dev/zero | tr '\\0' 'x'; printf '\\n192.0.2.7\\n'");
     WaitingSocket a(QStringLiteral("a"), &mTold);
     // A name of its own per row: an earlier answer would be the fallback.
     a.StartNameLookup(QStringLiteral("big%1.example").arg(r.filler), 1);
@@ -317,8 +324,8 @@ TEST_F(BackgroundLookupTest, OutputPastTheCapIsNotRead) {
 
 TEST_F(BackgroundLookupTest, AJobWithoutAnAnswerIsGivenUpAfterFifteenSecondsAndKilled) {
   const QString pidFile = mDir.filePath(QStringLiteral("pid"));
-  program(QStringLiteral("dig"), "echo $$ > '" + pidFile.toUtf8() + ".tmp'; mv '" + pidFile.toUtf8() +
-                                     ".tmp' '" + pidFile.toUtf8() + "'; exec sleep 30");
+  program(QStringLiteral("dig"), "echo $$ > '" + pidFile.toUtf8() + ".tmp'; mv '" + pidFile.toUtf8() + ".tmp' '" +
+                                     pidFile.toUtf8() + "'; exec sleep 30");
   program(QStringLiteral("host"), "printf 'h.example has address 192.0.2.9\\n'");
   WaitingSocket a(QStringLiteral("a"), &mTold);
   a.StartNameLookup(QStringLiteral("h.example"), 1);

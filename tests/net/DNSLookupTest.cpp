@@ -38,9 +38,7 @@ class RecordingThread final : public DNSThread {
   std::vector<std::pair<QString, QString>> finished;
 
  protected:
-  void Event_Finished(const QString& name, const QString& address) override {
-    finished.emplace_back(name, address);
-  }
+  void Event_Finished(const QString& name, const QString& address) override { finished.emplace_back(name, address); }
 };
 
 QString cachedText(const QString& host) {
@@ -97,7 +95,8 @@ TEST_F(DNSThreadTest, AsksTheSystemOffTheMainThreadAndTakesTheFirstIPv4Address) 
       std::lock_guard lock(m);
       asker = std::this_thread::get_id();
     }
-    if (name == "two.example") return {QHostAddress(QStringLiteral("192.0.2.7")), QHostAddress(QStringLiteral("192.0.2.8"))};
+    if (name == "two.example")
+      return {QHostAddress(QStringLiteral("192.0.2.7")), QHostAddress(QStringLiteral("192.0.2.8"))};
     return {};
   });
   struct Row {
@@ -272,11 +271,11 @@ TEST_F(SharedLookupTest, AnAddressConnectAfterACachedOneReportsItsOwnError) {
 
 TEST_F(SharedLookupTest, TheNameDirectoryMapsHostAndPort) {
   TestResolver names({{QStringLiteral("b.example"), {kFixture}}});
-  Pref::pdns = QMap<QString, QString>{
-      {QStringLiteral("a.example:9998"), QStringLiteral("b.example:%1").arg(mServer.port())},
-      {QStringLiteral("c.example:9998"), QStringLiteral("b.example")},
-      {QStringLiteral("d.example:9998"), QStringLiteral("b.example:70000")},
-      {QStringLiteral("e.example:9998"), QStringLiteral("10.0.0.1:9999")}};
+  Pref::pdns =
+      QMap<QString, QString>{{QStringLiteral("a.example:9998"), QStringLiteral("b.example:%1").arg(mServer.port())},
+                             {QStringLiteral("c.example:9998"), QStringLiteral("b.example")},
+                             {QStringLiteral("d.example:9998"), QStringLiteral("b.example:70000")},
+                             {QStringLiteral("e.example:9998"), QStringLiteral("10.0.0.1:9999")}};
   RecordingSocket s;
   start(s, QStringLiteral("a.example"), 9998);
   EXPECT_EQ(s.nameAddress, QStringLiteral("b.example"));

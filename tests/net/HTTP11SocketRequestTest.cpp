@@ -134,12 +134,14 @@ TEST_F(HTTP11SocketRequest, ABodyGoesOnlyWithTheRequestItWasPreparedFor) {
   s.SetPostContent("abc", QStringLiteral("text/plain"), true);
   run(s, [&] { s.Post(QStringLiteral("http://h/")); });
   // Get drops the body; the headers that described it go with it.
-  run(s, [&] { s.Get(QStringLiteral("http://h/")); }, 2);
+  run(
+      s, [&] { s.Get(QStringLiteral("http://h/")); }, 2);
   for (const char* name : {"Content-Type", "Content-Length", "Content-Encoding"})
     EXPECT_FALSE(server.head(1).contains(name)) << name;
   EXPECT_TRUE(server.body(1).isEmpty());
   s.SetPostContent("abc", QStringLiteral("text/plain"), false);
-  run(s, [&] { s.SendRequest(QStringLiteral("GET"), QStringLiteral("http://h/"), std::nullopt); }, 3);
+  run(
+      s, [&] { s.SendRequest(QStringLiteral("GET"), QStringLiteral("http://h/"), std::nullopt); }, 3);
   EXPECT_EQ(server.body(2), "abc");
 }
 

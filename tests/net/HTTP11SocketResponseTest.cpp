@@ -1,8 +1,8 @@
 // Responses: the header block, interim answers, redirects, bodies and their
 // storage, and the one final event of each request.
 #include "media/zlib.h"
-#include "tests/support/GzipBytes.h"
 #include "tests/net/HttpTestSupport.h"
+#include "tests/support/GzipBytes.h"
 #include "tests/support/TempHome.h"
 
 #include <QDir>
@@ -13,12 +13,12 @@ namespace {
 using S = ScriptedHttpServer;
 using Headers = QList<QPair<QByteArray, QByteArray>>;
 
-
 class HTTP11SocketResponse : public HttpTest {
  protected:
   RecordingHttp s;
   void get(const QString& path = QStringLiteral("/"), size_t finals = 1) {
-    run(s, [&] { s.Get(QStringLiteral("http://h") + path); }, finals);
+    run(
+        s, [&] { s.Get(QStringLiteral("http://h") + path); }, finals);
   }
   // After a moment for stray events: whether the request ended exactly
   // once, with `error`, or delivered when it is 0.
@@ -88,37 +88,77 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"untilClose", {S::send(S::response(200, "all of it", {}, false)), S::close()}, 0, "all of it"},
         BodyCase{"emptyByLength", {S::send(S::response(200, ""))}, 0, ""},
         BodyCase{"emptyAtClose", {S::send(S::response(200, "", {}, false)), S::close()}, 0, ""},
-        BodyCase{"longerThanLength", {S::send("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabcdef"), S::close()}, 0, "abc"},
-        BodyCase{"shortAtClose", {S::send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(600, 'x')), S::close()}, 102, {}},
+        BodyCase{
+            "longerThanLength", {S::send("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabcdef"), S::close()}, 0, "abc"},
+        BodyCase{"shortAtClose",
+                 {S::send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(600, 'x')), S::close()},
+                 102,
+                 {}},
         BodyCase{"chunkSizesInEitherCase",
                  {S::send(kChunkHead + "1A\r\n" + kTwentySix + "\r\n"), S::pause(20),
                   S::send("1a;ext=1\r\n" + kTwentySix + "\r\n0\r\n\r\n")},
-                 0, kTwentySix + kTwentySix},
+                 0,
+                 kTwentySix + kTwentySix},
         BodyCase{"chunkDataInPieces",
-                 {S::send(kChunkHead + "10\r\nabcd"), S::pause(20), S::send("efghijklmnop\r\n0\r\n\r\n")}, 0, "abcdefghijklmnop"},
+                 {S::send(kChunkHead + "10\r\nabcd"), S::pause(20), S::send("efghijklmnop\r\n0\r\n\r\n")},
+                 0,
+                 "abcdefghijklmnop"},
         BodyCase{"chunkSizeNotHex", {S::send(kChunkHead + "xyz\r\nabc\r\n0\r\n\r\n")}, 102, {}},
         BodyCase{"chunkSizeMissing", {S::send(kChunkHead + "3\r\nabc\r\n\r\n")}, 102, {}},
         BodyCase{"chunkSizeNegative", {S::send(kChunkHead + "-3\r\nabc\r\n0\r\n\r\n")}, 102, {}},
         BodyCase{"chunkSizeWithTrailingText", {S::send(kChunkHead + "3 x\r\nabc\r\n0\r\n\r\n")}, 102, {}},
         BodyCase{"chunkSizeOverflowing", {S::send(kChunkHead + "10000000000000003\r\nabc\r\n0\r\n\r\n")}, 102, {}},
-        BodyCase{"chunkSizeWithLeadingZeros", {S::send(kChunkHead + "00000000000000003 ;a=b\r\nabc\r\n0\r\n\r\n")}, 0, "abc"},
-        BodyCase{"chunkLineLongButAllowed", {S::send(kChunkHead + "3;" + QByteArray(4000, 'e') + "\r\nabc\r\n0\r\n\r\n")}, 0, "abc"},
-        BodyCase{"chunkLineTooLong", {S::send(kChunkHead + "3;" + QByteArray(5000, 'e') + "\r\nabc\r\n0\r\n\r\n")}, 102, {}},
-        BodyCase{"lengthOverflowing", {S::send("HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\nabc"), S::close()}, 102, {}},
-        BodyCase{"lengthNotANumber", {S::send("HTTP/1.1 200 OK\r\nContent-Length: 3x\r\n\r\nabc"), S::close()}, 102, {}},
+        BodyCase{"chunkSizeWithLeadingZeros",
+                 {S::send(kChunkHead + "00000000000000003 ;a=b\r\nabc\r\n0\r\n\r\n")},
+                 0,
+                 "abc"},
+        BodyCase{"chunkLineLongButAllowed",
+                 {S::send(kChunkHead + "3;" + QByteArray(4000, 'e') + "\r\nabc\r\n0\r\n\r\n")},
+                 0,
+                 "abc"},
+        BodyCase{
+            "chunkLineTooLong", {S::send(kChunkHead + "3;" + QByteArray(5000, 'e') + "\r\nabc\r\n0\r\n\r\n")}, 102, {}},
+        BodyCase{"lengthOverflowing",
+                 {S::send("HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\nabc"), S::close()},
+                 102,
+                 {}},
+        BodyCase{
+            "lengthNotANumber", {S::send("HTTP/1.1 200 OK\r\nContent-Length: 3x\r\n\r\nabc"), S::close()}, 102, {}},
         BodyCase{"lengthNegative", {S::send("HTTP/1.1 200 OK\r\nContent-Length: -3\r\n\r\nabc"), S::close()}, 102, {}},
-        BodyCase{"twoLengths", {S::send("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 3\r\n\r\nabcde"), S::close()}, 102, {}},
-        BodyCase{"twoLengthsInOneField", {S::send("HTTP/1.1 200 OK\r\nContent-Length: 3, 5\r\n\r\nabcde"), S::close()}, 102, {}},
-        BodyCase{"oneLengthRepeated", {S::send("HTTP/1.1 200 OK\r\nContent-Length: 3, 3\r\ncontent-length: 3\r\n\r\nabcde"), S::close()}, 0, "abc"},
+        BodyCase{"twoLengths",
+                 {S::send("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 3\r\n\r\nabcde"), S::close()},
+                 102,
+                 {}},
+        BodyCase{"twoLengthsInOneField",
+                 {S::send("HTTP/1.1 200 OK\r\nContent-Length: 3, 5\r\n\r\nabcde"), S::close()},
+                 102,
+                 {}},
+        BodyCase{"oneLengthRepeated",
+                 {S::send("HTTP/1.1 200 OK\r\nContent-Length: 3, 3\r\ncontent-length: 3\r\n\r\nabcde"), S::close()},
+                 0,
+                 "abc"},
         BodyCase{"chunkedCutBeforeItsEnd", {S::send(kChunkHead + "5\r\nhello\r\n"), S::close()}, 102, {}},
         BodyCase{"noResponse", {S::close()}, 102, {}},
         BodyCase{"headCutShort", {S::send("HTTP/1.1 200 OK\r\nContent-Le"), S::close()}, 102, {}},
         BodyCase{"noStatusLine", {S::send("SPDY 200\r\nContent-Length: 1\r\n\r\nx"), S::close()}, 102, {}},
-        BodyCase{"oversizedHead", {S::send("HTTP/1.1 200 OK\r\nX: " + QByteArray(65 * 1024, 'a') + "\r\n\r\nx"), S::close()}, 102, {}},
+        BodyCase{"oversizedHead",
+                 {S::send("HTTP/1.1 200 OK\r\nX: " + QByteArray(65 * 1024, 'a') + "\r\n\r\nx"), S::close()},
+                 102,
+                 {}},
         BodyCase{"oversizedHeadStillOpen", {S::send("HTTP/1.1 200 OK\r\nX: " + QByteArray(70 * 1024, 'a'))}, 102, {}},
-        BodyCase{"gzipPage", {S::send(S::response(200, gzipMember("inflated text"), {{"Content-Encoding", "gzip"}})), S::close()}, 0, "inflated text"},
-        BodyCase{"gzipCut", {S::send(S::response(200, gzipMember(QByteArray(4000, 'z')).left(20), {{"Content-Encoding", "gzip"}})), S::close()}, 102, {}},
-        BodyCase{"deflatePage", {S::send(S::response(200, zlib::zlibCompress("zz"), {{"Content-Encoding", "deflate"}})), S::close()}, 0, "zz"},
+        BodyCase{"gzipPage",
+                 {S::send(S::response(200, gzipMember("inflated text"), {{"Content-Encoding", "gzip"}})), S::close()},
+                 0,
+                 "inflated text"},
+        BodyCase{"gzipCut",
+                 {S::send(S::response(200, gzipMember(QByteArray(4000, 'z')).left(20), {{"Content-Encoding", "gzip"}})),
+                  S::close()},
+                 102,
+                 {}},
+        BodyCase{"deflatePage",
+                 {S::send(S::response(200, zlib::zlibCompress("zz"), {{"Content-Encoding", "deflate"}})), S::close()},
+                 0,
+                 "zz"},
         BodyCase{"errorStatusIsAPage", S::reply(404, "missing"), 0, "missing"}));
 
 TEST_F(HTTP11SocketResponse, AChunkedPageEndsAtItsLastChunkWhileTheConnectionStaysOpen) {
@@ -149,7 +189,8 @@ TEST_P(HTTP11SocketRedirect, FollowsTo) {
   run(s, [&] { s.Get(QLatin1String(GetParam().from)); });
   ASSERT_EQ(s.pages.size(), 1u);
   EXPECT_EQ(s.pages[0].body, "there");
-  EXPECT_TRUE(server.head(1).startsWith("GET " + QByteArray(GetParam().next) + " HTTP/1.1\r\n")) << server.head(1).data();
+  EXPECT_TRUE(server.head(1).startsWith("GET " + QByteArray(GetParam().next) + " HTTP/1.1\r\n"))
+      << server.head(1).data();
   EXPECT_EQ(s.headerStatuses, std::vector<qint64>{200});
 }
 
@@ -235,17 +276,18 @@ class HTTP11SocketFileName : public HTTP11SocketResponse, public ::testing::With
 
 TEST_P(HTTP11SocketFileName, IsOneSafeName) {
   Headers headers;
-  if (*GetParam().disposition) headers.append(qMakePair(QByteArray("Content-Disposition"), QByteArray(GetParam().disposition)));
+  if (*GetParam().disposition)
+    headers.append(qMakePair(QByteArray("Content-Disposition"), QByteArray(GetParam().disposition)));
   server.setScript(S::reply(200, "x", headers));
   get(QLatin1String(GetParam().path));
   EXPECT_EQ(s.filename, QString::fromUtf8(GetParam().filename));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, HTTP11SocketFileName,
-    ::testing::Values(NameCase{"/f", "attachment; filename=\"my file.txt\"", "my file.txt"},
-                      NameCase{"/f", "attachment; filename=../../x", "download"},
-                      NameCase{"/d/x%20y.png?q=1", "", "x y.png"}, NameCase{"/d/..%2Fa.png", "", "download"}));
+INSTANTIATE_TEST_SUITE_P(Names, HTTP11SocketFileName,
+                         ::testing::Values(NameCase{"/f", "attachment; filename=\"my file.txt\"", "my file.txt"},
+                                           NameCase{"/f", "attachment; filename=../../x", "download"},
+                                           NameCase{"/d/x%20y.png?q=1", "", "x y.png"},
+                                           NameCase{"/d/..%2Fa.png", "", "download"}));
 
 class HTTP11SocketDownload : public HTTP11SocketResponse {
  protected:
@@ -306,16 +348,23 @@ TEST_P(HTTP11SocketCap, HoldsTheBodyToItsCap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Caps, HTTP11SocketCap,
-    ::testing::Values(CapCase{"sizedPageAtCap", false, S::reply(200, QByteArray(1000, 's')), 0},
-                      CapCase{"sizedPagePastCap", false, S::reply(200, QByteArray(1001, 's')), 102},
-                      CapCase{"chunkedPageAtCap", false, {S::send(kChunkHead + chunk(600) + chunk(400) + "0\r\n\r\n")}, 0},
-                      CapCase{"chunkedPagePastCap", false, {S::send(kChunkHead + chunk(600) + chunk(401) + "0\r\n\r\n")}, 102},
-                      CapCase{"downloadPastThePageCap", true, S::reply(200, QByteArray(2000, 'd')), 0},
-                      CapCase{"downloadPastItsCap", true, S::reply(200, QByteArray(2001, 'd')), 102},
-                      CapCase{"deflatedPageAtCap", false, S::reply(200, zlib::zlibCompress(QByteArray(1000, 'z')), {{"Content-Encoding", "deflate"}}), 0},
-                      CapCase{"deflatedPagePastCap", false, S::reply(200, zlib::zlibCompress(QByteArray(1001, 'z')), {{"Content-Encoding", "deflate"}}), 102},
-                      CapCase{"gzippedPagePastCap", false, S::reply(200, gzipMember(QByteArray(1001, 'z')), {{"Content-Encoding", "gzip"}}), 102},
-                      CapCase{"untilClosePastCap", false, {S::send(S::response(200, QByteArray(1001, 'u'), {}, false)), S::close()}, 102}));
+    ::testing::Values(
+        CapCase{"sizedPageAtCap", false, S::reply(200, QByteArray(1000, 's')), 0},
+        CapCase{"sizedPagePastCap", false, S::reply(200, QByteArray(1001, 's')), 102},
+        CapCase{"chunkedPageAtCap", false, {S::send(kChunkHead + chunk(600) + chunk(400) + "0\r\n\r\n")}, 0},
+        CapCase{"chunkedPagePastCap", false, {S::send(kChunkHead + chunk(600) + chunk(401) + "0\r\n\r\n")}, 102},
+        CapCase{"downloadPastThePageCap", true, S::reply(200, QByteArray(2000, 'd')), 0},
+        CapCase{"downloadPastItsCap", true, S::reply(200, QByteArray(2001, 'd')), 102},
+        CapCase{"deflatedPageAtCap", false,
+                S::reply(200, zlib::zlibCompress(QByteArray(1000, 'z')), {{"Content-Encoding", "deflate"}}), 0},
+        CapCase{"deflatedPagePastCap", false,
+                S::reply(200, zlib::zlibCompress(QByteArray(1001, 'z')), {{"Content-Encoding", "deflate"}}), 102},
+        CapCase{"gzippedPagePastCap", false,
+                S::reply(200, gzipMember(QByteArray(1001, 'z')), {{"Content-Encoding", "gzip"}}), 102},
+        CapCase{"untilClosePastCap",
+                false,
+                {S::send(S::response(200, QByteArray(1001, 'u'), {}, false)), S::close()},
+                102}));
 
 struct TimeoutCase {
   const char* name;

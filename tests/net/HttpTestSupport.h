@@ -164,8 +164,7 @@ class HttpTest : public ::testing::Test {
     Pref::pdns = QMap<QString, QString>{};
     const QString target = QStringLiteral("h:") + QString::number(server.port());
     for (const char* name : {"h", "other"})
-      for (int port : {80, 443, 8443})
-        Pref::pdns->insert(QLatin1String(name) + u':' + QString::number(port), target);
+      for (int port : {80, 443, 8443}) Pref::pdns->insert(QLatin1String(name) + u':' + QString::number(port), target);
   }
   void TearDown() override {
     Pref::pdns.reset();

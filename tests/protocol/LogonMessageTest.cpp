@@ -67,8 +67,12 @@ TEST(LogonMessage, NamesAreCleanedEncodedAndCutByWholeCharacters) {
       {QStringLiteral("\u00A0\u200B\u3000"), QStringLiteral("UTF-8"), "Guest"},
       {QStringLiteral("A\x01n\x7Fn"), QStringLiteral("windows-1252"), "Ann"},
       {QString(40, u'x'), QStringLiteral("windows-1252"), QByteArray(31, 'x')},
-      {QStringLiteral("Ren\u00E9e"), QStringLiteral("windows-1252"), "Ren\xE9" "e"},
-      {QStringLiteral("Ren\u00E9e"), QStringLiteral("UTF-8"), "Ren\xC3\xA9" "e"},
+      {QStringLiteral("Ren\u00E9e"), QStringLiteral("windows-1252"),
+       "Ren\xE9"
+       "e"},
+      {QStringLiteral("Ren\u00E9e"), QStringLiteral("UTF-8"),
+       "Ren\xC3\xA9"
+       "e"},
       // The 31st byte would fall inside the two-byte character: it goes whole.
       {QString(30, u'a') + QStringLiteral("\u00E9"), QStringLiteral("UTF-8"), QByteArray(30, 'a')},
       {QString(29, u'a') + QStringLiteral("\u00E9b"), QStringLiteral("UTF-8"), QByteArray(29, 'a') + "\xC3\xA9"},
@@ -96,16 +100,19 @@ TEST(ServerReasons, ServerDownTextsAndTheirFallbacks) {
       {-3, QString(), QStringLiteral("You have been disconnected for a reason unknown.  REFNUMBER: -3")},
       {9, QString(), QStringLiteral("You have been disconnected for a reason unknown.  REFNUMBER: 9")},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(ZivezaDudazi::LogServerDown(c.reason, c.text), c.expected) << c.reason;
+  for (const Case& c : cases) EXPECT_EQ(ZivezaDudazi::LogServerDown(c.reason, c.text), c.expected) << c.reason;
 }
 
 TEST(ServerReasons, NavigationErrorTexts) {
   const std::pair<qint64, QString> cases[] = {
-      {0, QStringLiteral("Internal Server Error!")}, {1, QStringLiteral("Unknown room.")},
-      {2, QStringLiteral("Room is full.")},          {3, QStringLiteral("Room is closed.")},
-      {4, QStringLiteral("You can't author.")},      {5, QStringLiteral("The Server is full.")},
-      {6, QStringLiteral("Unknown navigation error.")}, {-1, QStringLiteral("Unknown navigation error.")},
+      {0, QStringLiteral("Internal Server Error!")},
+      {1, QStringLiteral("Unknown room.")},
+      {2, QStringLiteral("Room is full.")},
+      {3, QStringLiteral("Room is closed.")},
+      {4, QStringLiteral("You can't author.")},
+      {5, QStringLiteral("The Server is full.")},
+      {6, QStringLiteral("Unknown navigation error.")},
+      {-1, QStringLiteral("Unknown navigation error.")},
   };
   for (const auto& [code, text] : cases) EXPECT_EQ(ZivezaDudazi::LogNavigationError(code), text) << code;
 }

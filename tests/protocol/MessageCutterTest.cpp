@@ -176,10 +176,10 @@ TEST(MessageCutter, LengthsOutsideTheLimitsAreRefusedBeforeAnythingIsRead) {
     quint32 length;
     Outcome outcome;
   } const cases[] = {
-      {0xFFFFFFFF, Outcome::Refused},                           // -1
-      {0x80000000, Outcome::Refused},                           // the most negative
+      {0xFFFFFFFF, Outcome::Refused},  // -1
+      {0x80000000, Outcome::Refused},  // the most negative
       {quint32(MessageCutter::kMaxBody + 1), Outcome::Refused},
-      {quint32(MessageCutter::kMaxBody), Outcome::Waiting},     // allowed; its body has not come
+      {quint32(MessageCutter::kMaxBody), Outcome::Waiting},  // allowed; its body has not come
   };
   for (const Case& c : cases) {
     Stream s = greetedStream();

@@ -44,7 +44,8 @@ TEST(PacketLog, EntriesShowTheCodeBytesLengthReferenceAndBodyInHex) {
 
   // Zero bytes of the code are left out; an empty body is "\x" alone;
   // negative fields are written with their sign.
-  const PacketLog::Entry bye = PacketLog::Describe(TestVivivuServer::frame(0x62790000, 0xFFFFFFFF, {}, false), false, false);
+  const PacketLog::Entry bye =
+      PacketLog::Describe(TestVivivuServer::frame(0x62790000, 0xFFFFFFFF, {}, false), false, false);
   EXPECT_EQ(bye.label, QStringLiteral("by[0][-1]"));
   EXPECT_EQ(bye.text, QStringLiteral("\r\n\\x"));
   EXPECT_EQ(PacketLog::Describe(TestVivivuServer::frame(kTalk, 5, body, false), false, true).text,

@@ -35,8 +35,14 @@ const std::vector<Send>& AllSends() {
       {MessageCode::UserColour, [](ZivezaDudazi& s) { s.sendFaceColor(7); }},
       {MessageCode::UserName, [](ZivezaDudazi& s) { s.sendUserName(QStringLiteral("Rowan"), false); }},
       {MessageCode::UserLocation, [](ZivezaDudazi& s) { s.sendUserLocation(100, 200); }},
-      {MessageCode::UserProps, [](ZivezaDudazi& s) { s.sendPropDress({11, 12}); }},
-      {MessageCode::UserOutfit, [](ZivezaDudazi& s) { s.sendMacroDress({11, 12, 13}, 3, 7); }},
+      {MessageCode::UserProps,
+       [](ZivezaDudazi& s) {
+         s.sendPropDress({11, 12});
+       }},
+      {MessageCode::UserOutfit,
+       [](ZivezaDudazi& s) {
+         s.sendMacroDress({11, 12, 13}, 3, 7);
+       }},
       {MessageCode::BlowThrough, [](ZivezaDudazi& s) { s.sendBlow(0, true, 5, {}, FourLetterCode("prof"), "data"); }},
       {MessageCode::RoomNavigate, [](ZivezaDudazi& s) { s.sendRoomNav(86); }},
       {MessageCode::SpotMove, [](ZivezaDudazi& s) { s.sendDoorLoc(86, 3, 100, 200); }},
@@ -55,8 +61,14 @@ const std::vector<Send>& AllSends() {
       {MessageCode::ExtendedInfo, [](ZivezaDudazi& s) { s.sendExtendedInfoRequest(); }},
       {MessageCode::Ping, [](ZivezaDudazi& s) { s.sendPing(); }},
       {MessageCode::Pong, [](ZivezaDudazi& s) { s.sendPong(); }},
-      {MessageCode::Draw, [](ZivezaDudazi& s) { s.sendDraw(false, true, 0xFF0000, 3, {10, 20, 30, 40}, 255, 0, 0); }},
-      {MessageCode::Draw, [](ZivezaDudazi& s) { s.sendDrawEllipse(true, false, 255, 128, 0x00FF00, 0x0000FF, 2, {1, 2, 30, 40}); }},
+      {MessageCode::Draw,
+       [](ZivezaDudazi& s) {
+         s.sendDraw(false, true, 0xFF0000, 3, {10, 20, 30, 40}, 255, 0, 0);
+       }},
+      {MessageCode::Draw,
+       [](ZivezaDudazi& s) {
+         s.sendDrawEllipse(true, false, 255, 128, 0x00FF00, 0x0000FF, 2, {1, 2, 30, 40});
+       }},
       {MessageCode::Draw, [](ZivezaDudazi& s) { s.sendDrawText(10, 20, "words"); }},
       {MessageCode::Draw, [](ZivezaDudazi& s) { s.sendDrawClear(3); }},
       {MessageCode::PropRequest, [](ZivezaDudazi& s) { s.sendPropRequest(12345); }},

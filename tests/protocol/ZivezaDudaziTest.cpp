@@ -165,7 +165,8 @@ TEST_P(Session, LogonIsTheKnownUsersExactBytesAndGoesOutOncePerConnection) {
   EXPECT_EQ(regi.code, kRegi);
   EXPECT_EQ(regi.length, 128);
   EXPECT_EQ(regi.bytes.toHex(' '), annLogon(false).toHex(' '));
-  EXPECT_EQ(regi.bytes.mid(20, 4), QByteArray("\x03" "Ann"));
+  EXPECT_EQ(regi.bytes.mid(20, 4), QByteArray("\x03"
+                                              "Ann"));
   EXPECT_EQ(regi.bytes.mid(12, 4), le() ? QByteArray::fromHex("44332211") : QByteArray::fromHex("11223344"));
   EXPECT_TRUE(s.sentregi);
   EXPECT_EQ(s.dataSent, 0);

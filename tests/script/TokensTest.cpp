@@ -134,12 +134,30 @@ TEST(IptTokens, TextToNumberReadsTheLeadingNumber) {
     bool numeric;
   };
   const Row rows[] = {
-      {"42", 42, true},          {"  \t-2.7", -2, true},       {"12abc", 12, false},  {"abc", 0, false},
-      {"", 0, false},            {"0x1F", 0, false},           {"+7", 7, true},       {"1e3", 1000, true},
-      {"1e", 1, false},          {"2.5e-1", 0, true},          {".5", 0, false},      {"5.", 5, false},
-      {" 12 ", 12, true},        {"-", 0, false},              {"1e999", kMin, true}, {"9223372036854775807", kMin, true},
-      {"-9223372036854775808", kMin, true}, {"9007199254740993", 9007199254740992, true},
-      {"1e-999", 0, true},       {"0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001", 0, true},
+      {"42", 42, true},
+      {"  \t-2.7", -2, true},
+      {"12abc", 12, false},
+      {"abc", 0, false},
+      {"", 0, false},
+      {"0x1F", 0, false},
+      {"+7", 7, true},
+      {"1e3", 1000, true},
+      {"1e", 1, false},
+      {"2.5e-1", 0, true},
+      {".5", 0, false},
+      {"5.", 5, false},
+      {" 12 ", 12, true},
+      {"-", 0, false},
+      {"1e999", kMin, true},
+      {"9223372036854775807", kMin, true},
+      {"-9223372036854775808", kMin, true},
+      {"9007199254740993", 9007199254740992, true},
+      {"1e-999", 0, true},
+      {"0."
+       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001",
+       0, true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text);
@@ -203,7 +221,7 @@ TEST(IptTokens, DeepChainsAreReleasedWithoutRecursion) {
     next->items().push_back(std::move(chain));
     chain = next;
   }
-  chain.reset();  // a recursive release would overflow the native stack here
+  chain.reset();                    // a recursive release would overflow the native stack here
   EXPECT_EQ(leaf->refCount(), 1u);  // every array above it was released
 }
 

@@ -71,15 +71,14 @@ TEST_P(PublicAddressBody, OnlyAPlainIPv4AddressIsShown) {
   EXPECT_EQ(lines[0].colour, shown ? 0x008800u : 0xCC0000u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bodies, PublicAddressBody,
-    ::testing::Values(BodyCase{" 203.0.113.5\n", "Your public IPv4: 203.0.113.5"},
-                      BodyCase{"0.0.0.0", "Your public IPv4: 0.0.0.0"},
-                      BodyCase{"Unknown", ""}, BodyCase{"unknown\r\n", ""}, BodyCase{"", ""},
-                      BodyCase{" \t\n", ""}, BodyCase{"256.1.1.1", ""}, BodyCase{"1.2.3", ""},
-                      BodyCase{"2001:db8::1", ""}, BodyCase{"1.2.3.4 <b>pwned</b>", ""},
-                      BodyCase{"<script>alert(1)</script>", ""},
-                      BodyCase{"0000000000000000000000000000001.2.3.4", ""}));
+INSTANTIATE_TEST_SUITE_P(Bodies, PublicAddressBody,
+                         ::testing::Values(BodyCase{" 203.0.113.5\n", "Your public IPv4: 203.0.113.5"},
+                                           BodyCase{"0.0.0.0", "Your public IPv4: 0.0.0.0"}, BodyCase{"Unknown", ""},
+                                           BodyCase{"unknown\r\n", ""}, BodyCase{"", ""}, BodyCase{" \t\n", ""},
+                                           BodyCase{"256.1.1.1", ""}, BodyCase{"1.2.3", ""},
+                                           BodyCase{"2001:db8::1", ""}, BodyCase{"1.2.3.4 <b>pwned</b>", ""},
+                                           BodyCase{"<script>alert(1)</script>", ""},
+                                           BodyCase{"0000000000000000000000000000001.2.3.4", ""}));
 
 TEST_F(PublicAddressTest, SendsUserAgentAndConnectionClose) {
   mServer.route(QStringLiteral("/whatismyip.php"), 200, "198.51.100.7");

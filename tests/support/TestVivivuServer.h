@@ -57,8 +57,7 @@ class TestVivivuServer final : public QObject {
 
   // One whole message in the given byte order; `code` is written like every
   // other integer, so a code's letters go out backwards in little-endian.
-  [[nodiscard]] static QByteArray frame(quint32 code, quint32 reference, const QByteArray& body,
-                                        bool littleEndian);
+  [[nodiscard]] static QByteArray frame(quint32 code, quint32 reference, const QByteArray& body, bool littleEndian);
   [[nodiscard]] static QByteArray frame(MessageCode code, quint32 reference, const QByteArray& body,
                                         bool littleEndian) {
     return frame(quint32(code), reference, body, littleEndian);

@@ -166,8 +166,8 @@ TEST_F(DialogKeys, ReturnEnterAndEscPushTheirButtons) {
 }
 
 TEST_F(DialogKeys, ShortcutModifiersMakeItNoAnswer) {
-  for (Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::ControlModifier),
-                                     Qt::KeyboardModifiers(Qt::MetaModifier)}) {
+  for (Qt::KeyboardModifiers held :
+       {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::MetaModifier)}) {
     HeldKeys keys({}, held);
     EXPECT_FALSE(Globals::DialogKey(&dialog, key(13)));
     EXPECT_FALSE(Globals::DialogKey(&dialog, key(27)));

@@ -69,10 +69,8 @@ TEST_F(DiagnosticsWindows, ConsoleShowsStampedLinesInTheirColours) {
 }
 
 TEST_F(DiagnosticsWindows, CategoryPrefixesAndFilter) {
-  const char* const prefixes[] = {"[USR] ", "[HOT] ", "[NET] ", "[GFX] ",
-                                  "[WEB] ", "[IPT] ", "[UI ] ", "[BOO] "};
-  for (qint64 c = 1; c <= 8; ++c)
-    EXPECT_EQ(DebugConsole::CategoryPrefix(c), QLatin1String(prefixes[c - 1])) << c;
+  const char* const prefixes[] = {"[USR] ", "[HOT] ", "[NET] ", "[GFX] ", "[WEB] ", "[IPT] ", "[UI ] ", "[BOO] "};
+  for (qint64 c = 1; c <= 8; ++c) EXPECT_EQ(DebugConsole::CategoryPrefix(c), QLatin1String(prefixes[c - 1])) << c;
 
   Main::instance()->DebugEnabled = true;
   DebugConsole* console = DebugConsole::instance();
