@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 source scripts/build-env.sh
-qh_configure build/test -DCMAKE_BUILD_TYPE=Debug -DQH_TESTS=ON -DQH_BENCH=ON -DQH_SANITIZE=ON
+qh_configure build/test -DCMAKE_BUILD_TYPE=Debug -DQH_TESTS=ON -DQH_BENCH=ON -DQH_SANITIZE=ON -DQH_WERROR=ON
 cmake --build build/test
 cd build/test
 ctest --output-on-failure --parallel "$(nproc)"

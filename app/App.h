@@ -1,31 +1,42 @@
 #pragma once
-// The application object: version numbers, the program's folders and the
-// application-wide state the rest of the program reads. The opening
-// sequence fills the folders.
-#include <QMap>
+// The application object: the opening and quit sequences and their
+// single-instance step. The program's name, version and folders are in
+// common/AppInfo.h.
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-#include <optional>
-
-class MenuItem;
+#include <functional>
 
 class App final {
  public:
-  // The version delivered: 5.0.290, non-release 0.
-  static constexpr int MajorVersion = 5;
-  static constexpr int MinorVersion = 0;
-  static constexpr int BugVersion = 290;
-  static constexpr int NonReleaseVersion = 0;
+  // The steps of the opening and quit sequences whose order the diagnostics
+  // rely on, each told to an observer just before it runs.
+  enum class Step {
+    InstallDiagnostics,
+    SingleInstance,
+    LoadKeyboardMap,
+    StartStallWatch,
+    UserSupport,
+    DetectPriorCrash,
+    SessionLogOpen,
+    LoadSettings,
+    CloseSingleInstance,
+    CrashRingFlush,  // twice: before the settings are saved and at the very end
+    SaveSettings,
+    SessionLogCloseClean,
+  };
+  using StepObserver = std::function<void(Step)>;
 
-  // The per-user data folder: "Quillhaven" in the user's Documents folder
-  // (home when there is none, never the program's own folder), created when
-  // missing. Empty until SetUpUserSupport() has run.
-  [[nodiscard]] static QString UserSupport() { return sUserSupport; }
-  // Finds (and creates) the per-user data folder; returns it, empty when it
-  // cannot be created.
-  static QString SetUpUserSupport();
+  // The opening sequence, up to the event loop. False when this copy is a
+  // second start that handed its address on: the program then ends without
+  // a window.
+  static bool Event_Open(const QStringList& arguments, const StepObserver& observe = {});
+  // The quit sequence, once, as the event loop ends.
+  static void Event_Close(const StepObserver& observe = {});
+  // The crash ring the previous run left when it ended without its quit
+  // sequence, as the opening sequence found it; empty when it ended cleanly.
+  [[nodiscard]] static QString PriorCrashLog();
 
   // The single-instance step of the opening. The copy that obtains the
   // lock "<product name> 3" in the user's runtime folder is the running copy:
@@ -40,43 +51,4 @@ class App final {
   static void CloseSingleInstance();
   // True in the copy that holds the single-instance lock and listens.
   static inline bool mainapp = false;
-
-  // The resource folder "Interface Graphics" beside the program.
-  [[nodiscard]] static QString ResourceFiles();
-
-  // The product name, "Quillhaven".
-  [[nodiscard]] static QString ProductName() { return QStringLiteral("Quillhaven"); }
-
-  // The name directory: server address (host:port) to the address to
-  // connect to instead. Unset until the settings load it.
-  static inline std::optional<QMap<QString, QString>> pdns;
-  static inline std::int64_t pdnsMtime = 0;
-
-  // Always false here: no operating system this program runs on is older
-  // than the oldest the settings file distinguishes.
-  static constexpr bool XPorOLDER = false;
-  // The browser emulation mode of the older embedded browser; kept only,
-  // since the web views here have no such mode and no registry.
-  static void IEbrowser(std::int64_t mode) { sBrowserMode = mode; }
-  [[nodiscard]] static std::int64_t BrowserMode() { return sBrowserMode; }
-  // The user-agent text the embedded web views present; empty: their own.
-  static void SetBrowserUA(const QString& agent) { sBrowserUA = agent; }
-  [[nodiscard]] static QString BrowserUA() { return sBrowserUA; }
-
-  // Menu items of the menu bar whose check marks the settings keep.
-  [[nodiscard]] static MenuItem* OptionsSpeechOn();
-  [[nodiscard]] static MenuItem* ViewShowNames();
-  [[nodiscard]] static MenuItem* OptionsPropWindow();
-  [[nodiscard]] static MenuItem* ViewSnapWindowtoRoomSize();
-  [[nodiscard]] static MenuItem* OptionsSoundVolume();
-  [[nodiscard]] static MenuItem* OptionsChatLog();
-  [[nodiscard]] static MenuItem* OptionsToolbar();
-  [[nodiscard]] static MenuItem* StringsbookmarksAutoUpdateBookmarks();
-  // Item `index` of the eleven sound volume levels (0–10); nullptr outside.
-  [[nodiscard]] static MenuItem* Soundvolume(std::int64_t index);
-
- private:
-  static inline QString sUserSupport;
-  static inline std::int64_t sBrowserMode = 0;
-  static inline QString sBrowserUA;
 };

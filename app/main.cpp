@@ -1,13 +1,8 @@
-// Quillhaven's entry point: brings up the framework, runs the start-up steps
-// that exist so far in their order, and the quit steps of the diagnostics.
+// Quillhaven's entry point: brings up the framework and runs the
+// application object's opening sequence, then its quit sequence when the
+// event loop ends.
 #include "app/App.h"
-#include "common/CrashRing.h"
-#include "common/PrefFiles.h"
-#include "common/RuntimeException.h"
-#include "common/SessionLog.h"
 #include "common/StallWatch.h"
-#include "ui/PrefAlerts.h"
-#include "windows/DiagnosticsHookup.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -18,34 +13,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Quillhaven"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-  DiagnosticsHookup::Install();
-  // A second start hands its address to the running copy and ends here,
-  // before it touches the session log or the settings.
-  if (!App::OpenSingleInstance(QCoreApplication::arguments())) return 0;
-  App::SetUpUserSupport();
-  // Must read the session log before this run's start record is added.
-  const QString priorCrash = Globals::DetectPriorCrash();
-  Globals::SessionLogOpen();
-  (void)priorCrash;  // offered as a crash report once the bug reporter exists
-  Pref::UseAlertService();
-  Pref::LoadSavePrefs(true);
-
-  Globals::AppActive = true;
+  if (!App::Event_Open(QCoreApplication::arguments())) return 0;
   QObject::connect(&app, &QGuiApplication::applicationStateChanged,
                    [](Qt::ApplicationState state) { Globals::AppActive = state == Qt::ApplicationActive; });
-  Globals::StartStallWatch();
-
-  QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
-    App::CloseSingleInstance();
-    Globals::CrashRingFlush();
-    try {
-      Pref::LoadSavePrefs(false);
-    } catch (const RuntimeException& e) {
-      Globals::DebugLogCat(Globals::DebugCat::BOO, QStringLiteral("[PREF] saving the settings failed: ") + e.Type());
-    }
-    Globals::SessionLogCloseClean();
-    // Once more, so the file holds the ring's last entries of this run.
-    Globals::CrashRingFlush();
-  });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { App::Event_Close(); });
   return QApplication::exec();
 }

@@ -1,9 +1,9 @@
 #include "app/sendinfo.h"
 
-#include "app/Main.h"
 #include "common/CrashRing.h"
 #include "common/Pref.h"
 #include "room/Connection.h"
+#include "room/Main.h"
 #include "services/Declares.h"
 
 #include <QDeadlineTimer>
@@ -33,16 +33,15 @@ std::optional<uint> peerUid(qintptr descriptor) {
   if (descriptor < 0) return std::nullopt;
   ucred credentials{};
   socklen_t size = sizeof credentials;
-  if (::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 ||
-      size != sizeof credentials)
+  if (::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || size != sizeof credentials)
     return std::nullopt;
   return uint(credentials.uid);
 }
 
 bool isHostChar(QChar c) {
   const char16_t u = c.unicode();
-  return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-' ||
-         u == u'_' || u == u'.';
+  return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-' || u == u'_' ||
+         u == u'.';
 }
 
 bool isDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }

@@ -42,8 +42,7 @@ BENCHMARK(BM_AppendCrashLogSkipped);
 void BM_DumpFullRing(benchmark::State& state) {
   Globals::CrashRingReset();
   for (int i = 0; i < 500; ++i)
-    Globals::AppendCrashLog(QStringLiteral("ROOM"),
-                            QStringLiteral("CHAT user%1 hello there number %1").arg(i));
+    Globals::AppendCrashLog(QStringLiteral("ROOM"), QStringLiteral("CHAT user%1 hello there number %1").arg(i));
   for (auto _ : state) benchmark::DoNotOptimize(Globals::DumpCrashLog());
 }
 BENCHMARK(BM_DumpFullRing);

@@ -3,7 +3,10 @@
 // within a small factor of memcpy.
 #include "common/ByteBlock.h"
 #include "common/StringUtils.h"
+#include "protocol/MessageCodes.h"
 #include "protocol/MessageCutter.h"
+
+#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
@@ -40,32 +43,33 @@ class RecordedSource final : public MessageSource {
 // room descriptions and user lists, and now and then a prop's data.
 QByteArray recordedStream(bool littleEndian) {
   struct Kind {
-    const char* code;
+    MessageCode code;
     int minBody;
     int maxBody;
     int weight;
   };
-  const std::array<Kind, 8> kinds = {{{"talk", 4, 120, 30},
-                                      {"xtlk", 6, 200, 10},
-                                      {"uLoc", 4, 4, 25},
-                                      {"usrF", 2, 2, 8},
-                                      {"ping", 0, 0, 5},
-                                      {"room", 200, 2000, 5},
-                                      {"uLst", 100, 4000, 2},
-                                      {"prPn", 1000, 16000, 2}}};
+  const std::array<Kind, 8> kinds = {{{MessageCode::Talk, 4, 120, 30},
+                                      {MessageCode::EncipheredTalk, 6, 200, 10},
+                                      {MessageCode::UserLocation, 4, 4, 25},
+                                      {MessageCode::UserFace, 2, 2, 8},
+                                      {MessageCode::Ping, 0, 0, 5},
+                                      {MessageCode::RoomDescription, 200, 2000, 5},
+                                      {MessageCode::UserList, 100, 4000, 2},
+                                      {MessageCode::PropData, 1000, 16000, 2}}};
   std::mt19937 random(42);
   int totalWeight = 0;
   for (const Kind& k : kinds) totalWeight += k.weight;
 
-  QByteArray stream = StringUtils::Long2Ascii(0x74697972, littleEndian) + StringUtils::Long2Ascii(0, littleEndian) +
+  // Both kinds of server write the greeting's code in their own byte order.
+  const quint32 greeting = qbswap(quint32(MessageCode::Greeting));
+  QByteArray stream = StringUtils::Long2Ascii(greeting, littleEndian) + StringUtils::Long2Ascii(0, littleEndian) +
                       StringUtils::Long2Ascii(1, littleEndian);
   while (stream.size() < 4 * 1024 * 1024) {
     int pick = int(random() % unsigned(totalWeight));
     const Kind* kind = kinds.data();
     while (pick >= kind->weight) pick -= (kind++)->weight;
     const int body = kind->minBody + int(random() % unsigned(kind->maxBody - kind->minBody + 1));
-    const quint32 code = ByteBlock(QByteArray(kind->code, 4), false).UInt32Value(0);
-    stream += StringUtils::Long2Ascii(code, littleEndian) + StringUtils::Long2Ascii(body, littleEndian) +
+    stream += StringUtils::Long2Ascii(quint32(kind->code), littleEndian) + StringUtils::Long2Ascii(body, littleEndian) +
               StringUtils::Long2Ascii(qint64(random() % 1000), littleEndian) + QByteArray(body, 'b');
   }
   return stream;
@@ -81,22 +85,14 @@ void BM_CutAndDispatch(benchmark::State& state) {
     bool order = false;
     MessageCutter cutter;
     const auto result = cutter.Cut(source, {greeted, order}, [&](quint32 code, const ByteBlock& m) {
-      switch (code) {
-        case 0x74616C6B:  // "talk"
-        case 0x78746C6B:  // "xtlk"
-          handled[0] += m.Int32Value(8);
-          break;
-        case 0x754C6F63:  // "uLoc"
-          handled[1] += m.Int16Value(12);
-          break;
-        case 0x726F6F6D:  // "room"
-        case 0x754C7374:  // "uLst"
-        case 0x7072506E:  // "prPn"
-          handled[2] += m.Size();
-          break;
-        default:
-          handled[3] += 1;
-          break;
+      switch (MessageCode(code)) {
+        case MessageCode::Talk:
+        case MessageCode::EncipheredTalk: handled[0] += m.Int32Value(8); break;
+        case MessageCode::UserLocation: handled[1] += m.Int16Value(12); break;
+        case MessageCode::RoomDescription:
+        case MessageCode::UserList:
+        case MessageCode::PropData: handled[2] += m.Size(); break;
+        default: handled[3] += 1; break;
       }
     });
     if (result.outcome != MessageCutter::Outcome::Waiting || source.BytesAvailable() != 0)

@@ -84,8 +84,8 @@ void BM_RunLoop(benchmark::State& state) {
   QuietManager manager;
   manager.setStepLimitForBench(std::int64_t(1) << 40);
   const std::int64_t passes = state.range(0);
-  auto list = manager.parser->tokenize(
-      QByteArray::number(passes) + " { A B [ 1 \"two\" C [ 3 ] ] A TRACESTACK } LOOP", nullptr, 0, false);
+  auto list = manager.parser->tokenize(QByteArray::number(passes) + " { A B [ 1 \"two\" C [ 3 ] ] A TRACESTACK } LOOP",
+                                       nullptr, 0, false);
   putLoop(*list);
   for (auto _ : state) {
     auto context = makeIpt<IptExecutionContext>(&manager);

@@ -9,10 +9,9 @@ namespace {
 
 // A room server's JSON message: a short object with a token and a few flags.
 QByteArray serverMessage() {
-  return QByteArrayLiteral(
-      R"({"type":"ptoken","ptoken":"b9f1c4e2a7d84f0b9c3e5a1d2f6b8c7e","expires":1767225600,)"
-      R"("user":{"id":48213,"name":"Zo\u00eb \"Z\" Quill","rank":3,"away":false},)"
-      R"("caps":["json","webp","emoji"],"server_time":1767139200123,"ratio":0.75})");
+  return QByteArrayLiteral(R"({"type":"ptoken","ptoken":"b9f1c4e2a7d84f0b9c3e5a1d2f6b8c7e","expires":1767225600,)"
+                           R"("user":{"id":48213,"name":"Zo\u00eb \"Z\" Quill","rank":3,"away":false},)"
+                           R"("caps":["json","webp","emoji"],"server_time":1767139200123,"ratio":0.75})");
 }
 
 // An answer of the prop web service: a list of prop records, as many as a
@@ -21,9 +20,8 @@ QByteArray propAnswer(int props) {
   QByteArray text = R"({"img_url":"https:\/\/props.example.org\/img\/","props":[)";
   for (int i = 0; i < props; ++i) {
     if (i) text += ',';
-    text += R"({"id":)" + QByteArray::number(-2000000000 - i) + R"(,"crc":)" +
-            QByteArray::number(4000000000LL + i) + R"(,"name":"Hat \u2728 )" +
-            QByteArray::number(i) +
+    text += R"({"id":)" + QByteArray::number(-2000000000 - i) + R"(,"crc":)" + QByteArray::number(4000000000LL + i) +
+            R"(,"name":"Hat \u2728 )" + QByteArray::number(i) +
             R"(","format":"webp","size":{"w":44,"h":44},"offsets":{"x":-22,"y":-40},)"
             R"("speed":100,"flags":"0008","success":true,"creator":null})";
   }

@@ -1,6 +1,7 @@
 // Wire integers and length-prefixed strings: every message header is read
 // with Ascii2Long and every outgoing message is built from these helpers.
 #include "common/StringUtils.h"
+#include "protocol/MessageCodes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,9 +11,8 @@ namespace {
 // the header, then a user name field and the chat text.
 QByteArray buildTalk(const QByteArray& name, const QByteArray& text, bool littleEndian) {
   const QByteArray body = StringUtils::PstringPADDING(name, 32) + StringUtils::makePstring(text);
-  return StringUtils::Long2Ascii(0x74616C6B, false)  // "talk"
-         + StringUtils::Long2Ascii(body.size(), littleEndian) + StringUtils::Long2Ascii(1234567, littleEndian) +
-         body;
+  return StringUtils::Long2Ascii(quint32(MessageCode::Talk), false) +
+         StringUtils::Long2Ascii(body.size(), littleEndian) + StringUtils::Long2Ascii(1234567, littleEndian) + body;
 }
 
 void BM_WriteTalkMessage(benchmark::State& state) {

@@ -6,10 +6,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace Globals {
 namespace {
+
+// The watchdog's timer; exists while the watchdog runs.
+QPointer<QTimer> mBetaWatchdogTimer;
+// Number of the last "alive" line; 0 when the watchdog starts.
+qint64 mBetaTickCounter = 0;
 
 void AppendToDesktopFile(const QString& message) {
   try {
@@ -60,12 +67,14 @@ void BetaWatchdogStop() {
   timer->deleteLater();
 }
 
+QTimer* BetaWatchdogTimer() { return mBetaWatchdogTimer.data(); }
+qint64 BetaTickCount() { return mBetaTickCounter; }
+
 void BetaWatchdogTick() {
   const auto main = MainWindowNow();
   if (!main || !main->BetaDebugEnabled) return;
   ++mBetaTickCounter;
-  BetaLog(QStringLiteral("[ALIVE] tick=") + QString::number(mBetaTickCounter),
-          QColor(0x66, 0xBB, 0x66));
+  BetaLog(QStringLiteral("[ALIVE] tick=") + QString::number(mBetaTickCounter), QColor(0x66, 0xBB, 0x66));
 }
 
 void BetaLog(const QString& message, const QColor& colour) {

@@ -5,9 +5,9 @@
 // writes a numbered "alive" line every 2 seconds, so a hang shows as the
 // point where the ticks stop.
 #include <QColor>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
+
+class QTimer;
 
 namespace Globals {
 
@@ -16,17 +16,16 @@ inline constexpr int kBetaWatchdogMs = 2000;
 // growing at this size.
 inline constexpr qint64 kBetaLogMaxBytes = 16 * 1024 * 1024;
 
-// The watchdog's timer; exists while the watchdog runs.
-inline QPointer<QTimer> mBetaWatchdogTimer;
-// Number of the last "alive" line; 0 when the watchdog starts.
-inline qint64 mBetaTickCounter = 0;
-
 // Starts the watchdog (or restarts its period) with the counter at 0.
 void BetaWatchdogStart();
 // Stops and drops the watchdog; nothing when it is not running.
 void BetaWatchdogStop();
 // The watchdog's action: an "alive" line while beta debug mode is on.
 void BetaWatchdogTick();
+// The watchdog's timer; null while the watchdog is not running.
+[[nodiscard]] QTimer* BetaWatchdogTimer();
+// The number of the last "alive" line; 0 when the watchdog starts.
+[[nodiscard]] qint64 BetaTickCount();
 // Writes one beta log line.
 void BetaLog(const QString& message, const QColor& colour = QColor());
 

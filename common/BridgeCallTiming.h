@@ -5,18 +5,8 @@
 // the debug log, the crash ring is written to disk on both sides, and while
 // a call is open every crash-ring entry names it.
 #include <QString>
-#include <QStringList>
-
-#include <vector>
 
 namespace Globals {
-
-// Names of the bridge calls in progress, innermost last.
-inline QStringList mWV2Calls;
-// Start time (Clock::Microseconds) of each call in mWV2Calls, same order.
-inline std::vector<double> mWV2CallStartUs;
-// When the crash ring was last written because a bridge call was open.
-inline double mWV2LastFlushUs = 0;
 
 // Marks the start of a bridge call named `name` (the export's name).
 void WV2CallEnter(const QString& name);
@@ -24,5 +14,9 @@ void WV2CallEnter(const QString& name);
 void WV2CallLeave();
 // True while a bridge call is open; other code holds back work meanwhile.
 [[nodiscard]] bool WV2CallInProgress();
+// The name of the innermost open call; empty when none is open.
+[[nodiscard]] QString WV2CallInnermost();
+// Forgets every open call, as at process start (tests).
+void WV2CallsReset();
 
 }  // namespace Globals

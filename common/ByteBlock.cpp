@@ -13,8 +13,7 @@ ByteBlock::ByteBlock(qsizetype size) {
   mBytes = QByteArray(size, '\0');
 }
 
-ByteBlock::ByteBlock(QByteArray bytes, bool littleEndian)
-    : LittleEndian(littleEndian), mBytes(std::move(bytes)) {}
+ByteBlock::ByteBlock(QByteArray bytes, bool littleEndian) : LittleEndian(littleEndian), mBytes(std::move(bytes)) {}
 
 void ByteBlock::checkRange(qsizetype offset, qsizetype width) const {
   // Written so that no sum can overflow, whatever the offset.

@@ -12,10 +12,8 @@ ByteBlock& EndianSwap16(ByteBlock& block, std::int64_t offset, std::int64_t coun
   const std::int64_t size = block.Size();
   // Checked up front, without overflow, so a bad run leaves the block whole.
   if (offset < 0 || offset > size || count > (size - offset) / 2) {
-    throw OutOfBoundsException(QStringLiteral("EndianSwap16: %1 words at offset %2 of a %3-byte block")
-                                   .arg(count)
-                                   .arg(offset)
-                                   .arg(size));
+    throw OutOfBoundsException(
+        QStringLiteral("EndianSwap16: %1 words at offset %2 of a %3-byte block").arg(count).arg(offset).arg(size));
   }
   // A word read in the block's own order and written back byte-swapped in
   // that order has its two bytes exchanged, whichever order that is.

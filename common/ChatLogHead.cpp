@@ -36,8 +36,7 @@ QString LogToFileCSS(const QString& serverName, const QString& date) {
   line("<html>");
   line("<head>");
   line(R"(<meta http-equiv="Content-Type" content="text/html; charset=utf-8">)");
-  line("<title>" + serverName.toHtmlEscaped().toUtf8() + " - " + date.toHtmlEscaped().toUtf8() +
-       "</title>");
+  line("<title>" + serverName.toHtmlEscaped().toUtf8() + " - " + date.toHtmlEscaped().toUtf8() + "</title>");
   line("<style>");
   line("body {font-family: " + cssSafeFontName(Pref::logfontmenu).toUtf8() + ";");
   line("font-size: 9pt;}");
@@ -51,8 +50,7 @@ QString LogToFileCSS(const QString& serverName, const QString& date) {
   line(".t1 {font-style: italic;");
   line("color: #009600;}");
   line(".t2 {color: #A0A0A0;}");
-  for (int i = 0; i < 16; ++i)
-    line(".c" + QByteArray::number(i + 1) + " {color: " + kColourClasses[i] + ";}");
+  for (int i = 0; i < 16; ++i) line(".c" + QByteArray::number(i + 1) + " {color: " + kColourClasses[i] + ";}");
   line("[data-theme=dark] body{background:#1e1e1e;color:#e0e0e0;}");
   line("[data-theme=dark] .t1{color:#7fc97f;}");
   line("[data-theme=dark] .t2{color:#888;}");

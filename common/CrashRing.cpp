@@ -1,6 +1,6 @@
 #include "common/CrashRing.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/BridgeCallTiming.h"
 #include "common/Clock.h"
 #include "common/DiagnosticsHost.h"
@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringBuilder>
 #include <QStringList>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -28,6 +30,26 @@ constexpr double kMemLineEveryUs = 60'000'000;
 constexpr double kCrashFlushEveryUs = 2'500'000;
 constexpr double kBridgeFlushEveryUs = 100'000;
 constexpr double kSessionFlushEveryUs = 500'000;
+
+// The ring: slot i holds the shown entry, the line as first stored, the
+// entry's shape (its folding key) and how many events it stands for.
+std::array<QString, kCrashRingSize> mCrashRing;
+std::array<QString, kCrashRingSize> mCrashFirst;
+std::array<QString, kCrashRingSize> mCrashShapeAt;
+std::array<qint64, kCrashRingSize> mCrashSeen{};
+qint64 mCrashRingHead = 0;   // the slot the next new entry takes
+qint64 mCrashRingCount = 0;  // filled slots, 0 to 500
+// Shape to slot; emptied when it grows past kCrashShapesLimit keys.
+QHash<QString, qint64> mCrashShapes;
+
+// Times (Clock::Microseconds) that pace AppendCrashLog's side work.
+struct AppendCrashLogTimes {
+  double lastMemLine = 0;      // last periodic memory line
+  double lastCrashFlush = 0;   // last periodic write of crashring.log
+  double lastTick = 0;         // last flush of the session log
+  double lastBridgeFlush = 0;  // last write because a bridge call was open
+};
+AppendCrashLogTimes mAppendCrashLogTimes;
 
 // The first n code points of s (all of it when shorter); a surrogate pair is
 // never cut in two.
@@ -99,15 +121,14 @@ QString OnOneLine(QString text) {
   return text;
 }
 
-void WriteSessionLogEntry(const QString& time, const QString& kind, const QString& text,
-                          double now) {
-  if (!mSessionLog || !mSessionLog->isOpen() || !AnyDebugModeOn()) return;
+void WriteSessionLogEntry(const QString& time, const QString& kind, const QString& text, double now) {
+  if (!SessionLogIsOpen() || !AnyDebugModeOn()) return;
   try {
-    const QString line = u'[' + time + QStringLiteral("] [") + kind + QStringLiteral("] ") +
-                         OnOneLine(RedactSensitive(text)) + u'\n';
-    mSessionLog->write(line.toUtf8());
-    if (now - mAppendCrashLogTimes.lastTick > kSessionFlushEveryUs) {
-      mSessionLog->flush();
+    const QString line =
+        u'[' + time + QStringLiteral("] [") + kind + QStringLiteral("] ") + OnOneLine(RedactSensitive(text)) + u'\n';
+    const bool flush = now - mAppendCrashLogTimes.lastTick > kSessionFlushEveryUs;
+    SessionLogWrite(line.toUtf8(), flush);
+    if (flush) {
       mAppendCrashLogTimes.lastTick = now;
     }
   } catch (...) {
@@ -143,17 +164,8 @@ QString LogTimeText() {
 }
 
 QString DebugCategoryTag(qint64 category) {
-  switch (category) {
-    case DebugCat::USR: return QStringLiteral("USR");
-    case DebugCat::HOT: return QStringLiteral("HOT");
-    case DebugCat::NET: return QStringLiteral("NET");
-    case DebugCat::GFX: return QStringLiteral("GFX");
-    case DebugCat::WEB: return QStringLiteral("WEB");
-    case DebugCat::IPT: return QStringLiteral("IPT");
-    case DebugCat::UI: return QStringLiteral("UI");
-    case DebugCat::BOO: return QStringLiteral("BOO");
-    default: return QStringLiteral("LOG");
-  }
+  const DebugCategory* row = FindDebugCategory(category);
+  return row ? QString::fromLatin1(row->name) : QStringLiteral("LOG");
 }
 
 void DebugLog(const QString& text, const QColor& colour) {
@@ -166,16 +178,14 @@ void DebugLog(const QString& text, const QColor& colour) {
 void DebugLogCat(qint64 category, const QString& text, const QColor& colour) {
   const auto main = MainWindowNow();
   const auto& host = CurrentDiagnosticsHost();
-  if (main && main->DebugEnabled && host.debugConsoleLogCat)
-    host.debugConsoleLogCat(category, text, colour);
+  if (main && main->DebugEnabled && host.debugConsoleLogCat) host.debugConsoleLogCat(category, text, colour);
   AppendCrashLog(DebugCategoryTag(category), text);
 }
 
 void AppendCrashLog(const QString& kind, const QString& given) {
   const QString time = LogTimeText();
-  const QString text = mWV2Calls.isEmpty()
-                           ? given
-                           : QString(QLatin1String("{in ") % mWV2Calls.last() % QLatin1String("} ") % given);
+  const QString call = WV2CallInnermost();
+  const QString text = call.isEmpty() ? given : QString(QLatin1String("{in ") % call % QLatin1String("} ") % given);
   const double now = Clock::Microseconds();
 
   if (!SkippedFromRing(kind, text)) {
@@ -189,8 +199,8 @@ void AppendCrashLog(const QString& kind, const QString& given) {
       if (s >= 0 && s < kCrashRingSize && mCrashShapeAt[size_t(s)] == shape) {
         const auto slot = size_t(s);
         ++mCrashSeen[slot];
-        mCrashRing[slot] = mCrashFirst[slot] % QLatin1String(" (x") %
-                           QString::number(mCrashSeen[slot]) % QLatin1String(", last ") % time % u')';
+        mCrashRing[slot] = mCrashFirst[slot] % QLatin1String(" (x") % QString::number(mCrashSeen[slot]) %
+                           QLatin1String(", last ") % time % u')';
         folded = true;
       }
     }
@@ -223,8 +233,8 @@ void AppendCrashLog(const QString& kind, const QString& given) {
   }
 
   // While a bridge call is open a crash is likeliest; keep the file fresh.
-  if (!mWV2Calls.isEmpty() && now - mWV2LastFlushUs > kBridgeFlushEveryUs) {
-    mWV2LastFlushUs = now;
+  if (!call.isEmpty() && now - mAppendCrashLogTimes.lastBridgeFlush > kBridgeFlushEveryUs) {
+    mAppendCrashLogTimes.lastBridgeFlush = now;
     CrashRingFlush();
   }
 
@@ -250,14 +260,8 @@ QString DumpCrashLog() {
   if (mCrashRingCount <= 0) return {};
   // A debugging user sees chat text; secret values go in every case.
   const bool debugMode = AnyDebugModeOn();
-  const qint64 count = std::min(mCrashRingCount, kCrashRingSize);
-  const qint64 start = count < kCrashRingSize ? 0 : mCrashRingHead;
-  QStringList lines;
-  lines.reserve(count);
-  for (qint64 i = 0; i < count; ++i) {
-    const QString& entry = mCrashRing[size_t((start + i) % kCrashRingSize)];
-    lines.append(debugMode ? RedactSecrets(entry) : RedactSensitive(entry));
-  }
+  QStringList lines = CrashRingEntries();
+  for (QString& entry : lines) entry = debugMode ? RedactSecrets(entry) : RedactSensitive(entry);
   return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -265,7 +269,7 @@ void CrashRingFlush() {
   // Written beside the file and renamed over it, so a crash in the middle of
   // a write leaves the previous ring rather than a truncated one.
   try {
-    const QString support = App::UserSupport();
+    const QString support = AppInfo::UserSupport();
     if (support.isEmpty()) return;
     const QDir folder(support);
     // mkpath is true for an existing folder, false when "logs" is a file.
@@ -277,9 +281,7 @@ void CrashRingFlush() {
     // A leftover (or planted) temporary file is never written through.
     QFile::remove(temporary);
     QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-      return;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return;
     const QByteArray data = DumpCrashLog().toUtf8();
     const bool written = file.write(data) == data.size() && file.flush() && ::fsync(file.handle()) == 0;
     file.close();
@@ -301,7 +303,19 @@ void CrashRingReset() {
   mCrashRingCount = 0;
   mCrashShapes = QHash<QString, qint64>();
   mAppendCrashLogTimes = {};
-  mWV2LastFlushUs = 0;
 }
+
+QStringList CrashRingEntries() {
+  const qint64 count = std::min(mCrashRingCount, kCrashRingSize);
+  const qint64 start = count < kCrashRingSize ? 0 : mCrashRingHead;
+  QStringList entries;
+  entries.reserve(count);
+  for (qint64 i = 0; i < count; ++i) entries.append(mCrashRing[size_t((start + i) % kCrashRingSize)]);
+  return entries;
+}
+
+qint64 CrashShapeCount() { return mCrashShapes.size(); }
+
+void SetLastMemoryLineTime(double us) { mAppendCrashLogTimes.lastMemLine = us; }
 
 }  // namespace Globals

@@ -10,51 +10,24 @@
 // Entries are stored as given. Chat text and secret values are removed only
 // where the ring's text leaves the process (its dump, its file and the
 // session log), so a debugging user still sees whole lines in memory.
-#include <QColor>
-#include <QHash>
-#include <QString>
+#include "common/DebugCategories.h"
 
-#include <array>
+#include <QColor>
+#include <QString>
+#include <QStringList>
 
 namespace Globals {
 
-// Debug categories of DebugLogCat.
-namespace DebugCat {
-inline constexpr qint64 USR = 1;  // occupants entering, leaving, moving; balloons
-inline constexpr qint64 HOT = 2;  // high-frequency events: spot moves, tooltips
-inline constexpr qint64 NET = 3;  // connections and protocol messages
-inline constexpr qint64 GFX = 4;  // pictures, drawing, media downloads
-inline constexpr qint64 WEB = 5;  // web embeds and bridge calls
-inline constexpr qint64 IPT = 6;  // scripts
-inline constexpr qint64 UI = 7;   // windows, menus, controls
-inline constexpr qint64 BOO = 8;  // start-up and quit
-}  // namespace DebugCat
-
-// The ring: slot i holds the shown entry, the line as first stored, the
-// entry's shape (its folding key) and how many events it stands for.
+// The ring holds this many entries.
 inline constexpr qint64 kCrashRingSize = 500;
-inline std::array<QString, kCrashRingSize> mCrashRing;
-inline std::array<QString, kCrashRingSize> mCrashFirst;
-inline std::array<QString, kCrashRingSize> mCrashShapeAt;
-inline std::array<qint64, kCrashRingSize> mCrashSeen{};
-inline qint64 mCrashRingHead = 0;   // the slot the next new entry takes
-inline qint64 mCrashRingCount = 0;  // filled slots, 0 to 500
-// Shape to slot; emptied when it grows past kCrashShapesLimit keys, which
-// bounds its memory at the cost of a few missed folds.
+// The shapes remembered for folding repeats; forgotten all at once when they
+// grow past this many, which bounds their memory at the cost of a few missed
+// folds.
 inline constexpr qint64 kCrashShapesLimit = 1200;
-inline QHash<QString, qint64> mCrashShapes;
-
-// Times (Clock::Microseconds) that pace AppendCrashLog's side work.
-struct AppendCrashLogTimes {
-  double lastMemLine = 0;     // last periodic memory line
-  double lastCrashFlush = 0;  // last periodic write of crashring.log
-  double lastTick = 0;        // last flush of the session log
-};
-inline AppendCrashLogTimes mAppendCrashLogTimes;
 
 // Logs an uncategorized message (crash-ring kind "LOG").
 void DebugLog(const QString& text, const QColor& colour = QColor());
-// Logs a message of a category 1 to 8 (kind "LOG" for any other number).
+// Logs a message of a debug category (kind "LOG" for any other number).
 void DebugLogCat(qint64 category, const QString& text, const QColor& colour = QColor());
 // Records one event of the given kind ("NET", "MEM", "SEC", ...).
 void AppendCrashLog(const QString& kind, const QString& text);
@@ -72,12 +45,23 @@ void CrashRingFlush();
 // Removes secret values only, keeping chat text (debug mode's dump).
 [[nodiscard]] QString RedactSecrets(const QString& text);
 
-// The crash-ring kind tag of a debug category.
+// The crash-ring kind tag of a debug category: its name, "LOG" for a number
+// that is none.
 [[nodiscard]] QString DebugCategoryTag(qint64 category);
 // The local time of the clock as "HH:mm:ss.zzz"; empty if it cannot be told.
 [[nodiscard]] QString LogTimeText();
 
+// The entries as stored, oldest first, chat text and secret values
+// included: for checks inside the process only, never written anywhere.
+[[nodiscard]] QStringList CrashRingEntries();
+// The number of shapes remembered for folding repeats.
+[[nodiscard]] qint64 CrashShapeCount();
+
 // Empties the ring and its pacing times, as at process start (tests).
 void CrashRingReset();
+// Counts the periodic memory line as written at `us` (Clock::Microseconds),
+// so the next falls due a minute later; at process start none was written
+// (tests).
+void SetLastMemoryLineTime(double us);
 
 }  // namespace Globals

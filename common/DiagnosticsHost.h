@@ -1,27 +1,24 @@
 #pragma once
-// What the diagnostics need of the windows: the main window's debug switches
-// and rooms, and the two debug consoles. The diagnostics live below the
-// window layer and must not pull widgets in, so the windows layer installs
-// these callbacks at start-up. Until it does (and in widget-free tests) the
-// diagnostics behave as if no main window existed.
+// What the diagnostics need of the layers above them: the main window's debug
+// switches, the two debug consoles, the performance log's stall count and
+// the figures of the memory line that only those layers can count. The
+// diagnostics must not include them, so the application installs these
+// callbacks at start-up and tests install fakes. Until then the diagnostics
+// behave as if no main window existed.
 #include <QColor>
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
-#include <vector>
-
-class TheRoom;
 
 namespace Globals {
+
+struct MemoryFigures;
 
 // The main window as the diagnostics see it.
 struct MainWindowState {
   bool DebugEnabled = false;
   bool BetaDebugEnabled = false;
-  // One entry per tab, an entry may be empty; null when the window has none.
-  const std::vector<std::shared_ptr<TheRoom>>* roomarray = nullptr;
 };
 
 struct DiagnosticsHost {
@@ -30,13 +27,18 @@ struct DiagnosticsHost {
   std::function<std::optional<MainWindowState>()> mainWindow;
   // The debug console's plain line and its categorized line.
   std::function<void(const QString& text, const QColor& colour)> debugConsoleLog;
-  std::function<void(qint64 category, const QString& text, const QColor& colour)>
-      debugConsoleLogCat;
+  std::function<void(qint64 category, const QString& text, const QColor& colour)> debugConsoleLogCat;
   // The beta debug console's line.
   std::function<void(const QString& text, const QColor& colour)> betaConsoleLog;
+  // A main-thread stall of `ms` milliseconds, for the performance log.
+  std::function<void(qint64 ms)> stallReport;
+  // Fills in the memory line's props, held HTTP requests and, while a main
+  // window exists, its rooms; the rest of the figures are read below.
+  std::function<void(MemoryFigures& figures)> memoryFigures;
 };
 
-// Replaces the callbacks; an empty member means "no such window".
+// Replaces the callbacks; an empty member means "no such window" or
+// "nothing to report".
 void SetDiagnosticsHost(DiagnosticsHost host);
 [[nodiscard]] const DiagnosticsHost& CurrentDiagnosticsHost();
 

@@ -12,9 +12,7 @@ namespace {
 constexpr std::int64_t kFirstGrowth = 16;
 }  // namespace
 
-FastBuffer::FastBuffer(std::int64_t capacity) {
-  mData.resize(qsizetype(std::max<std::int64_t>(capacity, 0)), '\0');
-}
+FastBuffer::FastBuffer(std::int64_t capacity) { mData.resize(qsizetype(std::max<std::int64_t>(capacity, 0)), '\0'); }
 
 FastBuffer::FastBuffer(const QByteArray& text) : mData(text), mBinaryLength(text.size()) {}
 
@@ -31,9 +29,7 @@ void FastBuffer::AppendByte(const QByteArray& text) {
 
 void FastBuffer::setBinaryLength(std::int64_t length) {
   if (length < 0 || length > mBinaryLength) {
-    throw OutOfBoundsException(QStringLiteral("FastBuffer length %1 outside 0..%2")
-                                   .arg(length)
-                                   .arg(mBinaryLength));
+    throw OutOfBoundsException(QStringLiteral("FastBuffer length %1 outside 0..%2").arg(length).arg(mBinaryLength));
   }
   mBinaryLength = length;
 }

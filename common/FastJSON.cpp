@@ -35,9 +35,7 @@ class Reader {
     mLength = zero ? static_cast<const char*>(zero) - text.constData() : text.size();
   }
 
-  [[nodiscard]] std::uint8_t peek() const {
-    return pointer < mLength ? std::uint8_t(mText[pointer]) : 0;
-  }
+  [[nodiscard]] std::uint8_t peek() const { return pointer < mLength ? std::uint8_t(mText[pointer]) : 0; }
 
   // The next byte, or 0 at the end (where the cursor then stays).
   std::uint8_t getChar() {
@@ -159,7 +157,9 @@ class Reader {
       }
       flushPending();
       switch (e) {
-        case '"': case '\\': case '/': resultString.AppendByte(e); break;
+        case '"':
+        case '\\':
+        case '/': resultString.AppendByte(e); break;
         case 'b': resultString.AppendByte(std::uint8_t(8)); break;
         case 'f': resultString.AppendByte(std::uint8_t(12)); break;
         case 'n': resultString.AppendByte(std::uint8_t(10)); break;
@@ -205,8 +205,7 @@ class Reader {
       std::int64_t value = 0;
       const auto [end, error] = std::from_chars(first, last, value);
       if (error == std::errc() && end == last) {
-        if (value >= std::numeric_limits<std::int32_t>::min() &&
-            value <= std::numeric_limits<std::int32_t>::max()) {
+        if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()) {
           return QVariant(std::int32_t(value));
         }
         return QVariant(qint64(value));
@@ -265,8 +264,7 @@ class Reader {
       while (exponent != last && *exponent != 'e' && *exponent != 'E') ++exponent;
       const bool tiny = exponent != last && exponent + 1 != last && exponent[1] == '-';
       if (tiny) return negative ? -0.0 : 0.0;
-      return negative ? -std::numeric_limits<double>::infinity()
-                      : std::numeric_limits<double>::infinity();
+      return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     }
     return value;
   }
@@ -289,8 +287,7 @@ std::optional<Dictionary> parse(const QByteArray& text) {
 
 QVariant jsonItem(const QVariantList& list, qsizetype position) {
   if (position < 1 || position > list.size()) {
-    throw OutOfBoundsException(
-        QStringLiteral("JSON array item %1 of %2").arg(position).arg(list.size()));
+    throw OutOfBoundsException(QStringLiteral("JSON array item %1 of %2").arg(position).arg(list.size()));
   }
   return list.at(position - 1);
 }

@@ -1,6 +1,6 @@
 #include "common/Files.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/FileNamePolicy.h"
 #include "common/RuntimeException.h"
 
@@ -8,11 +8,11 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace Globals {
 namespace {
@@ -20,8 +20,7 @@ namespace {
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
 [[noreturn]] void fail(const QString& what, const QString& path, int error) {
-  throw IOException(QStringLiteral("%1: %2 (%3)").arg(what, path, QString::fromLocal8Bit(std::strerror(error))),
-                    error);
+  throw IOException(QStringLiteral("%1: %2 (%3)").arg(what, path, QString::fromLocal8Bit(std::strerror(error))), error);
 }
 
 }  // namespace
@@ -73,15 +72,14 @@ std::unique_ptr<QFile> OpenSafeTempFile(const FolderItem& file) {
 }
 
 FolderItem ChatLogsFolder() {
-  const QString support = App::UserSupport();
-  if (support.isEmpty())
-    throw NilObjectException(QStringLiteral("The per-user data folder is not set up"));
+  const QString support = AppInfo::UserSupport();
+  if (support.isEmpty()) throw NilObjectException(QStringLiteral("The per-user data folder is not set up"));
   return FolderItem(support).Child(QStringLiteral("Chat Logs"));
 }
 
 FolderItem PrefsFolderForApp() {
   const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return FolderItem(config).Child(QStringLiteral("Quillhaven %1").arg(App::MajorVersion));
+  return FolderItem(config).Child(QStringLiteral("Quillhaven %1").arg(AppInfo::MajorVersion));
 }
 
 QString FolderItemError(const FolderItem* file) {

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace {
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
@@ -14,9 +14,7 @@ QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
 QString FolderItem::Name() const { return QFileInfo(mPath).fileName(); }
 
-FolderItem FolderItem::Child(const QString& name) const {
-  return FolderItem(QDir(mPath).filePath(name));
-}
+FolderItem FolderItem::Child(const QString& name) const { return FolderItem(QDir(mPath).filePath(name)); }
 
 std::optional<FolderItem> FolderItem::Parent() const {
   if (mPath.isEmpty()) return std::nullopt;
@@ -35,13 +33,9 @@ bool FolderItem::IsFolder() const {
   return !mPath.isEmpty() && ::stat(encoded(mPath).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool FolderItem::IsReadable() const {
-  return !mPath.isEmpty() && ::access(encoded(mPath).constData(), R_OK) == 0;
-}
+bool FolderItem::IsReadable() const { return !mPath.isEmpty() && ::access(encoded(mPath).constData(), R_OK) == 0; }
 
-bool FolderItem::IsWriteable() const {
-  return !mPath.isEmpty() && ::access(encoded(mPath).constData(), W_OK) == 0;
-}
+bool FolderItem::IsWriteable() const { return !mPath.isEmpty() && ::access(encoded(mPath).constData(), W_OK) == 0; }
 
 qint64 FolderItem::Length() const {
   struct stat st {};
@@ -70,28 +64,21 @@ void FolderItem::setLastErrorFromErrno(int error) { mLastErrorCode = ErrorCodeFo
 
 int FolderItem::ErrorCodeForErrno(int error, const QString& path) {
   switch (error) {
-    case 0:
-      return 0;
+    case 0: return 0;
     case ENOENT: {
       const QString parent = QFileInfo(QFileInfo(path).absoluteFilePath()).path();
       struct stat st {};
-      const bool parentIsFolder =
-          ::stat(encoded(parent).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+      const bool parentIsFolder = ::stat(encoded(parent).constData(), &st) == 0 && S_ISDIR(st.st_mode);
       return parentIsFolder ? 101 : 100;
     }
     case EACCES:
     case EPERM:
-    case EROFS:
-      return 102;
-    case ENOMEM:
-      return 103;
+    case EROFS: return 102;
+    case ENOMEM: return 103;
     case EBUSY:
-    case ETXTBSY:
-      return 104;
+    case ETXTBSY: return 104;
     case EINVAL:
-    case ENAMETOOLONG:
-      return 105;
-    default:
-      return 1000 + error;
+    case ENAMETOOLONG: return 105;
+    default: return 1000 + error;
   }
 }

@@ -4,15 +4,14 @@
 // saved. Window-related members live in ui/GlobalsUi.h.
 #include <QByteArray>
 #include <QColor>
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <memory>
 
+class QLockFile;
 class sendinfo;
-class Win32Mutex;
-class GiphyKeyFetcher;
-class PixabayKeyFetcher;
 
 namespace Globals {
 
@@ -23,8 +22,6 @@ inline bool bgMouseDownReceived = false;
 // The colours of the 16 user colour numbers; filled by FillBubbleColors().
 inline std::array<QColor, 16> bubblecolors{};
 inline QByteArray dragpropData;  // the prop being dragged, empty when none
-inline qint64 mWinBagDragWidth = 0;
-inline qint64 mWinBagDragHeight = 0;
 // The room canvas ignores mouse-downs before this time.
 inline double suppressBgClickUntil = 0;
 
@@ -41,11 +38,9 @@ inline double lastAuthorKeyMoveTime = 0;
 
 inline double LastResolverChildUs = 0;  // 0 means never
 
-// Search keys received at run time, and the requests in flight for them.
+// Search keys received at run time.
 inline QString giphyApiKeyRuntime;
 inline QString pixabayApiKeyRuntime;
-inline std::shared_ptr<GiphyKeyFetcher> mPendingGiphyKeyFetcher;
-inline std::shared_ptr<PixabayKeyFetcher> mPendingPixabayKeyFetcher;
 
 inline QString MyLineEnd;  // set to "\n" by the start-up
 
@@ -58,16 +53,11 @@ inline QString pendingCrashSummary;
 inline QString pendingCrashStack;
 inline QString pendingCrashException;
 
-// The paint benchmark ("~paintbench on/off").
-inline bool mPaintBenchActive = false;
-inline qint64 mPaintBenchPaintRoomCount = 0;
-inline qint64 mPaintBenchPaintRectCount = 0;
-inline qint64 mPaintBenchRectsCumul = 0;
-inline double mPaintBenchLastDumpMicros = 0;
-
-// The single-instance channel and mutex, made by the start-up.
-inline std::shared_ptr<sendinfo> ipcSocket1;
-inline std::shared_ptr<Win32Mutex> m;
+// The single-instance channel (a child of the application) and lock (the
+// named mutex), made by the opening sequence in the running copy and let go
+// by the quit sequence.
+inline QPointer<sendinfo> ipcSocket1;
+inline std::shared_ptr<QLockFile> m;
 
 // Element i becomes the colour of hue i/16, saturation 0.5, brightness 1.0.
 void FillBubbleColors();

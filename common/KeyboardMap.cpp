@@ -13,11 +13,11 @@ void place(std::uint8_t code, const QString& name) {
     std::uint8_t KeyCodes::*field;
   };
   static const Field fields[] = {
-      {"Left", &KeyCodes::Left},       {"Right", &KeyCodes::Right},
-      {"Up", &KeyCodes::Up},           {"Down", &KeyCodes::Down},
-      {"Return", &KeyCodes::Return},   {"Enter", &KeyCodes::Enter},
-      {"Delete", &KeyCodes::Delete},   {"Backspace", &KeyCodes::Backspace},
-      {"Space", &KeyCodes::Space},     {"Esc", &KeyCodes::Esc},
+      {"Left", &KeyCodes::Left},     {"Right", &KeyCodes::Right},
+      {"Up", &KeyCodes::Up},         {"Down", &KeyCodes::Down},
+      {"Return", &KeyCodes::Return}, {"Enter", &KeyCodes::Enter},
+      {"Delete", &KeyCodes::Delete}, {"Backspace", &KeyCodes::Backspace},
+      {"Space", &KeyCodes::Space},   {"Esc", &KeyCodes::Esc},
       {"Tab", &KeyCodes::Tab},
   };
   for (const Field& f : fields) {
@@ -38,12 +38,18 @@ void place(std::uint8_t code, const QString& name) {
   }
   if (name.size() == 3 && name.startsWith(QLatin1String("KP"))) {
     const QChar last = name[2];
-    if (last >= u'0' && last <= u'9') NumberPadKeys[size_t(last.unicode() - u'0')] = code;
-    else if (last == u'.') NumberPadKeys[10] = code;
-    else if (last == u'/') NumberPadKeys[11] = code;
-    else if (last == u'*') NumberPadKeys[12] = code;
-    else if (last == u'-') Keys.KPMinus = code;
-    else if (last == u'+') Keys.KPPlus = code;
+    if (last >= u'0' && last <= u'9')
+      NumberPadKeys[size_t(last.unicode() - u'0')] = code;
+    else if (last == u'.')
+      NumberPadKeys[10] = code;
+    else if (last == u'/')
+      NumberPadKeys[11] = code;
+    else if (last == u'*')
+      NumberPadKeys[12] = code;
+    else if (last == u'-')
+      Keys.KPMinus = code;
+    else if (last == u'+')
+      Keys.KPPlus = code;
   }
 }
 

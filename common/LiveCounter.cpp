@@ -39,9 +39,16 @@ std::vector<ClassCount> Classes() {
   const std::lock_guard guard(r.lock);
   std::vector<ClassCount> out;
   out.reserve(r.entries.size());
-  for (const Entry& e : r.entries)
-    out.push_back({e.name, e.kind, e.live->load(std::memory_order_relaxed)});
+  for (const Entry& e : r.entries) out.push_back({e.name, e.kind, e.live->load(std::memory_order_relaxed)});
   return out;
+}
+
+qint64 Live(QStringView className) {
+  auto& r = registry();
+  const std::lock_guard guard(r.lock);
+  for (const Entry& e : r.entries)
+    if (e.name == className) return e.live->load(std::memory_order_relaxed);
+  return 0;
 }
 
 qint64 Total() {

@@ -32,6 +32,10 @@ void Enrol(const std::type_info& type, const std::atomic<qint64>* live, LiveKind
 // the classes enrolled.
 [[nodiscard]] std::vector<ClassCount> Classes();
 
+// The live objects of the class with that name, as the census shows it; 0
+// for a class that has had none.
+[[nodiscard]] qint64 Live(QStringView className);
+
 // The number of live objects of every counted class together.
 [[nodiscard]] qint64 Total();
 

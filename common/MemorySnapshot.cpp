@@ -4,12 +4,8 @@
 #include "common/DiagnosticsHost.h"
 #include "common/LiveCounter.h"
 #include "common/StallWatch.h"
-#include "net/HTTP11Socket.h"
-#include "net/POSIXSocket.h"
 #include "platform/win32/GuiResources.h"
 #include "platform/win32/ProcessMemory.h"
-#include "props/PropM.h"
-#include "room/TheRoom.h"
 
 #include <QStringList>
 
@@ -29,39 +25,15 @@ void ReadOperatingSystemFigures(MemoryFigures& f) {
   Win32::MEMORYSTATUSEX status{};
   status.dwLength = sizeof(status);
   if (Win32::GlobalMemoryStatusEx(&status) != 0)
-    f.va = MemoryFigures::AddressSpace{status.ullTotalVirtual - status.ullAvailVirtual,
-                                       status.ullTotalVirtual};
+    f.va = MemoryFigures::AddressSpace{status.ullTotalVirtual - status.ullAvailVirtual, status.ullTotalVirtual};
 
   const Win32::HANDLE process = Win32::GetCurrentProcess();
   Win32::PROCESS_MEMORY_COUNTERS_EX counters{};
   counters.cb = sizeof(counters);
   if (Win32::K32GetProcessMemoryInfo(process, &counters, sizeof(counters)) == 0) return;
-  f.process = MemoryFigures::Process{
-      counters.PrivateUsage, counters.WorkingSetSize,
-      Win32::GetGuiResources(process, Win32::GR_GDIOBJECTS),
-      Win32::GetGuiResources(process, Win32::GR_USEROBJECTS)};
-}
-
-std::optional<MemoryFigures::Rooms> ReadRoomFigures() {
-  const auto main = MainWindowNow();
-  if (!main) return std::nullopt;
-  MemoryFigures::Rooms r;
-  if (!main->roomarray) return r;
-  const auto count = [](const auto& list) { return qint64(list.size()); };
-  for (const auto& room : *main->roomarray) {
-    if (!room) continue;
-    ++r.tabs;
-    r.usr += count(room->user);
-    r.door += count(room->door);
-    r.gif += count(room->doorAnimations);
-    r.webp += count(room->doorWebPAnimations);
-    r.dec += count(room->doorWebPDecoders);
-    r.rdr += count(room->doorWebPCacheReaders);
-    r.vid += count(room->doorVideoPlayers);
-    r.web += count(room->createdWebViewHandles);
-    r.filer += count(room->vivivufile);
-  }
-  return r;
+  f.process = MemoryFigures::Process{counters.PrivateUsage, counters.WorkingSetSize,
+                                     Win32::GetGuiResources(process, Win32::GR_GDIOBJECTS),
+                                     Win32::GetGuiResources(process, Win32::GR_USEROBJECTS)};
 }
 
 }  // namespace
@@ -73,28 +45,26 @@ MemoryFigures CollectMemoryFigures() {
   } catch (...) {
     // The process figures are optional; the line goes on without them.
   }
-  f.props = qint64(PropM::prop.size());
   f.obj = LiveObjects::Total();
   f.heapBytes = quint64(mallinfo2().uordblks);
-  f.http = HTTP11Socket::LiveCount();
-  f.posix = POSIXSocket::LiveCount();
-  f.held = HTTP11Socket::HeldCount();
-  try {
-    f.rooms = ReadRoomFigures();
-  } catch (...) {
-    f.rooms.reset();
+  f.http = LiveObjects::Live(QStringLiteral("HTTP11Socket"));
+  f.posix = LiveObjects::Live(QStringLiteral("POSIXSocket"));
+  if (const auto& host = CurrentDiagnosticsHost(); host.memoryFigures) {
+    try {
+      host.memoryFigures(f);
+    } catch (...) {
+      f.rooms.reset();
+    }
   }
-  f.stalls = mStallCount;
-  f.worstMs = mStallWorstMs;
+  f.stalls = StallCount();
+  f.worstMs = StallWorstMs();
   return f;
 }
 
 QString FormatMemoryLine(const MemoryFigures& f, const QString& tag) {
   const auto n = [](qint64 v) { return QString::number(v); };
   QStringList fields;
-  if (f.va)
-    fields << QStringLiteral("va=") + QString::number(f.va->usedBytes / kMiB) + u'/' +
-                  MB(f.va->totalBytes);
+  if (f.va) fields << QStringLiteral("va=") + QString::number(f.va->usedBytes / kMiB) + u'/' + MB(f.va->totalBytes);
   if (f.process) {
     fields << QStringLiteral("priv=") + MB(f.process->privateBytes)
            << QStringLiteral("ws=") + MB(f.process->workingSetBytes)
@@ -103,28 +73,23 @@ QString FormatMemoryLine(const MemoryFigures& f, const QString& tag) {
   }
   fields << QStringLiteral("props=") + n(f.props) << QStringLiteral("obj=") + n(f.obj)
          << QStringLiteral("heap=") + MB(f.heapBytes)
-         << QStringLiteral("http=") + n(f.http) + QStringLiteral(" posix=") + n(f.posix) +
-                QStringLiteral(" held=") + n(f.held);
+         << QStringLiteral("http=") + n(f.http) + QStringLiteral(" posix=") + n(f.posix) + QStringLiteral(" held=") +
+                n(f.held);
   if (f.rooms) {
     const auto& r = *f.rooms;
-    fields << QStringLiteral("tabs=") + n(r.tabs) + QStringLiteral(" usr=") + n(r.usr) +
-                  QStringLiteral(" door=") + n(r.door)
-           << QStringLiteral("gif=") + n(r.gif) + QStringLiteral(" webp=") + n(r.webp) +
-                  QStringLiteral(" dec=") + n(r.dec) + QStringLiteral(" rdr=") + n(r.rdr) +
-                  QStringLiteral(" vid=") + n(r.vid) + QStringLiteral(" web=") + n(r.web) +
-                  QStringLiteral(" filer=") + n(r.filer);
+    fields << QStringLiteral("tabs=") + n(r.tabs) + QStringLiteral(" usr=") + n(r.usr) + QStringLiteral(" door=") +
+                  n(r.door)
+           << QStringLiteral("gif=") + n(r.gif) + QStringLiteral(" webp=") + n(r.webp) + QStringLiteral(" dec=") +
+                  n(r.dec) + QStringLiteral(" rdr=") + n(r.rdr) + QStringLiteral(" vid=") + n(r.vid) +
+                  QStringLiteral(" web=") + n(r.web) + QStringLiteral(" filer=") + n(r.filer);
   }
-  fields << QStringLiteral("stalls=") + n(f.stalls) + QStringLiteral(" worst=") + n(f.worstMs) +
-                QStringLiteral("ms");
+  fields << QStringLiteral("stalls=") + n(f.stalls) + QStringLiteral(" worst=") + n(f.worstMs) + QStringLiteral("ms");
   return fields.join(u' ') + QStringLiteral(" (") + tag + u')';
 }
 
 QString MemorySnapshot(const QString& tag) {
   const QString line = FormatMemoryLine(CollectMemoryFigures(), tag);
-  if (tag == QLatin1String("minute")) {
-    mStallCount = 0;
-    mStallWorstMs = 0;
-  }
+  if (tag == QLatin1String("minute")) RestartStallFigures();
   return line;
 }
 
@@ -147,9 +112,8 @@ QString ObjectCensus(qint64 wanted) {
   }
   // Largest first; equal counts in name order, so the census reads the same
   // from run to run.
-  std::sort(classes.begin(), classes.end(), [](const auto& a, const auto& b) {
-    return a.live != b.live ? a.live > b.live : a.name < b.name;
-  });
+  std::sort(classes.begin(), classes.end(),
+            [](const auto& a, const auto& b) { return a.live != b.live ? a.live > b.live : a.name < b.name; });
   QStringList out;
   for (qint64 i = 0; i < wanted && i < qint64(classes.size()); ++i)
     out << classes[size_t(i)].name + u'=' + QString::number(classes[size_t(i)].live);

@@ -27,11 +27,12 @@ struct MemoryFigures {
   };
   std::optional<AddressSpace> va;
   std::optional<Process> process;
-  qint64 props = 0;
+  qint64 props = 0;  // from the diagnostics host
   qint64 obj = 0;
   quint64 heapBytes = 0;
-  qint64 http = 0, posix = 0, held = 0;
-  std::optional<Rooms> rooms;  // present when a main window exists
+  qint64 http = 0, posix = 0;
+  qint64 held = 0;             // from the diagnostics host
+  std::optional<Rooms> rooms;  // from the host, present when a main window exists
   qint64 stalls = 0;
   qint64 worstMs = 0;
 };

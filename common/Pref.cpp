@@ -1,15 +1,33 @@
 #include "common/Pref.h"
 
-#include "app/App.h"
-#include "common/Version.h"
+#include "common/AppInfo.h"
 #include "common/StringUtils.h"
+#include "common/Version.h"
 
 #include <QRandomGenerator>
 
 namespace Pref {
+namespace {
+
+struct BrowserEmulation {
+  std::int64_t mode = 0;
+  QString agent;
+};
+
+BrowserEmulation& browserEmulation() {
+  static BrowserEmulation state;
+  return state;
+}
+
+}  // namespace
+
+void IEbrowser(std::int64_t mode) { browserEmulation().mode = mode; }
+std::int64_t BrowserMode() { return browserEmulation().mode; }
+void SetBrowserUA(const QString& agent) { browserEmulation().agent = agent; }
+QString BrowserUA() { return browserEmulation().agent; }
 
 QString nametext() {
-  if (nametextAry.isEmpty()) return App::ProductName() + QStringLiteral(" User");
+  if (nametextAry.isEmpty()) return AppInfo::ProductName() + QStringLiteral(" User");
   return nametextAry.first();
 }
 

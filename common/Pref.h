@@ -7,10 +7,12 @@
 // all 0 means it was never saved.
 #include <QByteArray>
 #include <QColor>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Every setting with its type and the value it holds when the program
@@ -18,7 +20,7 @@
 #define QH_PREF_SETTINGS(X) \
   /* Identity, servers and connections */ \
   X(QStringList, nametextAry, QStringList()) /* the user's names, current first, at most 10 */ \
-  X(QString, homevivivu, QString()) /* the home server opened at start-up */ \
+  X(QString, homevivivu, QString())          /* the home server opened at start-up */ \
   X(QStringList, connecthistory, QStringList()) \
   X(QString, profile, QString()) \
   X(bool, proitunes, false) \
@@ -209,6 +211,18 @@
   X(bool, discordShowRoomUsers, true) \
   X(bool, discordShowServerUsers, true) \
   X(bool, pcheck, false) \
+  /* Check marks of menu items: the menus show them when they are built and */ \
+  /* set them when an item is chosen. */ \
+  X(bool, showNames, false)            /* View: names shown over the avatars */ \
+  X(bool, snapWindowToRoomSize, false) /* View: the window snaps to the room */ \
+  X(bool, chatLogOpen, false)          /* Options: the chat log window */ \
+  X(bool, propWindowOpen, false)       /* Options: the prop window */ \
+  X(bool, toolbarShown, false)         /* Options: the toolbar */ \
+  X(bool, speechOn, false)             /* Options: chat read aloud */ \
+  X(bool, autoUpdateBookmarks, false)  /* Bookmarks: updated automatically */ \
+  /* The sound volume level 0-10; 11 until one is chosen. The sound side */ \
+  /* applies it once the settings are loaded. */ \
+  X(std::int64_t, soundVolumeLevel, 11) \
   /* Window positions */ \
   X(Position, PalwinXY, Position{0, 0, 0, 0}) \
   X(Position, ChatlogXY, Position{0, 0, 0, 0}) \
@@ -241,6 +255,24 @@ using Position = std::vector<std::int64_t>;
 #define QH_PREF_DECLARE(T, N, ...) inline T N = __VA_ARGS__;
 QH_PREF_SETTINGS(QH_PREF_DECLARE)
 #undef QH_PREF_DECLARE
+
+// ---- The name directory ---------------------------------------------------
+
+// Server address (host:port) to the address to connect to instead, from the
+// file "pdns" of the settings folder; unset until the settings load it.
+inline std::optional<QMap<QString, QString>> pdns;
+// The directory's own time stamp, as its file gives it.
+inline std::int64_t pdnsMtime = 0;
+
+// ---- Browser emulation ------------------------------------------------------
+
+// The browser emulation mode the settings choose (from IEversion). Kept
+// only: the web views here have no such mode and no registry.
+void IEbrowser(std::int64_t mode);
+[[nodiscard]] std::int64_t BrowserMode();
+// The user-agent text the embedded web views present; empty: their own.
+void SetBrowserUA(const QString& agent);
+[[nodiscard]] QString BrowserUA();
 
 // ---- Computed settings --------------------------------------------------
 

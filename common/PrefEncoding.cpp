@@ -12,10 +12,12 @@ TextEncoding orDefault(const std::optional<TextEncoding>& encoding) {
 // Unicode space separators other than U+0020.
 bool isOtherSpace(char32_t c) {
   switch (c) {
-    case 0x00A0: case 0x1680: case 0x202F: case 0x205F: case 0x3000:
-      return true;
-    default:
-      return c >= 0x2000 && c <= 0x200A;
+    case 0x00A0:
+    case 0x1680:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000: return true;
+    default: return c >= 0x2000 && c <= 0x200A;
   }
 }
 
@@ -60,12 +62,18 @@ bool IsValidUTF8(QByteArrayView bytes) {
   while (i < n) {
     const auto lead = std::uint8_t(bytes[i]);
     int follow = 0;
-    if (lead < 0x80) follow = 0;
-    else if (lead < 0xC2) return false;
-    else if (lead <= 0xDF) follow = 1;
-    else if (lead <= 0xEF) follow = 2;
-    else if (lead <= 0xF4) follow = 3;
-    else return false;
+    if (lead < 0x80)
+      follow = 0;
+    else if (lead < 0xC2)
+      return false;
+    else if (lead <= 0xDF)
+      follow = 1;
+    else if (lead <= 0xEF)
+      follow = 2;
+    else if (lead <= 0xF4)
+      follow = 3;
+    else
+      return false;
     if (i + follow >= n && follow > 0) return false;
     for (int k = 1; k <= follow; ++k) {
       if ((std::uint8_t(bytes[i + k]) & 0xC0) != 0x80) return false;

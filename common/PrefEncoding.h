@@ -21,12 +21,10 @@ namespace Pref {
 [[nodiscard]] QByteArray DefineChatOutEncoding(const QString& text,
                                                const std::optional<TextEncoding>& encoding = std::nullopt);
 // Bytes from the server read in its encoding (UTF-8 read as it stands).
-[[nodiscard]] QString DefineUTF8(QByteArrayView bytes,
-                                 const std::optional<TextEncoding>& encoding = std::nullopt);
+[[nodiscard]] QString DefineUTF8(QByteArrayView bytes, const std::optional<TextEncoding>& encoding = std::nullopt);
 // A chat line from the server: valid UTF-8 is taken as UTF-8 whatever the
 // server's encoding, anything else is read in that encoding.
-[[nodiscard]] QString DefineChatUTF8(QByteArrayView bytes,
-                                     const std::optional<TextEncoding>& encoding = std::nullopt);
+[[nodiscard]] QString DefineChatUTF8(QByteArrayView bytes, const std::optional<TextEncoding>& encoding = std::nullopt);
 // The lead-byte walk: lead bytes C2–F4 with the right count of continuation
 // bytes. Overlong three- and four-byte forms and surrogates pass.
 [[nodiscard]] bool IsValidUTF8(QByteArrayView bytes);

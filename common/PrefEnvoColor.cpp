@@ -1,8 +1,7 @@
 #include "common/PrefEnvoColor.h"
 
-#include "app/App.h"
+#include "common/Pref.h"
 #include "common/Strings.h"
-#include "ui/MenuItem.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -22,7 +21,7 @@ void SetEnvoColor(QColor& colour, bool ask, EnvoColorTargets& targets) {
   }
   targets.SetToolbarCustomColor(working);
   targets.SetMainBackground(working);
-  if (targets.PropBagOpen() && App::OptionsPropWindow()->HasCheckMark) targets.SetPropWindowBackground(working);
+  if (targets.PropBagOpen() && propWindowOpen) targets.SetPropWindowBackground(working);
   targets.FocusRoomCanvas();
   colour = working;
 }

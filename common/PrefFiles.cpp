@@ -1,13 +1,13 @@
 #include "common/PrefFiles.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/BinaryStream.h"
 #include "common/FastJSON.h"
 #include "common/Files.h"
-#include "common/PrefsFolder.h"
 #include "common/Pref.h"
 #include "common/PrefNotice.h"
 #include "common/PrefSettingsFile.h"
+#include "common/PrefsFolder.h"
 #include "common/RuntimeException.h"
 #include "common/StringUtils.h"
 #include "common/Strings.h"
@@ -18,12 +18,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 namespace Pref {
 namespace {
@@ -39,13 +39,34 @@ bool makePrivateFolder(const QString& folder) {
 }
 
 // The file's bytes; nothing when it is missing or cannot be read (a file
-// that cannot be read counts as missing).
+// that cannot be read, is not a regular file or is too large counts as
+// missing).
 std::optional<QByteArray> readFile(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes;
+  try {
+    return ReadSettingsFile(path);
+  } catch (const IOException&) {
+    return std::nullopt;
+  }
+}
+
+// Closes the descriptor however the read ends.
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Saves one file; a failure is logged, never passed on, so that the files
+// after it are still saved.
+void saveOne(const char* name, void (*save)(const QString& tmpPath), const QString& tmpPath) {
+  try {
+    save(tmpPath);
+  } catch (const RuntimeException& e) {
+    LogLine(QStringLiteral("[PREF] saving %1 failed: %2 (%3)").arg(QLatin1String(name), e.Type(), e.Message));
+  } catch (const std::exception& e) {
+    LogLine(QStringLiteral("[PREF] saving %1 failed: %2").arg(QLatin1String(name), QString::fromLocal8Bit(e.what())));
+  }
 }
 
 // Pairs of length-prefixed strings; a file ending after a key gives that key
@@ -61,7 +82,7 @@ void loadPairs(const QString& path, QStringList& keys, QStringList& values) {
     const QByteArray stored = r.ReadPString();
     QByteArray value = stored;
     if (Protect::LooksSealed(stored)) {
-      auto plain = Protect::Open(stored);
+      auto plain = Protect::Open(Globals::PrefsFolderForApp().NativePath(), stored);
       if (!plain) {
         ++dropped;
         continue;
@@ -87,7 +108,7 @@ QByteArray pairBytes(const QStringList& keys, const QStringList& values) {
     const QByteArray key = keys[i].toUtf8();
     const QByteArray plain = i < values.size() ? values[i].toUtf8() : QByteArray();
     if (key.size() > 255 || plain.size() > 255 - Protect::kOverhead) continue;
-    const auto sealed = Protect::Seal(plain);
+    const auto sealed = Protect::Seal(Globals::PrefsFolderForApp().NativePath(), plain);
     if (!sealed) continue;
     w.WritePStringBytes(key);
     w.WritePStringBytes(*sealed);
@@ -104,7 +125,7 @@ QByteArray pstrings(const QStringList& list) {
 // Copies what "Quillhaven 4" holds into the new folder, never overwriting
 // and never following a link out of it.
 void takeOverPreviousVersion(const QString& folder) {
-  const QString previous = Globals::PrefsFolderForVersion(App::MajorVersion - 1);
+  const QString previous = Globals::PrefsFolderForVersion(AppInfo::MajorVersion - 1);
   if (!QFileInfo(previous).isDir()) return;
   if (!makePrivateFolder(folder)) return;
   std::error_code ec;
@@ -165,15 +186,39 @@ bool WriteAndSwap(const QString& tmpPath, const QByteArray& bytes, bool report) 
   return true;
 }
 
+QByteArray ReadSettingsFile(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  const Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (file.fd < 0) throw IOException(QStringLiteral("cannot open ") + name, errno);
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) throw IOException(QStringLiteral("cannot examine ") + name, errno);
+  // Links are followed, so what counts is the kind of what was opened.
+  if (!S_ISREG(info.st_mode)) throw IOException(name + QStringLiteral(" is not a regular file"));
+  const auto tooLarge = [&name] { return IOException(name + QStringLiteral(" is too large for a settings file")); };
+  if (info.st_size > kMaxSettingsFileBytes) throw tooLarge();
+  QByteArray bytes;
+  bytes.reserve(qsizetype(info.st_size));
+  // The file may grow while it is read; the limit holds all the same.
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw IOException(QStringLiteral("cannot read ") + name, errno);
+    if (n == 0) return bytes;
+    if (bytes.size() + n > kMaxSettingsFileBytes) throw tooLarge();
+    bytes.append(chunk, n);
+  }
+}
+
 bool LoadSavePrefs(bool load) {
   const QString folder = Globals::PrefsFolderForApp().NativePath();
   if (!load) {
     makePrivateFolder(folder);
-    SaveSettings(inFolder(QStringLiteral("Settings.tmp")));
-    SaveAutoOp(inFolder(QStringLiteral("Operator.tmp")));
-    SaveAutoAuth(inFolder(QStringLiteral("Auth.tmp")));
-    SaveProfile(inFolder(QStringLiteral("Profile.tmp")));
-    SaveHistory(inFolder(QStringLiteral("History.tmp")));
+    saveOne("Settings", SaveSettings, inFolder(QStringLiteral("Settings.tmp")));
+    saveOne("Operator", SaveAutoOp, inFolder(QStringLiteral("Operator.tmp")));
+    saveOne("Auth", SaveAutoAuth, inFolder(QStringLiteral("Auth.tmp")));
+    saveOne("Profile", SaveProfile, inFolder(QStringLiteral("Profile.tmp")));
+    saveOne("History", SaveHistory, inFolder(QStringLiteral("History.tmp")));
     return false;
   }
   if (!QFileInfo::exists(inFolder(QStringLiteral("Settings")))) takeOverPreviousVersion(folder);
@@ -183,8 +228,9 @@ bool LoadSavePrefs(bool load) {
   LoadAutoOp(inFolder(QStringLiteral("Operator")));
   LoadAutoAuth(inFolder(QStringLiteral("Auth")));
   LoadPdns(inFolder(QStringLiteral("pdns")));
-  if (!App::pdns) {
-    App::pdns = QMap<QString, QString>{{WelcomeHost() + QStringLiteral(":9998"), WelcomeHost() + QStringLiteral(":9999")}};
+  if (!Pref::pdns) {
+    Pref::pdns =
+        QMap<QString, QString>{{WelcomeHost() + QStringLiteral(":9998"), WelcomeHost() + QStringLiteral(":9999")}};
   }
   return result;
 }
@@ -214,22 +260,22 @@ void LoadPdns(const QString& path) {
     const auto top = FastJSON::parse(*bytes);
     if (!top) return;
     const QVariant mtime = top->Lookup("mtime");
-    App::pdnsMtime = mtime.isValid() ? mtime.toLongLong() : 0;
+    Pref::pdnsMtime = mtime.isValid() ? mtime.toLongLong() : 0;
     const QVariant entries = top->Lookup("entries");
     if (!entries.canConvert<Dictionary>() || entries.userType() != qMetaTypeId<Dictionary>()) {
-      App::pdns.reset();
+      Pref::pdns.reset();
       return;
     }
     const auto dict = entries.value<Dictionary>();
     QMap<QString, QString> map;
     for (const QByteArray& key : dict.Keys()) {
       const QVariant v = dict.Lookup(key);
-      map.insert(QString::fromUtf8(key), v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray())
-                                                                              : v.toString());
+      map.insert(QString::fromUtf8(key),
+                 v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString());
     }
-    App::pdns = map;
+    Pref::pdns = map;
   } catch (const std::exception&) {
-    App::pdns.reset();
+    Pref::pdns.reset();
   }
 }
 

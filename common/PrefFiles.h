@@ -12,8 +12,17 @@ namespace Pref {
 // true: finds the folder (taking over "Quillhaven 4" while this version has
 // no "Settings"), loads every file and returns LoadSettings' result.
 // false: creates the folder when missing and saves "Settings", "Operator",
-// "Auth", "Profile" and "History"; returns false.
+// "Auth", "Profile" and "History", each on its own: a file that fails is
+// reported in the log and the others are saved all the same. Returns false.
 bool LoadSavePrefs(bool load);
+
+// No settings file comes near this; a larger one is not read.
+inline constexpr qint64 kMaxSettingsFileBytes = 16 * 1024 * 1024;
+// The bytes of a file of the settings folder. Opens without waiting (a FIFO
+// in its place would block), reads only a regular file, and at most
+// kMaxSettingsFileBytes of it. Raises IOException when the file cannot be
+// opened or read, is not a regular file or is larger than that.
+[[nodiscard]] QByteArray ReadSettingsFile(const QString& path);
 
 // Replaces the file named like `tmpPath` without its first ".tmp" by it, in
 // one atomic rename. Raises IOException when the rename fails.

@@ -11,8 +11,8 @@
 namespace Pref {
 
 using MessageSink = std::function<void(const QString& text)>;
-using QuestionSink = std::function<void(const QString& text, const QString& yesCaption,
-                                        const QString& noCaption, std::function<void(bool yes)> answer)>;
+using QuestionSink = std::function<void(const QString& text, const QString& yesCaption, const QString& noCaption,
+                                        std::function<void(bool yes)> answer)>;
 
 void setMessageSink(MessageSink sink);
 void setQuestionSink(QuestionSink sink);

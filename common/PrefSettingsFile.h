@@ -1,8 +1,9 @@
 #pragma once
 // The main settings file "Settings": a positional run of 113 big-endian
-// fields, then "PTLV", a version byte and tagged records (tag, length,
-// value), so a reader skips what it does not know. Also the first-run
-// defaults and the adjustments made after loading.
+// fields, then the tagged records of PrefSettingsRecords.h. Also the
+// first-run defaults and the adjustments made after loading. Loading and
+// saving read and write setting values only: menus, players and windows
+// take what they need from the settings themselves.
 #include "common/Pref.h"
 
 #include <QRect>
@@ -11,6 +12,7 @@
 #include <cstdint>
 
 class BinaryReadStream;
+class BinaryWriteStream;
 
 namespace Pref {
 
@@ -33,6 +35,10 @@ void SaveSettings(const QString& tmpPath);
 
 // Four signed 16-bit values into elements 0 to 3 of the position.
 void ReadXY4(BinaryReadStream& stream, Position& position);
+// `count` signed 16-bit values into elements 0 to count - 1.
+void ReadXY(BinaryReadStream& stream, Position& position, size_t count);
+// Elements 0 to count - 1 as signed 16-bit values; missing ones as 0.
+void WriteXY(BinaryWriteStream& stream, const Position& position, size_t count);
 // Bytes that are valid UTF-8 read as UTF-8, anything else as Windows-1252.
 [[nodiscard]] QString DecodeStoredText(const QByteArray& bytes);
 

@@ -1,6 +1,6 @@
 #include "common/PrefSmileys.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/BinaryStream.h"
 #include "common/CrashRing.h"
 #include "common/Pref.h"
@@ -40,7 +40,7 @@ QByteArray SmileyRecordHeader() {
 }
 
 QString SmileySetsFolder() {
-  QDir resources(App::ResourceFiles());
+  QDir resources(AppInfo::ResourceFiles());
   resources.cdUp();
   return resources.filePath(QStringLiteral("Smiley Sets"));
 }

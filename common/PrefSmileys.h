@@ -17,8 +17,7 @@ class SmileyBag {
   virtual ~SmileyBag() = default;
   // Index of the newest bag record of that identity, −1 when none.
   [[nodiscard]] virtual std::int64_t FindBagProp(std::int32_t id, std::uint32_t checksum) = 0;
-  [[nodiscard]] virtual bool BagHasIdenticalProp(std::int32_t id, std::uint32_t checksum,
-                                                 const QByteArray& record) = 0;
+  [[nodiscard]] virtual bool BagHasIdenticalProp(std::int32_t id, std::uint32_t checksum, const QByteArray& record) = 0;
   virtual void PropBagWrite(const QByteArray& record, std::int32_t id, std::uint32_t checksum,
                             std::int64_t flushArgument) = 0;
   // The cell's pixels in the 32-bit prop encoding, uncompressed.

@@ -1,6 +1,6 @@
 #include "common/PrefSplash.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/CrashRing.h"
 #include "common/Version.h"
 
@@ -15,7 +15,7 @@ namespace Pref {
 QString SplashText() {
   const auto v = Globals::RunningVersion();
   return QStringLiteral("%1 %2.%3.%4.%5 (%6)")
-      .arg(App::ProductName())
+      .arg(AppInfo::ProductName())
       .arg(v.major)
       .arg(v.minor)
       .arg(v.bug)
@@ -27,7 +27,7 @@ QPointF SplashTextOrigin(const QSize& picture, const QSizeF& text) {
   return {picture.width() - text.width(), picture.height() - (text.height() + 2)};
 }
 
-std::optional<QImage> getSplash() { return getSplash(App::ResourceFiles()); }
+std::optional<QImage> getSplash() { return getSplash(AppInfo::ResourceFiles()); }
 
 std::optional<QImage> getSplash(const QString& resourceFolder) {
   const QDir dir(resourceFolder);

@@ -13,8 +13,8 @@ std::int64_t overlap(std::int64_t a, std::int64_t aLen, std::int64_t b, std::int
   return std::min(a + aLen, b + bLen) - std::max(a, b);
 }
 
-bool showsOn(const QRect& area, std::int64_t left, std::int64_t top, std::int64_t w, std::int64_t h,
-             std::int64_t minW, std::int64_t minH) {
+bool showsOn(const QRect& area, std::int64_t left, std::int64_t top, std::int64_t w, std::int64_t h, std::int64_t minW,
+             std::int64_t minH) {
   return overlap(left, w, area.left(), area.width()) >= minW && overlap(top, h, area.top(), area.height()) >= minH;
 }
 

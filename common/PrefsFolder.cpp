@@ -1,6 +1,6 @@
 #include "common/PrefsFolder.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -9,7 +9,7 @@ namespace Globals {
 
 QString PrefsFolderForVersion(int major) {
   const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return QDir(base).filePath(App::ProductName() + u' ' + QString::number(major));
+  return QDir(base).filePath(AppInfo::ProductName() + u' ' + QString::number(major));
 }
 
 }  // namespace Globals

@@ -26,10 +26,10 @@ class RuntimeException : public std::exception {
   QByteArray mWhat;
 };
 
-#define QH_DECLARE_EXCEPTION(Name, Base)                                  \
-  class Name : public Base {                                              \
-   public:                                                                \
-    using Base::Base;                                                     \
+#define QH_DECLARE_EXCEPTION(Name, Base) \
+  class Name : public Base { \
+   public: \
+    using Base::Base; \
     [[nodiscard]] QString Type() const override { return QStringLiteral(#Name); } \
   };
 

@@ -19,8 +19,7 @@ bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool isDeviceName(const QString& component) {
   const QString stem = component.section(u'.', 0, 0).toUpper();
   if (stem == u"CON" || stem == u"PRN" || stem == u"AUX" || stem == u"NUL") return true;
-  return stem.size() == 4 && (stem.startsWith(u"COM") || stem.startsWith(u"LPT")) &&
-         stem[3] >= u'1' && stem[3] <= u'9';
+  return stem.size() == 4 && (stem.startsWith(u"COM") || stem.startsWith(u"LPT")) && stem[3] >= u'1' && stem[3] <= u'9';
 }
 
 // Steps that cut the host out of a URL: no scheme, no path, no port; an IPv6
@@ -57,8 +56,8 @@ int quadPart(const QString& part) {
 
 // The refused IPv4 blocks; only the first two parts take part.
 bool isRefusedQuad(int a, int b) {
-  return a == 0 || a == 10 || a == 127 || (a == 100 && b >= 64 && b <= 127) ||
-         (a == 169 && b == 254) || (a == 172 && b >= 16 && b <= 31) || (a == 192 && b == 168);
+  return a == 0 || a == 10 || a == 127 || (a == 100 && b >= 64 && b <= 127) || (a == 169 && b == 254) ||
+         (a == 172 && b >= 16 && b <= 31) || (a == 192 && b == 168);
 }
 
 // A dotted quad of decimal digits in a refused block. Any other form is no
@@ -88,8 +87,8 @@ bool refusedAsIPv6(const QString& literal, bool* isAddress) {
   for (int i = 0; i < 15; ++i) zeroHead = zeroHead && a[i] == 0;
   if (zeroHead && (a[15] == 0 || a[15] == 1)) return true;  // :: and ::1
   if (a[0] == 0xFE && (a[1] & 0xC0) == 0x80) return true;   // fe80::/10
-  if ((a[0] & 0xFE) == 0xFC) return true;                    // fc00::/7
-  bool mapped = a[10] == 0xFF && a[11] == 0xFF;              // ::ffff:a.b.c.d
+  if ((a[0] & 0xFE) == 0xFC) return true;                   // fc00::/7
+  bool mapped = a[10] == 0xFF && a[11] == 0xFF;             // ::ffff:a.b.c.d
   for (int i = 0; i < 10; ++i) mapped = mapped && a[i] == 0;
   return mapped && isRefusedQuad(a[12], a[13]);
 }

@@ -1,15 +1,17 @@
 #include "common/SessionLog.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/Clock.h"
 #include "common/Version.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -20,10 +22,13 @@ const QString kStartRecord = QStringLiteral("== session start ");
 const QString kCleanEndRecord = QStringLiteral("== clean shutdown ");
 const QString kNoRingNote = QStringLiteral("(no ring buffer captured before the crash)");
 
+// The open session log, or null while it is closed or could not be opened.
+std::unique_ptr<QFile> mSessionLog;
+
 // The "logs" folder of the per-user data folder, created when missing;
 // empty when there is none.
 QString LogsFolder(bool create) {
-  const QString support = App::UserSupport();
+  const QString support = AppInfo::UserSupport();
   if (support.isEmpty()) return {};
   const QDir folder(support);
   const QString logs = folder.filePath(QStringLiteral("logs"));
@@ -106,9 +111,7 @@ void SessionLogOpen() {
       endsMidLine = existing.seek(existing.size() - 1) && existing.read(1) != "\n";
 
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append,
-                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-      return;
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return;
     file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     const qint64 before = file->size();
@@ -128,8 +131,7 @@ void SessionLogOpen() {
 void SessionLogCloseClean() {
   if (!mSessionLog) return;
   try {
-    const QByteArray record =
-        (kCleanEndRecord + NowForRecord() + QStringLiteral(" ==\n")).toUtf8();
+    const QByteArray record = (kCleanEndRecord + NowForRecord() + QStringLiteral(" ==\n")).toUtf8();
     mSessionLog->write(record);
     mSessionLog->flush();
     mSessionLog->close();
@@ -138,5 +140,15 @@ void SessionLogCloseClean() {
   }
   mSessionLog.reset();
 }
+
+bool SessionLogIsOpen() { return mSessionLog && mSessionLog->isOpen(); }
+
+void SessionLogWrite(const QByteArray& entry, bool flush) {
+  if (!SessionLogIsOpen()) return;
+  mSessionLog->write(entry);
+  if (flush) mSessionLog->flush();
+}
+
+void SessionLogAbandon() { mSessionLog.reset(); }
 
 }  // namespace Globals

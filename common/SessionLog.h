@@ -6,15 +6,10 @@
 // start then hands on the crash ring file that run left behind. While a
 // debug mode is on, the crash ring's entries are written in between, with
 // chat text and secret values removed.
-#include <QFile>
+#include <QByteArray>
 #include <QString>
 
-#include <memory>
-
 namespace Globals {
-
-// The open session log, or null while it is closed or could not be opened.
-inline std::unique_ptr<QFile> mSessionLog;
 
 // Above this size (strictly) the log is moved to "session.log.old" when the
 // next run opens it.
@@ -28,5 +23,13 @@ inline constexpr qint64 kSessionLogRotateBytes = 1'048'576;
 void SessionLogOpen();
 // Writes the clean-end record and closes the log.
 void SessionLogCloseClean();
+
+// True while the log is open (it may also have failed to open).
+[[nodiscard]] bool SessionLogIsOpen();
+// Appends the bytes of an entry to the open log, flushing it when asked;
+// nothing while it is closed.
+void SessionLogWrite(const QByteArray& entry, bool flush);
+// Closes the log without its clean-end record, as a crash leaves it (tests).
+void SessionLogAbandon();
 
 }  // namespace Globals

@@ -92,8 +92,7 @@ void LoadAccentFilters();
 [[nodiscard]] const QStringList& FileNameFilterCharacters();
 // Every occurrence of each of the characters (in list order) replaced by the
 // prefix followed by the upper-case hexadecimal digits of its UTF-8 bytes.
-[[nodiscard]] QString stringfilter(const QString& text, const QStringList& characters,
-                                   const QString& prefix);
+[[nodiscard]] QString stringfilter(const QString& text, const QStringList& characters, const QString& prefix);
 // A folder or file name made from a server or prop name: trailing white space
 // removed, the nine unsafe characters hex-encoded, every "." dropped. The
 // result can be empty and keeps control characters; callers that join it

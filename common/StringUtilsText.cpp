@@ -54,10 +54,10 @@ QByteArray percentDecode(const QByteArray& in) {
 
 // Blank and invisible characters: a name made only of these shows nothing.
 bool isInvisible(char32_t c) {
-  return c == 0x0020 || c == 0x00A0 || c == 0x00AD || c == 0x034F || c == 0x115F || c == 0x1160 ||
-         c == 0x17B4 || c == 0x17B5 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
-         (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 ||
-         (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0;
+  return c == 0x0020 || c == 0x00A0 || c == 0x00AD || c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 ||
+         c == 0x17B5 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+         (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF ||
+         c == 0xFFA0;
 }
 
 }  // namespace
@@ -133,8 +133,9 @@ QString FilterAccents(const QString& text) {
 }
 
 const QStringList& FileNameFilterCharacters() {
-  static const QStringList kCharacters{QStringLiteral("?"), QStringLiteral("\""), QStringLiteral("/"), QStringLiteral("\\"), QStringLiteral("<"),
-                                       QStringLiteral(">"), QStringLiteral("*"),  QStringLiteral("|"), QStringLiteral(":")};
+  static const QStringList kCharacters{QStringLiteral("?"),  QStringLiteral("\""), QStringLiteral("/"),
+                                       QStringLiteral("\\"), QStringLiteral("<"),  QStringLiteral(">"),
+                                       QStringLiteral("*"),  QStringLiteral("|"),  QStringLiteral(":")};
   return kCharacters;
 }
 
@@ -195,8 +196,7 @@ QString urlfilename(const QString& url) {
   // followed by at least one character of a name.
   static const QRegularExpression kLastSegment = compile(QStringLiteral(R"(.*[/\\]([^/?#\s]+))"));
   const QRegularExpressionMatch m = kLastSegment.match(url);
-  const QString name =
-      m.hasMatch() ? QString::fromUtf8(percentDecode(m.captured(1).toUtf8())) : url;
+  const QString name = m.hasMatch() ? QString::fromUtf8(percentDecode(m.captured(1).toUtf8())) : url;
   // Decoding comes after the split, so "%2F", "%5C", "%2E%2E" and "%00" can
   // turn into separators, ".." or NUL; such a name must never reach a path.
   return FileNamePolicy::isSafeComponent(name) ? name : QString();

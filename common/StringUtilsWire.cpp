@@ -13,10 +13,8 @@ namespace StringUtils {
 namespace {
 
 [[noreturn]] void raiseShortInput(const char* who, qsizetype needed, qsizetype got) {
-  throw OutOfBoundsException(QStringLiteral("%1 needs %2 bytes, got %3")
-                                 .arg(QLatin1StringView(who))
-                                 .arg(needed)
-                                 .arg(got));
+  throw OutOfBoundsException(
+      QStringLiteral("%1 needs %2 bytes, got %3").arg(QLatin1StringView(who)).arg(needed).arg(got));
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 #pragma once
+// clang-format off
+// Made by scripts/gen_strings.py from common/Strings.tsv: change the table
+// and run the tool, never this file.
+//
 // The UI text table: every text the program shows its user, one accessor per
 // key, in English. Callers look a text up again at every use (menus and the
 // HTML chat log recognise items and lines by comparing with a fresh lookup)
 // and always pass an empty language; any language gives the English text.
 // Texts may hold the placeholders "%1" to "%4", which come back unfilled (see
-// common/Placeholders.h).
-//
-// One accessor per row, in table order, generated with common/Strings.cpp and
-// tests/common/StringsRows.h; a row changes in all three. Keys that are C++
-// keywords carry a trailing underscore (delete_); the name handed to the
-// lookup keeps the key as it is ("Strings.delete").
+// common/Placeholders.h). Keys that are C++ keywords carry a trailing
+// underscore (delete_); the name handed to the lookup keeps the key as it is
+// ("Strings.delete"). common/StringsRows.h walks the table as a whole.
 #include <QString>
 #include <QStringView>
 

@@ -1,10 +1,12 @@
 #include "graphics/GdiPlus.h"
 
 #include "graphics/GdiPlusBase.h"
-#include "platform/gdiplus/GdiPlusLibrary.h"
+#include "platform/gdiplus/GdiPlusFlat.h"
 
 #include <algorithm>
 #include <cstring>
+
+using namespace GdiPlusFlat;
 
 namespace GdiPlus {
 
@@ -98,13 +100,11 @@ QByteArray PropertyItem::toBytes() const {
 bool PropertyItem::setFromBytes(const QByteArray& bytes) { return setBytes(*this, bytes); }
 
 bool Startup() {
-  GdiPlusBase::mStartupCalled = true;
-  if (!GdiPlusLibrary::Exports("GdiplusStartup")) return false;
+  GdiPlusBase::MarkStartupCalled();
+  if (!GdiPlusLibrary::Exports(GdiplusStartup.name)) return false;
   StartupInput input;
-  using Fn = int (*)(std::uintptr_t*, const StartupInput*, void*);
-  auto startup = reinterpret_cast<Fn>(GdiPlusLibrary::Bind("GdiplusStartup"));
-  const int status = startup(&Token, &input, nullptr);
-  IsGdiPlus11 = GdiPlusLibrary::Exports("GdipCreateEffect");
+  const int status = GdiPlusLibrary::Bind(GdiplusStartup)(&Token, &input, nullptr);
+  IsGdiPlus11 = GdiPlusLibrary::Exports(GdipCreateEffect.name);
   return status == 0;
 }
 

@@ -2,34 +2,39 @@
 
 #include "common/CrashRing.h"
 #include "common/RuntimeException.h"
-#include "platform/gdiplus/GdiPlusLibrary.h"
+#include "platform/gdiplus/GdiPlusFlat.h"
 
 #include <cstddef>
 
+using namespace GdiPlusFlat;
+
+namespace {
+bool mStartupCalled = false;
+}  // namespace
+
+bool GdiPlusBase::IsGdiPlusSupported() noexcept { return mStartupCalled; }
+void GdiPlusBase::MarkStartupCalled() noexcept { mStartupCalled = true; }
+
 std::uintptr_t GdiPlusBase::Alloc(std::int64_t size) {
   if (!IsGdiPlusSupported()) return 0;
-  using Fn = void* (*)(std::size_t);
-  void* block = reinterpret_cast<Fn>(bind("GdipAlloc"))(static_cast<std::size_t>(size));
-  return handleOf(block);
+  void* block = GdiPlusLibrary::Bind(GdipAlloc)(static_cast<std::size_t>(size));
+  return reinterpret_cast<std::uintptr_t>(block);
 }
 
 void GdiPlusBase::Free(std::uintptr_t address) {
   if (!IsGdiPlusSupported()) return;
-  using Fn = void (*)(void*);
-  reinterpret_cast<Fn>(bind("GdipFree"))(native(address));
+  GdiPlusLibrary::Bind(GdipFree)(reinterpret_cast<void*>(address));
 }
 
-void* GdiPlusBase::bind(const char* name) { return GdiPlusLibrary::Bind(name); }
-
-void GdiPlusBase::deleteNative(const char* name, std::uintptr_t handle) noexcept {
+void GdiPlusBase::deleteNative(const Export<FlatStatus(Native)>& function, std::uintptr_t handle) noexcept {
   if (!IsGdiPlusSupported() || handle == 0) return;
   try {
-    (void)Flat(name, native(handle));
+    (void)Flat(function, native(handle));
   } catch (const RuntimeException& error) {
     // A destructor cannot pass the error on; the native object is lost.
     reportUnreleased(error.Message);
   } catch (...) {
-    reportUnreleased(QString::fromLatin1(name));
+    reportUnreleased(QString::fromLatin1(function.name));
   }
 }
 

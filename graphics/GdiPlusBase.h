@@ -4,18 +4,21 @@
 //   1. a nil object argument that the operation requires gives
 //      InvalidParameter (2), stored as the last status, with no call;
 //   2. GDI+ not started gives UnsupportedGdiplusVersion (17), stored;
-//   3. the flat function is bound by export name (a missing one raises
+//   3. the flat function is bound through its typed declaration in
+//      platform/gdiplus/GdiPlusFlat.h (a missing one raises
 //      FunctionNotFoundException naming it and "gdiplus.dll", last status
 //      unchanged);
 //   4. it is called with the wrapper's native handle first;
 //   5. its status is stored as the last status and returned.
 // GDI+ failures are statuses, never exceptions. Destructors never throw.
 #include "graphics/GdiPlus.h"
+#include "platform/gdiplus/GdiPlusLibrary.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class GdiPlusBase {
@@ -29,30 +32,47 @@ class GdiPlusBase {
   virtual void Free(std::uintptr_t address);
 
   // False until GdiPlus::Startup begins, true from then on.
-  [[nodiscard]] static bool IsGdiPlusSupported() noexcept { return mStartupCalled; }
+  [[nodiscard]] static bool IsGdiPlusSupported() noexcept;
 
  protected:
   GdiPlusBase() = default;
   GdiPlusBase(const GdiPlusBase&) = delete;
   GdiPlusBase& operator=(const GdiPlusBase&) = delete;
 
-  // Binds the flat function `name` and calls it with exactly these argument
-  // types. Raises FunctionNotFoundException when the function is missing.
-  template <typename... A>
-  static GdiPlus::Status Flat(const char* name, A... args) {
-    using Fn = int (*)(A...);
-    return static_cast<GdiPlus::Status>(reinterpret_cast<Fn>(bind(name))(args...));
+  // A flat function by its typed declaration (platform/gdiplus/GdiPlusFlat.h).
+  template <typename F>
+  using Export = GdiPlusLibrary::Export<F>;
+  // A native object as the flat API takes and gives it.
+  using Native = GdiPlusLibrary::Object*;
+  using FlatStatus = GdiPlusLibrary::Status;
+  // A function that reads one value of an object into the given address.
+  template <typename T>
+  using Reader = Export<FlatStatus(Native, T*)>;
+
+  // Binds the flat function and calls it; the arguments are converted to
+  // the parameter types of its declaration. Raises FunctionNotFoundException
+  // when the function is missing.
+  template <typename F, typename... A>
+  static GdiPlus::Status Flat(const Export<F>& function, A&&... args) {
+    return static_cast<GdiPlus::Status>(GdiPlusLibrary::Bind(function)(std::forward<A>(args)...));
   }
-  [[nodiscard]] static void* bind(const char* name);
+  // Binds without calling, for operations that report a missing function
+  // before they look at their arguments.
+  template <typename F>
+  static void bind(const Export<F>& function) {
+    (void)GdiPlusLibrary::Bind(function);
+  }
 
   // Native handles as the flat API takes them.
-  [[nodiscard]] static void* native(std::uintptr_t handle) noexcept { return reinterpret_cast<void*>(handle); }
-  [[nodiscard]] static std::uintptr_t handleOf(void* native) noexcept { return reinterpret_cast<std::uintptr_t>(native); }
+  [[nodiscard]] static Native native(std::uintptr_t handle) noexcept { return reinterpret_cast<Native>(handle); }
+  [[nodiscard]] static std::uintptr_t handleOf(Native native) noexcept {
+    return reinterpret_cast<std::uintptr_t>(native);
+  }
 
   // Reads one value of the native object through `function` into `status`;
   // a default value and 17 when not supported.
   template <typename T>
-  static T readNative(const char* function, std::uintptr_t handle, GdiPlus::Status& status) {
+  static T readNative(const Reader<T>& function, std::uintptr_t handle, GdiPlus::Status& status) {
     if (!IsGdiPlusSupported()) {
       status = GdiPlus::Status::UnsupportedGdiplusVersion;
       return T{};
@@ -65,7 +85,7 @@ class GdiPlusBase {
   // Runs a native delete from a destructor: only when supported and the
   // handle is set; the status is dropped and no error escapes (a missing
   // function is reported on the warning channel instead).
-  static void deleteNative(const char* name, std::uintptr_t handle) noexcept;
+  static void deleteNative(const Export<FlatStatus(Native)>& function, std::uintptr_t handle) noexcept;
   // Logs a native object that a destructor could not release.
   static void reportUnreleased(const QString& why) noexcept;
 
@@ -89,5 +109,5 @@ class GdiPlusBase {
 
  private:
   friend bool GdiPlus::Startup();
-  static inline bool mStartupCalled = false;
+  static void MarkStartupCalled() noexcept;
 };

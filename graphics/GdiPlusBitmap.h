@@ -9,8 +9,7 @@ class GdiPlusRect;
 class GdiPlusBitmap final : public GdiPlusImage {
  public:
   // A bitmap over the caller's pixels, which must outlive it.
-  GdiPlusBitmap(std::int64_t width, std::int64_t height, std::int64_t stride, GdiPlus::PixelFormat format,
-                void* scan0);
+  GdiPlusBitmap(std::int64_t width, std::int64_t height, std::int64_t stride, GdiPlus::PixelFormat format, void* scan0);
 
   // Locks an area of the pixels; `data` receives the public lock record. A
   // missing rectangle or record gives 2.

@@ -4,4 +4,6 @@ GdiPlus::CLSID GdiPlusBlurEffect::ClassId() { return makeClassId(0x633C80A4, 0x1
 
 GdiPlusBlurEffect::GdiPlusBlurEffect() : GdiPlusEffect(ClassId()) {}
 
-GdiPlus::Status GdiPlusBlurEffect::SetParameters(GdiPlus::BlurParams params) { return setParameters(&params, sizeof params); }
+GdiPlus::Status GdiPlusBlurEffect::SetParameters(GdiPlus::BlurParams params) {
+  return setParameters(&params, sizeof params);
+}

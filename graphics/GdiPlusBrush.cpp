@@ -2,19 +2,22 @@
 
 #include "graphics/GdiPlusColor.h"
 #include "graphics/GdiPlusMatrix.h"
+#include "platform/gdiplus/GdiPlusFlat.h"
 
 #include <QtGlobal>
+
+using namespace GdiPlusFlat;
 
 namespace {
 std::int32_t i32(std::int64_t value) { return static_cast<std::int32_t>(value); }
 }  // namespace
 
-GdiPlusBrush::~GdiPlusBrush() { deleteNative("GdipDeleteBrush", mBrush); }
+GdiPlusBrush::~GdiPlusBrush() { deleteNative(GdipDeleteBrush, mBrush); }
 
 GdiPlus::Status GdiPlusBrush::Clone(std::shared_ptr<GdiPlusBrush>& brush) const {
   if (!IsGdiPlusSupported()) return kUnsupported;
-  void* copy = nullptr;
-  const GdiPlus::Status status = Flat("GdipCloneBrush", native(mBrush), &copy);
+  Native copy = nullptr;
+  const GdiPlus::Status status = Flat(GdipCloneBrush, native(mBrush), &copy);
   if (status == kOk) {
     brush = std::shared_ptr<GdiPlusBrush>(new GdiPlusBrush(handleOf(copy)));
   } else {
@@ -37,16 +40,16 @@ void GdiPlusBrush::setHandle(std::uintptr_t handle) noexcept {
 GdiPlus::Status GdiPlusBrush::Type(GdiPlus::BrushType& type) const {
   if (!IsGdiPlusSupported()) return kUnsupported;
   auto* out = reinterpret_cast<std::int32_t*>(&type);
-  return Flat("GdipGetBrushType", native(mBrush), out);
+  return Flat(GdipGetBrushType, native(mBrush), out);
 }
 
 std::uintptr_t GdiPlusBrush::matrixHandle(const GdiPlusMatrix& matrix) noexcept { return matrix.Handle(); }
 
-std::int32_t GdiPlusBrush::readInt32(const char* function) {
+std::int32_t GdiPlusBrush::readInt32(const Reader<std::int32_t>& function) {
   return readNative<std::int32_t>(function, mBrush, mLastResult);
 }
 
-GdiPlus::Status GdiPlusBrush::getBlend(const char* function, std::vector<float>& factors,
+GdiPlus::Status GdiPlusBrush::getBlend(const BlendReader& function, std::vector<float>& factors,
                                        std::vector<float>& positions, std::int64_t count) {
   if (!IsGdiPlusSupported()) return record(kUnsupported);
   if (count < 0) return record(kInvalidParameter);
@@ -60,7 +63,7 @@ GdiPlus::Status GdiPlusBrush::getBlend(const char* function, std::vector<float>&
   return status;
 }
 
-GdiPlus::Status GdiPlusBrush::setBlend(const char* function, const std::vector<float>& factors,
+GdiPlus::Status GdiPlusBrush::setBlend(const BlendWriter& function, const std::vector<float>& factors,
                                        const std::vector<float>& positions, std::int64_t count) {
   if (!IsGdiPlusSupported()) return record(kUnsupported);
   if (count < 0) return record(kInvalidParameter);
@@ -74,8 +77,8 @@ GdiPlus::Status GdiPlusBrush::setBlend(const char* function, const std::vector<f
                      static_cast<const float*>(positionBlock.data()), i32(count)));
 }
 
-GdiPlus::Status GdiPlusBrush::getPresetBlend(const char* function, ColorArray& colors, std::vector<float>& positions,
-                                             std::int64_t count) {
+GdiPlus::Status GdiPlusBrush::getPresetBlend(const PresetBlendReader& function, ColorArray& colors,
+                                             std::vector<float>& positions, std::int64_t count) {
   if (!IsGdiPlusSupported()) return record(kUnsupported);
   if (count < 0) return record(kInvalidParameter);
   std::vector<std::uint32_t> colorBlock(static_cast<std::size_t>(count));
@@ -89,7 +92,7 @@ GdiPlus::Status GdiPlusBrush::getPresetBlend(const char* function, ColorArray& c
   return status;
 }
 
-GdiPlus::Status GdiPlusBrush::setPresetBlend(const char* function, const ColorArray& colors,
+GdiPlus::Status GdiPlusBrush::setPresetBlend(const PresetBlendWriter& function, const ColorArray& colors,
                                              const std::vector<float>& positions, std::int64_t count) {
   if (!IsGdiPlusSupported()) return record(kUnsupported);
   if (count < 0) return record(kInvalidParameter);

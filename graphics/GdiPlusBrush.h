@@ -39,31 +39,31 @@ class GdiPlusBrush : public GdiPlusBase {
 
   // The steps every brush call shares: 17 when not supported, else the
   // native call with this brush first; the status is recorded.
-  template <typename... A>
-  GdiPlus::Status call(const char* function, A... args) {
+  template <typename F, typename... A>
+  GdiPlus::Status call(const Export<F>& function, A... args) {
     if (!IsGdiPlusSupported()) return record(kUnsupported);
     return record(Flat(function, native(mBrush), args...));
   }
   // Creates the native brush through `function`, whose last argument
   // receives it.
-  template <typename... A>
-  void create(const char* function, A... args) {
+  template <typename F, typename... A>
+  void create(const Export<F>& function, A... args) {
     if (!IsGdiPlusSupported()) {
       record(kUnsupported);
       return;
     }
-    void* brush = nullptr;
+    Native brush = nullptr;
     record(Flat(function, args..., &brush));
     mBrush = handleOf(brush);
   }
   // Reads one 32-bit value (a count, a flag, a mode); 0 when not supported.
-  std::int32_t readInt32(const char* function);
+  std::int32_t readInt32(const Reader<std::int32_t>& function);
   // Keeps the matrix class out of this header.
   [[nodiscard]] static std::uintptr_t matrixHandle(const GdiPlusMatrix& matrix) noexcept;
   // A call whose first argument after the brush is a matrix: a missing
   // matrix gives 2 without a call.
-  template <typename... A>
-  GdiPlus::Status matrixCall(const char* function, const GdiPlusMatrix* matrix, A... args) {
+  template <typename F, typename... A>
+  GdiPlus::Status matrixCall(const Export<F>& function, const GdiPlusMatrix* matrix, A... args) {
     if (!matrix) return record(kInvalidParameter);
     return call(function, native(matrixHandle(*matrix)), args...);
   }
@@ -73,14 +73,18 @@ class GdiPlusBrush : public GdiPlusBase {
   // untouched otherwise; setters read `count` entries of each array, raising
   // before any GDI+ call on a short array or an empty colour. A negative
   // count gives 2.
-  GdiPlus::Status getBlend(const char* function, std::vector<float>& factors, std::vector<float>& positions,
+  using BlendReader = Export<FlatStatus(Native, float*, float*, std::int32_t)>;
+  using BlendWriter = Export<FlatStatus(Native, const float*, const float*, std::int32_t)>;
+  using PresetBlendReader = Export<FlatStatus(Native, std::uint32_t*, float*, std::int32_t)>;
+  using PresetBlendWriter = Export<FlatStatus(Native, const std::uint32_t*, const float*, std::int32_t)>;
+  GdiPlus::Status getBlend(const BlendReader& function, std::vector<float>& factors, std::vector<float>& positions,
                            std::int64_t count);
-  GdiPlus::Status setBlend(const char* function, const std::vector<float>& factors,
+  GdiPlus::Status setBlend(const BlendWriter& function, const std::vector<float>& factors,
                            const std::vector<float>& positions, std::int64_t count);
-  GdiPlus::Status getPresetBlend(const char* function, ColorArray& colors, std::vector<float>& positions,
+  GdiPlus::Status getPresetBlend(const PresetBlendReader& function, ColorArray& colors, std::vector<float>& positions,
                                  std::int64_t count);
-  GdiPlus::Status setPresetBlend(const char* function, const ColorArray& colors, const std::vector<float>& positions,
-                                 std::int64_t count);
+  GdiPlus::Status setPresetBlend(const PresetBlendWriter& function, const ColorArray& colors,
+                                 const std::vector<float>& positions, std::int64_t count);
 
   std::uintptr_t mBrush = 0;
   GdiPlus::Status mLastResult = GdiPlus::Status::Ok;

@@ -41,7 +41,7 @@ class GdiPlusCustomLineCap final : public GdiPlusBase {
  private:
   GdiPlus::Status record(GdiPlus::Status status) noexcept { return mLastResult = status; }
   template <typename T>
-  T readValue(const char* function);
+  T readValue(const Reader<T>& function);
 
   std::uintptr_t mHandle = 0;
   GdiPlus::Status mLastResult = GdiPlus::Status::Ok;

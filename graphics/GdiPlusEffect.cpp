@@ -1,6 +1,12 @@
 #include "graphics/GdiPlusEffect.h"
 
+#include "platform/gdiplus/GdiPlusFlat.h"
+
 #include <QByteArray>
+
+#include <bit>
+
+using namespace GdiPlusFlat;
 
 GdiPlus::CLSID GdiPlusEffect::makeClassId(std::uint32_t data1, std::uint16_t data2, std::uint16_t data3,
                                           const char* data4Hex) {
@@ -17,28 +23,28 @@ GdiPlusEffect::GdiPlusEffect(const GdiPlus::CLSID& id) {
     mLastResult = kUnsupported;
     return;
   }
-  void* effect = nullptr;
+  Native effect = nullptr;
   // GDI+ takes the identifier by value.
-  mLastResult = Flat("GdipCreateEffect", id, &effect);
+  mLastResult = Flat(GdipCreateEffect, std::bit_cast<GUID>(id), &effect);
   mHandle = handleOf(effect);
 }
 
-GdiPlusEffect::~GdiPlusEffect() { deleteNative("GdipDeleteEffect", mHandle); }
+GdiPlusEffect::~GdiPlusEffect() { deleteNative(GdipDeleteEffect, mHandle); }
 
 GdiPlus::Status GdiPlusEffect::setParameters(const void* record, std::uint32_t size) {
   if (mHandle == 0) return kInvalidParameter;
-  return Flat("GdipSetEffectParameters", native(mHandle), record, size);
+  return Flat(GdipSetEffectParameters, native(mHandle), record, size);
 }
 
 std::int64_t GdiPlusEffect::GetParameterSize() {
   std::int64_t size = 0;
-  mLastResult = Flat("GdipGetParameterSize", native(mHandle), &size);
+  mLastResult = Flat(GdipGetParameterSize, native(mHandle), &size);
   return size;
 }
 
 std::int64_t GdiPlusEffect::GetAuxDataSize() {
   std::int64_t size = 0;
-  mLastResult = Flat("GdipGetAuxDataSize", native(mHandle), &size);
+  mLastResult = Flat(GdipGetAuxDataSize, native(mHandle), &size);
   return size;
 }
 
@@ -46,6 +52,6 @@ QByteArray GdiPlusEffect::GetAuxData() {
   const std::int64_t size = GetAuxDataSize();
   if (mLastResult != kOk || size <= 0) return {};
   QByteArray block(static_cast<qsizetype>(size), '\0');
-  (void)Flat("GdipGetAuxData", native(mHandle), static_cast<void*>(block.data()));
+  (void)Flat(GdipGetAuxData, native(mHandle), static_cast<void*>(block.data()));
   return block;
 }

@@ -4,4 +4,6 @@ GdiPlus::CLSID GdiPlusHSLEffect::ClassId() { return makeClassId(0x8B2DD6C3, 0xEB
 
 GdiPlusHSLEffect::GdiPlusHSLEffect() : GdiPlusEffect(ClassId()) {}
 
-GdiPlus::Status GdiPlusHSLEffect::SetParameters(GdiPlus::HueSaturationLightnessParams params) { return setParameters(&params, sizeof params); }
+GdiPlus::Status GdiPlusHSLEffect::SetParameters(GdiPlus::HueSaturationLightnessParams params) {
+  return setParameters(&params, sizeof params);
+}

@@ -1,6 +1,9 @@
 #include "graphics/GdiPlusHatchBrush.h"
 
 #include "graphics/GdiPlusColor.h"
+#include "platform/gdiplus/GdiPlusFlat.h"
+
+using namespace GdiPlusFlat;
 
 GdiPlusHatchBrush::GdiPlusHatchBrush(GdiPlus::HatchStyle style, const GdiPlusColor* foreground,
                                      const GdiPlusColor* background) {
@@ -8,15 +11,16 @@ GdiPlusHatchBrush::GdiPlusHatchBrush(GdiPlus::HatchStyle style, const GdiPlusCol
     record(kUnsupported);
     return;
   }
-  (void)bind("GdipCreateHatchBrush");
+  bind(GdipCreateHatchBrush);
   if (!foreground) throwNil("hatch foreground colour");
   const std::uint32_t back = background ? background->GetValue() : 0;
-  void* brush = nullptr;
-  record(Flat("GdipCreateHatchBrush", static_cast<std::int32_t>(style), foreground->GetValue(), back, &brush));
+  Native brush = nullptr;
+  record(Flat(GdipCreateHatchBrush, static_cast<std::int32_t>(style), foreground->GetValue(), back, &brush));
   mBrush = handleOf(brush);
 }
 
-GdiPlus::Status GdiPlusHatchBrush::readColor(const char* function, std::shared_ptr<GdiPlusColor>& color) {
+GdiPlus::Status GdiPlusHatchBrush::readColor(const Reader<std::uint32_t>& function,
+                                             std::shared_ptr<GdiPlusColor>& color) {
   if (!IsGdiPlusSupported()) return record(kUnsupported);
   std::uint32_t argb = 0;
   const GdiPlus::Status status = record(Flat(function, native(mBrush), &argb));
@@ -25,11 +29,11 @@ GdiPlus::Status GdiPlusHatchBrush::readColor(const char* function, std::shared_p
 }
 
 GdiPlus::Status GdiPlusHatchBrush::GetBackgroundColor(std::shared_ptr<GdiPlusColor>& color) {
-  return readColor("GdipGetHatchBackgroundColor", color);
+  return readColor(GdipGetHatchBackgroundColor, color);
 }
 
 GdiPlus::Status GdiPlusHatchBrush::GetForegroundColor(std::shared_ptr<GdiPlusColor>& color) {
-  return readColor("GdipGetHatchForegroundColor", color);
+  return readColor(GdipGetHatchForegroundColor, color);
 }
 
 GdiPlus::HatchStyle GdiPlusHatchBrush::GetHatchStyle() {
@@ -38,6 +42,6 @@ GdiPlus::HatchStyle GdiPlusHatchBrush::GetHatchStyle() {
     return GdiPlus::HatchStyle{};
   }
   std::int32_t style = 0;
-  record(Flat("GdipGetHatchStyle", native(mBrush), &style));
+  record(Flat(GdipGetHatchStyle, native(mBrush), &style));
   return static_cast<GdiPlus::HatchStyle>(style);
 }

@@ -18,5 +18,5 @@ class GdiPlusHatchBrush final : public GdiPlusBrush {
   [[nodiscard]] GdiPlus::HatchStyle GetHatchStyle();
 
  private:
-  GdiPlus::Status readColor(const char* function, std::shared_ptr<GdiPlusColor>& color);
+  GdiPlus::Status readColor(const Reader<std::uint32_t>& function, std::shared_ptr<GdiPlusColor>& color);
 };

@@ -1,15 +1,18 @@
 #include "graphics/GdiPlusImage.h"
 
 #include "common/RuntimeException.h"
+#include "platform/gdiplus/GdiPlusFlat.h"
+
+using namespace GdiPlusFlat;
 
 GdiPlusImage::~GdiPlusImage() {
   if (mHandle == 0) return;
   try {
-    (void)Flat("GdipDisposeImage", native(mHandle));
+    (void)Flat(GdipDisposeImage, native(mHandle));
   } catch (const RuntimeException& error) {
     reportUnreleased(error.Message);
   } catch (...) {
-    reportUnreleased(QStringLiteral("GdipDisposeImage"));
+    reportUnreleased(QString::fromLatin1(GdipDisposeImage.name));
   }
   mHandle = 0;
 }
@@ -26,7 +29,7 @@ std::int64_t GdiPlusImage::GetWidth() {
     return 0;
   }
   std::uint32_t width = 0;
-  record(Flat("GdipGetImageWidth", native(mHandle), &width));
+  record(Flat(GdipGetImageWidth, native(mHandle), &width));
   return width;
 }
 
@@ -36,6 +39,6 @@ std::int64_t GdiPlusImage::GetHeight() {
     return 0;
   }
   std::uint32_t height = 0;
-  record(Flat("GdipGetImageHeight", native(mHandle), &height));
+  record(Flat(GdipGetImageHeight, native(mHandle), &height));
   return height;
 }

@@ -4,8 +4,11 @@
 #include "graphics/GdiPlusPointF.h"
 #include "graphics/GdiPlusRect.h"
 #include "graphics/GdiPlusRectF.h"
+#include "platform/gdiplus/GdiPlusFlat.h"
 
 #include <cstring>
+
+using namespace GdiPlusFlat;
 
 namespace {
 constexpr auto order32 = [](GdiPlus::MatrixOrder order) { return static_cast<std::int32_t>(order); };
@@ -16,8 +19,8 @@ GdiPlusMatrix::GdiPlusMatrix() {
     record(kUnsupported);
     return;
   }
-  void* matrix = nullptr;
-  record(Flat("GdipCreateMatrix", &matrix));
+  Native matrix = nullptr;
+  record(Flat(GdipCreateMatrix, &matrix));
   mHandle = handleOf(matrix);
 }
 
@@ -26,8 +29,8 @@ GdiPlusMatrix::GdiPlusMatrix(float m11, float m12, float m21, float m22, float d
     record(kUnsupported);
     return;
   }
-  void* matrix = nullptr;
-  record(Flat("GdipCreateMatrix2", m11, m12, m21, m22, dx, dy, &matrix));
+  Native matrix = nullptr;
+  record(Flat(GdipCreateMatrix2, m11, m12, m21, m22, dx, dy, &matrix));
   mHandle = handleOf(matrix);
 }
 
@@ -38,14 +41,14 @@ GdiPlusMatrix::GdiPlusMatrix(const GdiPlusRect* rect, const GdiPlusPoint* corner
     record(kUnsupported);
     return;
   }
-  (void)bind("GdipCreateMatrix3I");
+  bind(GdipCreateMatrix3I);
   if (!rect || !corner) throwNil("matrix rectangle or corner");
   const GdiPlusPoint corners[3] = {*corner, GdiPlusPoint(corner->X() + rect->Width(), corner->Y()),
                                    GdiPlusPoint(corner->X(), corner->Y() + rect->Height())};
   unsigned char block[24];
   for (int i = 0; i < 3; ++i) std::memcpy(block + 8 * i, corners[i].Operator_Convert().data(), 8);
-  void* matrix = nullptr;
-  record(Flat("GdipCreateMatrix3I", static_cast<const void*>(rect->Operator_Convert().data()),
+  Native matrix = nullptr;
+  record(Flat(GdipCreateMatrix3I, static_cast<const void*>(rect->Operator_Convert().data()),
               static_cast<const void*>(block), &matrix));
   mHandle = handleOf(matrix);
 }
@@ -55,27 +58,27 @@ GdiPlusMatrix::GdiPlusMatrix(const GdiPlusRectF* rect, const GdiPlusPointF* corn
     record(kUnsupported);
     return;
   }
-  (void)bind("GdipCreateMatrix3");
+  bind(GdipCreateMatrix3);
   if (!rect || !corner) throwNil("matrix rectangle or corner");
   const GdiPlusPointF corners[3] = {*corner, GdiPlusPointF(corner->X() + rect->Width(), corner->Y()),
                                     GdiPlusPointF(corner->X(), corner->Y() + rect->Height())};
   unsigned char block[24];
   for (int i = 0; i < 3; ++i) std::memcpy(block + 8 * i, corners[i].Operator_Convert().data(), 8);
-  void* matrix = nullptr;
-  record(Flat("GdipCreateMatrix3", static_cast<const void*>(rect->Operator_Convert().data()),
+  Native matrix = nullptr;
+  record(Flat(GdipCreateMatrix3, static_cast<const void*>(rect->Operator_Convert().data()),
               static_cast<const void*>(block), &matrix));
   mHandle = handleOf(matrix);
 }
 
-GdiPlusMatrix::~GdiPlusMatrix() { deleteNative("GdipDeleteMatrix", mHandle); }
+GdiPlusMatrix::~GdiPlusMatrix() { deleteNative(GdipDeleteMatrix, mHandle); }
 
 std::shared_ptr<GdiPlusMatrix> GdiPlusMatrix::Clone() {
   if (!IsGdiPlusSupported()) {
     record(kUnsupported);
     return nullptr;
   }
-  void* copy = nullptr;
-  if (record(Flat("GdipCloneMatrix", native(mHandle), &copy)) != kOk) return nullptr;
+  Native copy = nullptr;
+  if (record(Flat(GdipCloneMatrix, native(mHandle), &copy)) != kOk) return nullptr;
   return std::make_shared<GdiPlusMatrix>(handleOf(copy), mLastResult);
 }
 
@@ -89,14 +92,14 @@ bool GdiPlusMatrix::Equals(const GdiPlusMatrix* other) {
     return false;
   }
   std::int32_t equal = 0;
-  record(Flat("GdipIsMatrixEqual", native(mHandle), native(other->mHandle), &equal));
+  record(Flat(GdipIsMatrixEqual, native(mHandle), native(other->mHandle), &equal));
   return equal != 0;
 }
 
 GdiPlus::Status GdiPlusMatrix::GetElements(std::vector<float>* elements) {
   if (!IsGdiPlusSupported()) return record(kUnsupported);
   float block[6] = {};
-  const GdiPlus::Status status = record(Flat("GdipGetMatrixElements", native(mHandle), block));
+  const GdiPlus::Status status = record(Flat(GdipGetMatrixElements, native(mHandle), block));
   if (status != kOk) return status;
   if (!elements) throwNil("element array");
   elements->assign(block, block + 6);
@@ -111,16 +114,16 @@ GdiPlus::Status GdiPlusMatrix::GetLastStatus() noexcept {
 
 void GdiPlusMatrix::setHandle(std::uintptr_t handle) noexcept {
   if (handle == mHandle) return;  // releasing it would leave a deleted matrix
-  deleteNative("GdipDeleteMatrix", mHandle);
+  deleteNative(GdipDeleteMatrix, mHandle);
   mHandle = handle;
 }
 
 GdiPlus::Status GdiPlusMatrix::Invert() {
   if (!IsGdiPlusSupported()) return record(kUnsupported);
-  return record(Flat("GdipInvertMatrix", native(mHandle)));
+  return record(Flat(GdipInvertMatrix, native(mHandle)));
 }
 
-bool GdiPlusMatrix::readFlag(const char* function) {
+bool GdiPlusMatrix::readFlag(const Reader<std::int32_t>& function) {
   if (!IsGdiPlusSupported()) {
     record(kUnsupported);
     return false;
@@ -130,13 +133,13 @@ bool GdiPlusMatrix::readFlag(const char* function) {
   return flag != 0;
 }
 
-bool GdiPlusMatrix::IsIdentity() { return readFlag("GdipIsMatrixIdentity"); }
-bool GdiPlusMatrix::IsInvertible() { return readFlag("GdipIsMatrixInvertible"); }
+bool GdiPlusMatrix::IsIdentity() { return readFlag(GdipIsMatrixIdentity); }
+bool GdiPlusMatrix::IsInvertible() { return readFlag(GdipIsMatrixInvertible); }
 
 GdiPlus::Status GdiPlusMatrix::Multiply(const GdiPlusMatrix* other, GdiPlus::MatrixOrder order) {
   if (!other) return record(kInvalidParameter);
   if (!IsGdiPlusSupported()) return record(kUnsupported);
-  return record(Flat("GdipMultiplyMatrix", native(mHandle), native(other->mHandle), order32(order)));
+  return record(Flat(GdipMultiplyMatrix, native(mHandle), native(other->mHandle), order32(order)));
 }
 
 float GdiPlusMatrix::OffsetX() {
@@ -154,44 +157,43 @@ GdiPlus::Status GdiPlusMatrix::Reset() { return SetElements(1, 0, 0, 1, 0, 0); }
 GdiPlus::Status GdiPlusMatrix::Rotate(float newAngle, GdiPlus::MatrixOrder order) {
   angle = newAngle;
   if (!IsGdiPlusSupported()) return record(kUnsupported);
-  return record(Flat("GdipRotateMatrix", native(mHandle), newAngle, order32(order)));
+  return record(Flat(GdipRotateMatrix, native(mHandle), newAngle, order32(order)));
 }
 
 GdiPlus::Status GdiPlusMatrix::RotateAt(float newAngle, const GdiPlusPointF* centre, GdiPlus::MatrixOrder order) {
   angle = newAngle;
   if (!IsGdiPlusSupported()) return record(kUnsupported);
   const float sign = order == GdiPlus::MatrixOrder::Prepend ? 1.0f : -1.0f;
-  (void)bind("GdipTranslateMatrix");
+  bind(GdipTranslateMatrix);
   if (!centre) throwNil("rotation centre");
-  record(Flat("GdipTranslateMatrix", native(mHandle), sign * centre->X(), sign * centre->Y(), order32(order)));
-  record(Flat("GdipRotateMatrix", native(mHandle), newAngle, order32(order)));
-  return record(
-      Flat("GdipTranslateMatrix", native(mHandle), -sign * centre->X(), -sign * centre->Y(), order32(order)));
+  record(Flat(GdipTranslateMatrix, native(mHandle), sign * centre->X(), sign * centre->Y(), order32(order)));
+  record(Flat(GdipRotateMatrix, native(mHandle), newAngle, order32(order)));
+  return record(Flat(GdipTranslateMatrix, native(mHandle), -sign * centre->X(), -sign * centre->Y(), order32(order)));
 }
 
 GdiPlus::Status GdiPlusMatrix::Scale(float sx, float sy, GdiPlus::MatrixOrder order) {
   if (!IsGdiPlusSupported()) return record(kUnsupported);
-  return record(Flat("GdipScaleMatrix", native(mHandle), sx, sy, order32(order)));
+  return record(Flat(GdipScaleMatrix, native(mHandle), sx, sy, order32(order)));
 }
 
 GdiPlus::Status GdiPlusMatrix::SetElements(float m11, float m12, float m21, float m22, float dx, float dy) {
   if (!IsGdiPlusSupported()) return record(kUnsupported);
-  return record(Flat("GdipSetMatrixElements", native(mHandle), m11, m12, m21, m22, dx, dy));
+  return record(Flat(GdipSetMatrixElements, native(mHandle), m11, m12, m21, m22, dx, dy));
 }
 
 GdiPlus::Status GdiPlusMatrix::Shear(float shx, float shy, GdiPlus::MatrixOrder order) {
   if (!IsGdiPlusSupported()) return record(kUnsupported);
-  return record(Flat("GdipShearMatrix", native(mHandle), shx, shy, order32(order)));
+  return record(Flat(GdipShearMatrix, native(mHandle), shx, shy, order32(order)));
 }
 
 GdiPlus::Status GdiPlusMatrix::Translate(float dx, float dy, GdiPlus::MatrixOrder order) {
   if (!IsGdiPlusSupported()) return record(kUnsupported);
-  return record(Flat("GdipTranslateMatrix", native(mHandle), dx, dy, order32(order)));
+  return record(Flat(GdipTranslateMatrix, native(mHandle), dx, dy, order32(order)));
 }
 
 template <typename P>
-GdiPlus::Status GdiPlusMatrix::transform(const char* function, std::vector<std::shared_ptr<P>>* points,
-                                         std::int64_t count) {
+GdiPlus::Status GdiPlusMatrix::transform(const Export<FlatStatus(Native, void*, std::int32_t)>& function,
+                                         std::vector<std::shared_ptr<P>>* points, std::int64_t count) {
   if (count < 0) return record(kInvalidParameter);
   if (!IsGdiPlusSupported()) return record(kUnsupported);
   std::vector<unsigned char> block(static_cast<std::size_t>(count) * 8);
@@ -213,15 +215,17 @@ GdiPlus::Status GdiPlusMatrix::transform(const char* function, std::vector<std::
 }
 
 GdiPlus::Status GdiPlusMatrix::TransformPoints(std::vector<std::shared_ptr<GdiPlusPoint>>* points, std::int64_t count) {
-  return transform("GdipTransformMatrixPointsI", points, count);
+  return transform(GdipTransformMatrixPointsI, points, count);
 }
-GdiPlus::Status GdiPlusMatrix::TransformPoints(std::vector<std::shared_ptr<GdiPlusPointF>>* points, std::int64_t count) {
-  return transform("GdipTransformMatrixPoints", points, count);
+GdiPlus::Status GdiPlusMatrix::TransformPoints(std::vector<std::shared_ptr<GdiPlusPointF>>* points,
+                                               std::int64_t count) {
+  return transform(GdipTransformMatrixPoints, points, count);
 }
-GdiPlus::Status GdiPlusMatrix::TransformVectors(std::vector<std::shared_ptr<GdiPlusPoint>>* points, std::int64_t count) {
-  return transform("GdipVectorTransformMatrixPointsI", points, count);
+GdiPlus::Status GdiPlusMatrix::TransformVectors(std::vector<std::shared_ptr<GdiPlusPoint>>* points,
+                                                std::int64_t count) {
+  return transform(GdipVectorTransformMatrixPointsI, points, count);
 }
 GdiPlus::Status GdiPlusMatrix::TransformVectors(std::vector<std::shared_ptr<GdiPlusPointF>>* points,
                                                 std::int64_t count) {
-  return transform("GdipVectorTransformMatrixPoints", points, count);
+  return transform(GdipVectorTransformMatrixPoints, points, count);
 }

@@ -66,9 +66,10 @@ class GdiPlusMatrix final : public GdiPlusBase {
 
  private:
   GdiPlus::Status record(GdiPlus::Status status) noexcept { return mLastResult = status; }
-  bool readFlag(const char* function);
+  bool readFlag(const Reader<std::int32_t>& function);
   template <typename P>
-  GdiPlus::Status transform(const char* function, std::vector<std::shared_ptr<P>>* points, std::int64_t count);
+  GdiPlus::Status transform(const Export<FlatStatus(Native, void*, std::int32_t)>& function,
+                            std::vector<std::shared_ptr<P>>* points, std::int64_t count);
 
   std::uintptr_t mHandle = 0;
   GdiPlus::Status mLastResult = GdiPlus::Status::Ok;

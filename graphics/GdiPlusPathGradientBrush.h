@@ -14,13 +14,9 @@ class GdiPlusPoint;
 class GdiPlusPointF;
 class GdiPlusRect;
 class GdiPlusRectF;
-class IptToken;
-template <class T>
-class IptRef;
 
 class GdiPlusPathGradientBrush final : public GdiPlusBrush {
  public:
-
   GdiPlusPathGradientBrush() = default;
   // Over the path's figure; missing: 2.
   explicit GdiPlusPathGradientBrush(const GdiPlusGraphicsPath* path);
@@ -75,18 +71,17 @@ class GdiPlusPathGradientBrush final : public GdiPlusBrush {
   // points, gives 2 without a call. The colour form writes the count GDI+
   // used back on Ok.
   GdiPlus::Status SetSurroundColors(const ColorArray& colors, std::int64_t& count);
+  // Low 32 bits of each as the ARGB (a script's integers come this way).
   GdiPlus::Status SetSurroundColors(const std::vector<std::int64_t>& colors);
-  // A script's colours: each token's integer, low 32 bits as the ARGB.
-  GdiPlus::Status SetSurroundColors(const std::vector<IptRef<IptToken>>& colors);
   GdiPlus::Status SetTransform(const GdiPlusMatrix* matrix);
   GdiPlus::Status SetWrapMode(GdiPlus::WrapMode wrapMode);
   GdiPlus::Status TranslateTransform(float dx, float dy, GdiPlus::MatrixOrder order);
 
  private:
   template <typename P>
-  void createFromPoints(const char* function, const std::vector<std::shared_ptr<P>>* points, std::int64_t count,
-                        std::int64_t wrapMode);
-  // Shared steps of the three surround-colour setters; `argbAt` gives entry i.
+  void createFromPoints(const Export<FlatStatus(const void*, std::int32_t, std::int32_t, Native*)>& function,
+                        const std::vector<std::shared_ptr<P>>* points, std::int64_t count, std::int64_t wrapMode);
+  // Shared steps of the surround-colour setters; `argbAt` gives entry i.
   template <typename F>
   GdiPlus::Status setSurround(std::int64_t n, F argbAt, std::int64_t* countBack);
 };

@@ -8,6 +8,9 @@
 #include "graphics/GdiPlusMatrix.h"
 #include "graphics/GdiPlusSolidBrush.h"
 #include "graphics/GdiPlusTextureBrush.h"
+#include "platform/gdiplus/GdiPlusFlat.h"
+
+using namespace GdiPlusFlat;
 
 namespace {
 constexpr std::int32_t kWorldUnit = 0;
@@ -23,8 +26,8 @@ GdiPlusPen::GdiPlusPen(const GdiPlusBrush* brush, float width) {
     record(kInvalidParameter);
     return;
   }
-  void* pen = nullptr;
-  record(Flat("GdipCreatePen2", native(brush->Handle()), width, kWorldUnit, &pen));
+  Native pen = nullptr;
+  record(Flat(GdipCreatePen2, native(brush->Handle()), width, kWorldUnit, &pen));
   mHandle = handleOf(pen);
 }
 
@@ -37,29 +40,29 @@ GdiPlusPen::GdiPlusPen(const GdiPlusColor* color, float width) {
     record(kInvalidParameter);
     return;
   }
-  void* pen = nullptr;
-  record(Flat("GdipCreatePen1", color->GetValue(), width, kWorldUnit, &pen));
+  Native pen = nullptr;
+  record(Flat(GdipCreatePen1, color->GetValue(), width, kWorldUnit, &pen));
   mHandle = handleOf(pen);
 }
 
-GdiPlusPen::~GdiPlusPen() { deleteNative("GdipDeletePen", mHandle); }
+GdiPlusPen::~GdiPlusPen() { deleteNative(GdipDeletePen, mHandle); }
 
 std::shared_ptr<GdiPlusPen> GdiPlusPen::Clone() {
   if (!IsGdiPlusSupported()) {
     record(kUnsupported);
     return nullptr;
   }
-  void* copy = nullptr;
-  if (record(Flat("GdipClonePen", native(mHandle), &copy)) != kOk) return nullptr;
+  Native copy = nullptr;
+  if (record(Flat(GdipClonePen, native(mHandle), &copy)) != kOk) return nullptr;
   return std::make_shared<GdiPlusPen>(handleOf(copy), mLastResult);
 }
 
 template <typename T>
-T GdiPlusPen::readValue(const char* function) {
+T GdiPlusPen::readValue(const Reader<T>& function) {
   return readNative<T>(function, mHandle, mLastResult);
 }
 
-std::int64_t GdiPlusPen::readCount(const char* function) {
+std::int64_t GdiPlusPen::readCount(const Reader<std::int32_t>& function) {
   if (!IsGdiPlusSupported()) {
     record(kUnsupported);
     return 0;
@@ -69,14 +72,14 @@ std::int64_t GdiPlusPen::readCount(const char* function) {
   return count;
 }
 
-template <typename... A>
-GdiPlus::Status GdiPlusPen::call(const char* function, A... args) {
+template <typename F, typename... A>
+GdiPlus::Status GdiPlusPen::call(const Export<F>& function, A... args) {
   if (!IsGdiPlusSupported()) return record(kUnsupported);
   return record(Flat(function, native(mHandle), args...));
 }
 
 GdiPlus::PenAlignment GdiPlusPen::GetAlignment() {
-  return static_cast<GdiPlus::PenAlignment>(readValue<std::int32_t>("GdipGetPenMode"));
+  return static_cast<GdiPlus::PenAlignment>(readValue<std::int32_t>(GdipGetPenMode));
 }
 
 std::shared_ptr<GdiPlusBrush> GdiPlusPen::GetBrush() {
@@ -93,8 +96,8 @@ std::shared_ptr<GdiPlusBrush> GdiPlusPen::GetBrush() {
     case GdiPlus::PenType::LinearGradient: brush = std::make_shared<GdiPlusLinearGradientBrush>(); break;
     default: return nullptr;
   }
-  void* fill = nullptr;
-  record(Flat("GdipGetPenBrushFill", native(mHandle), &fill));
+  Native fill = nullptr;
+  record(Flat(GdipGetPenBrushFill, native(mHandle), &fill));
   brush->setHandle(handleOf(fill));
   return brush;
 }
@@ -104,12 +107,13 @@ GdiPlus::Status GdiPlusPen::GetColor(GdiPlusColor* color) {
   if (!color) return record(kInvalidParameter);
   if (GetPenType() != GdiPlus::PenType::SolidColor) return record(GdiPlus::Status::WrongState);
   std::uint32_t argb = 0;
-  const GdiPlus::Status status = record(Flat("GdipGetPenColor", native(mHandle), &argb));
+  const GdiPlus::Status status = record(Flat(GdipGetPenColor, native(mHandle), &argb));
   if (status == kOk) color->SetValue(argb);
   return status;
 }
 
-GdiPlus::Status GdiPlusPen::getArray(const char* function, std::vector<float>* values, std::int64_t count) {
+GdiPlus::Status GdiPlusPen::getArray(const Export<FlatStatus(Native, float*, std::int32_t)>& function,
+                                     std::vector<float>* values, std::int64_t count) {
   if (count < 0) return record(kInvalidParameter);
   if (!IsGdiPlusSupported()) return record(kUnsupported);
   std::vector<float> block(static_cast<std::size_t>(count));
@@ -120,7 +124,8 @@ GdiPlus::Status GdiPlusPen::getArray(const char* function, std::vector<float>* v
   return status;
 }
 
-GdiPlus::Status GdiPlusPen::setArray(const char* function, const std::vector<float>* values, std::int64_t count) {
+GdiPlus::Status GdiPlusPen::setArray(const Export<FlatStatus(Native, const float*, std::int32_t)>& function,
+                                     const std::vector<float>* values, std::int64_t count) {
   if (count < 0) return record(kInvalidParameter);
   if (!IsGdiPlusSupported()) return record(kUnsupported);
   std::vector<float> block(static_cast<std::size_t>(count));
@@ -130,37 +135,37 @@ GdiPlus::Status GdiPlusPen::setArray(const char* function, const std::vector<flo
 }
 
 GdiPlus::Status GdiPlusPen::GetCompoundArray(std::vector<float>* values, std::int64_t count) {
-  return getArray("GdipGetPenCompoundArray", values, count);
+  return getArray(GdipGetPenCompoundArray, values, count);
 }
-std::int64_t GdiPlusPen::GetCompoundArrayCount() { return readCount("GdipGetPenCompoundCount"); }
+std::int64_t GdiPlusPen::GetCompoundArrayCount() { return readCount(GdipGetPenCompoundCount); }
 
-GdiPlus::Status GdiPlusPen::getCap(const char* function, GdiPlusCustomLineCap* cap) {
+GdiPlus::Status GdiPlusPen::getCap(const Reader<Native>& function, GdiPlusCustomLineCap* cap) {
   if (!cap) return record(kInvalidParameter);
   if (!IsGdiPlusSupported()) return record(kUnsupported);
-  void* native_cap = nullptr;
+  Native native_cap = nullptr;
   const GdiPlus::Status status = record(Flat(function, native(mHandle), &native_cap));
   if (status == kOk) cap->setHandle(handleOf(native_cap));
   return status;
 }
 
-GdiPlus::Status GdiPlusPen::GetCustomEndCap(GdiPlusCustomLineCap* cap) { return getCap("GdipGetPenCustomEndCap", cap); }
+GdiPlus::Status GdiPlusPen::GetCustomEndCap(GdiPlusCustomLineCap* cap) { return getCap(GdipGetPenCustomEndCap, cap); }
 GdiPlus::Status GdiPlusPen::GetCustomStartCap(GdiPlusCustomLineCap* cap) {
-  return getCap("GdipGetPenCustomStartCap", cap);
+  return getCap(GdipGetPenCustomStartCap, cap);
 }
 
 GdiPlus::DashCap GdiPlusPen::GetDashCap() {
-  return static_cast<GdiPlus::DashCap>(readValue<std::int32_t>("GdipGetPenDashCap197819"));
+  return static_cast<GdiPlus::DashCap>(readValue<std::int32_t>(GdipGetPenDashCap197819));
 }
-float GdiPlusPen::GetDashOffset() { return readValue<float>("GdipGetPenDashOffset"); }
+float GdiPlusPen::GetDashOffset() { return readValue<float>(GdipGetPenDashOffset); }
 GdiPlus::Status GdiPlusPen::GetDashPattern(std::vector<float>* values, std::int64_t count) {
-  return getArray("GdipGetPenDashArray", values, count);
+  return getArray(GdipGetPenDashArray, values, count);
 }
-std::int64_t GdiPlusPen::GetDashPatternCount() { return readCount("GdipGetPenDashCount"); }
+std::int64_t GdiPlusPen::GetDashPatternCount() { return readCount(GdipGetPenDashCount); }
 GdiPlus::DashStyle GdiPlusPen::GetDashStyle() {
-  return static_cast<GdiPlus::DashStyle>(readValue<std::int32_t>("GdipGetPenDashStyle"));
+  return static_cast<GdiPlus::DashStyle>(readValue<std::int32_t>(GdipGetPenDashStyle));
 }
 GdiPlus::LineCap GdiPlusPen::GetEndCap() {
-  return static_cast<GdiPlus::LineCap>(readValue<std::int32_t>("GdipGetPenEndCap"));
+  return static_cast<GdiPlus::LineCap>(readValue<std::int32_t>(GdipGetPenEndCap));
 }
 
 GdiPlus::Status GdiPlusPen::GetLastStatus() noexcept {
@@ -170,73 +175,73 @@ GdiPlus::Status GdiPlusPen::GetLastStatus() noexcept {
 }
 
 GdiPlus::LineJoin GdiPlusPen::GetLineJoin() {
-  return static_cast<GdiPlus::LineJoin>(readValue<std::int32_t>("GdipGetPenLineJoin"));
+  return static_cast<GdiPlus::LineJoin>(readValue<std::int32_t>(GdipGetPenLineJoin));
 }
-float GdiPlusPen::GetMiterLimit() { return readValue<float>("GdipGetPenMiterLimit"); }
+float GdiPlusPen::GetMiterLimit() { return readValue<float>(GdipGetPenMiterLimit); }
 GdiPlus::PenType GdiPlusPen::GetPenType() {
-  return static_cast<GdiPlus::PenType>(readValue<std::int32_t>("GdipGetPenFillType"));
+  return static_cast<GdiPlus::PenType>(readValue<std::int32_t>(GdipGetPenFillType));
 }
 GdiPlus::LineCap GdiPlusPen::GetStartCap() {
-  return static_cast<GdiPlus::LineCap>(readValue<std::int32_t>("GdipGetPenStartCap"));
+  return static_cast<GdiPlus::LineCap>(readValue<std::int32_t>(GdipGetPenStartCap));
 }
 
 GdiPlus::Status GdiPlusPen::GetTransform(GdiPlusMatrix* matrix) {
   if (!matrix) return record(kInvalidParameter);
-  return call("GdipGetPenTransform", native(matrix->Handle()));
+  return call(GdipGetPenTransform, native(matrix->Handle()));
 }
 
-float GdiPlusPen::GetWidth() { return readValue<float>("GdipGetPenWidth"); }
+float GdiPlusPen::GetWidth() { return readValue<float>(GdipGetPenWidth); }
 
 GdiPlus::Status GdiPlusPen::MultiplyTransform(const GdiPlusMatrix* matrix, GdiPlus::MatrixOrder order) {
   if (!matrix) return record(kInvalidParameter);
-  return call("GdipMultiplyPenTransform", native(matrix->Handle()), i32(order));
+  return call(GdipMultiplyPenTransform, native(matrix->Handle()), i32(order));
 }
-GdiPlus::Status GdiPlusPen::ResetTransform() { return call("GdipResetPenTransform"); }
+GdiPlus::Status GdiPlusPen::ResetTransform() { return call(GdipResetPenTransform); }
 GdiPlus::Status GdiPlusPen::RotateTransform(float angle, GdiPlus::MatrixOrder order) {
-  return call("GdipRotatePenTransform", angle, i32(order));
+  return call(GdipRotatePenTransform, angle, i32(order));
 }
 GdiPlus::Status GdiPlusPen::ScaleTransform(float sx, float sy, GdiPlus::MatrixOrder order) {
-  return call("GdipScalePenTransform", sx, sy, i32(order));
+  return call(GdipScalePenTransform, sx, sy, i32(order));
 }
 
 GdiPlus::Status GdiPlusPen::SetAlignment(GdiPlus::PenAlignment alignment) {
-  return call("GdipSetPenMode", i32(alignment));
+  return call(GdipSetPenMode, i32(alignment));
 }
 GdiPlus::Status GdiPlusPen::SetBrush(const GdiPlusBrush* brush) {
   if (!brush) return record(kInvalidParameter);
-  return call("GdipSetPenBrushFill", native(brush->Handle()));
+  return call(GdipSetPenBrushFill, native(brush->Handle()));
 }
 GdiPlus::Status GdiPlusPen::SetColor(const GdiPlusColor* color) {
   if (!color) return record(kInvalidParameter);
-  return call("GdipSetPenColor", color->GetValue());
+  return call(GdipSetPenColor, color->GetValue());
 }
 GdiPlus::Status GdiPlusPen::SetCompoundArray(const std::vector<float>* values, std::int64_t count) {
-  return setArray("GdipSetPenCompoundArray", values, count);
+  return setArray(GdipSetPenCompoundArray, values, count);
 }
 GdiPlus::Status GdiPlusPen::SetCustomEndCap(const GdiPlusCustomLineCap* cap) {
-  return call("GdipSetPenCustomEndCap", native(cap ? cap->Handle() : 0));
+  return call(GdipSetPenCustomEndCap, native(cap ? cap->Handle() : 0));
 }
 GdiPlus::Status GdiPlusPen::SetCustomStartCap(const GdiPlusCustomLineCap* cap) {
-  return call("GdipSetPenCustomStartCap", native(cap ? cap->Handle() : 0));
+  return call(GdipSetPenCustomStartCap, native(cap ? cap->Handle() : 0));
 }
-GdiPlus::Status GdiPlusPen::SetDashCap(GdiPlus::DashCap dashCap) { return call("GdipSetPenDashCap197819", i32(dashCap)); }
-GdiPlus::Status GdiPlusPen::SetDashOffset(float offset) { return call("GdipSetPenDashOffset", offset); }
+GdiPlus::Status GdiPlusPen::SetDashCap(GdiPlus::DashCap dashCap) { return call(GdipSetPenDashCap197819, i32(dashCap)); }
+GdiPlus::Status GdiPlusPen::SetDashOffset(float offset) { return call(GdipSetPenDashOffset, offset); }
 GdiPlus::Status GdiPlusPen::SetDashPattern(const std::vector<float>* values, std::int64_t count) {
-  return setArray("GdipSetPenDashArray", values, count);
+  return setArray(GdipSetPenDashArray, values, count);
 }
-GdiPlus::Status GdiPlusPen::SetDashStyle(GdiPlus::DashStyle style) { return call("GdipSetPenDashStyle", i32(style)); }
-GdiPlus::Status GdiPlusPen::SetEndCap(GdiPlus::LineCap cap) { return call("GdipSetPenEndCap", i32(cap)); }
+GdiPlus::Status GdiPlusPen::SetDashStyle(GdiPlus::DashStyle style) { return call(GdipSetPenDashStyle, i32(style)); }
+GdiPlus::Status GdiPlusPen::SetEndCap(GdiPlus::LineCap cap) { return call(GdipSetPenEndCap, i32(cap)); }
 GdiPlus::Status GdiPlusPen::SetLineCap(GdiPlus::LineCap startCap, GdiPlus::LineCap endCap, GdiPlus::DashCap dashCap) {
-  return call("GdipSetPenLineCap197819", i32(startCap), i32(endCap), i32(dashCap));
+  return call(GdipSetPenLineCap197819, i32(startCap), i32(endCap), i32(dashCap));
 }
-GdiPlus::Status GdiPlusPen::SetLineJoin(GdiPlus::LineJoin join) { return call("GdipSetPenLineJoin", i32(join)); }
-GdiPlus::Status GdiPlusPen::SetMiterLimit(float limit) { return call("GdipSetPenMiterLimit", limit); }
-GdiPlus::Status GdiPlusPen::SetStartCap(GdiPlus::LineCap cap) { return call("GdipSetPenStartCap", i32(cap)); }
+GdiPlus::Status GdiPlusPen::SetLineJoin(GdiPlus::LineJoin join) { return call(GdipSetPenLineJoin, i32(join)); }
+GdiPlus::Status GdiPlusPen::SetMiterLimit(float limit) { return call(GdipSetPenMiterLimit, limit); }
+GdiPlus::Status GdiPlusPen::SetStartCap(GdiPlus::LineCap cap) { return call(GdipSetPenStartCap, i32(cap)); }
 GdiPlus::Status GdiPlusPen::SetTransform(const GdiPlusMatrix* matrix) {
   if (!matrix) return record(kInvalidParameter);
-  return call("GdipSetPenTransform", native(matrix->Handle()));
+  return call(GdipSetPenTransform, native(matrix->Handle()));
 }
-GdiPlus::Status GdiPlusPen::SetWidth(float width) { return call("GdipSetPenWidth", width); }
+GdiPlus::Status GdiPlusPen::SetWidth(float width) { return call(GdipSetPenWidth, width); }
 GdiPlus::Status GdiPlusPen::TranslateTransform(float dx, float dy, GdiPlus::MatrixOrder order) {
-  return call("GdipTranslatePenTransform", dx, dy, i32(order));
+  return call(GdipTranslatePenTransform, dx, dy, i32(order));
 }

@@ -82,13 +82,15 @@ class GdiPlusPen final : public GdiPlusBase {
  private:
   GdiPlus::Status record(GdiPlus::Status status) noexcept { return mLastResult = status; }
   template <typename T>
-  T readValue(const char* function);
-  std::int64_t readCount(const char* function);
-  template <typename... A>
-  GdiPlus::Status call(const char* function, A... args);
-  GdiPlus::Status getCap(const char* function, GdiPlusCustomLineCap* cap);
-  GdiPlus::Status getArray(const char* function, std::vector<float>* values, std::int64_t count);
-  GdiPlus::Status setArray(const char* function, const std::vector<float>* values, std::int64_t count);
+  T readValue(const Reader<T>& function);
+  std::int64_t readCount(const Reader<std::int32_t>& function);
+  template <typename F, typename... A>
+  GdiPlus::Status call(const Export<F>& function, A... args);
+  GdiPlus::Status getCap(const Reader<Native>& function, GdiPlusCustomLineCap* cap);
+  GdiPlus::Status getArray(const Export<FlatStatus(Native, float*, std::int32_t)>& function, std::vector<float>* values,
+                           std::int64_t count);
+  GdiPlus::Status setArray(const Export<FlatStatus(Native, const float*, std::int32_t)>& function,
+                           const std::vector<float>* values, std::int64_t count);
 
   std::uintptr_t mHandle = 0;
   GdiPlus::Status mLastResult = GdiPlus::Status::Ok;

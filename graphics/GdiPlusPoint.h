@@ -32,7 +32,9 @@ class GdiPlusPoint {
   [[nodiscard]] GdiPlusPoint Operator_Subtract(const GdiPlusPoint& other) const noexcept;
 
   // The value's own block, not a copy: writes through it change the value.
-  [[nodiscard]] std::span<unsigned char, 8> Operator_Convert() noexcept { return std::span<unsigned char, 8>(mBacking, 8); }
+  [[nodiscard]] std::span<unsigned char, 8> Operator_Convert() noexcept {
+    return std::span<unsigned char, 8>(mBacking, 8);
+  }
   [[nodiscard]] std::span<const unsigned char, 8> Operator_Convert() const noexcept {
     return std::span<const unsigned char, 8>(mBacking, 8);
   }

@@ -30,7 +30,9 @@ class GdiPlusPointF {
   [[nodiscard]] GdiPlusPointF Operator_Subtract(const GdiPlusPointF& other) const noexcept;
 
   // The value's own block, not a copy: writes through it change the value.
-  [[nodiscard]] std::span<unsigned char, 8> Operator_Convert() noexcept { return std::span<unsigned char, 8>(mBacking, 8); }
+  [[nodiscard]] std::span<unsigned char, 8> Operator_Convert() noexcept {
+    return std::span<unsigned char, 8>(mBacking, 8);
+  }
   [[nodiscard]] std::span<const unsigned char, 8> Operator_Convert() const noexcept {
     return std::span<const unsigned char, 8>(mBacking, 8);
   }

@@ -62,7 +62,9 @@ class GdiPlusRect {
   static bool Union(GdiPlusRect& c, const GdiPlusRect& a, const GdiPlusRect& b) noexcept;
 
   // The rectangle's own block, not a copy.
-  [[nodiscard]] std::span<unsigned char, 16> Operator_Convert() noexcept { return std::span<unsigned char, 16>(mBacking, 16); }
+  [[nodiscard]] std::span<unsigned char, 16> Operator_Convert() noexcept {
+    return std::span<unsigned char, 16>(mBacking, 16);
+  }
   [[nodiscard]] std::span<const unsigned char, 16> Operator_Convert() const noexcept {
     return std::span<const unsigned char, 16>(mBacking, 16);
   }

@@ -60,7 +60,9 @@ class GdiPlusRectF {
   static bool Union(GdiPlusRectF& c, const GdiPlusRectF& a, const GdiPlusRectF& b) noexcept;
 
   // The rectangle's own block, not a copy.
-  [[nodiscard]] std::span<unsigned char, 16> Operator_Convert() noexcept { return std::span<unsigned char, 16>(mBacking, 16); }
+  [[nodiscard]] std::span<unsigned char, 16> Operator_Convert() noexcept {
+    return std::span<unsigned char, 16>(mBacking, 16);
+  }
   [[nodiscard]] std::span<const unsigned char, 16> Operator_Convert() const noexcept {
     return std::span<const unsigned char, 16>(mBacking, 16);
   }

@@ -4,4 +4,6 @@ GdiPlus::CLSID GdiPlusSharpenEffect::ClassId() { return makeClassId(0x63CBF3EE, 
 
 GdiPlusSharpenEffect::GdiPlusSharpenEffect() : GdiPlusEffect(ClassId()) {}
 
-GdiPlus::Status GdiPlusSharpenEffect::SetParameters(GdiPlus::SharpenParams params) { return setParameters(&params, sizeof params); }
+GdiPlus::Status GdiPlusSharpenEffect::SetParameters(GdiPlus::SharpenParams params) {
+  return setParameters(&params, sizeof params);
+}

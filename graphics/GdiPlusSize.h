@@ -21,7 +21,9 @@ class GdiPlusSize {
   void setHeight(std::int64_t value) noexcept { write(4, value); }
 
   // True when both fields are equal.
-  [[nodiscard]] bool Equals(const GdiPlusSize& other) const noexcept { return Width() == other.Width() && Height() == other.Height(); }
+  [[nodiscard]] bool Equals(const GdiPlusSize& other) const noexcept {
+    return Width() == other.Width() && Height() == other.Height();
+  }
   // True when both fields are zero.
   [[nodiscard]] bool Empty() const noexcept { return Width() == 0 && Height() == 0; }
 
@@ -30,7 +32,9 @@ class GdiPlusSize {
   [[nodiscard]] GdiPlusSize Operator_Subtract(const GdiPlusSize& other) const noexcept;
 
   // The value's own block, not a copy: writes through it change the value.
-  [[nodiscard]] std::span<unsigned char, 8> Operator_Convert() noexcept { return std::span<unsigned char, 8>(mBacking, 8); }
+  [[nodiscard]] std::span<unsigned char, 8> Operator_Convert() noexcept {
+    return std::span<unsigned char, 8>(mBacking, 8);
+  }
   [[nodiscard]] std::span<const unsigned char, 8> Operator_Convert() const noexcept {
     return std::span<const unsigned char, 8>(mBacking, 8);
   }

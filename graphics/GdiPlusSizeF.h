@@ -19,7 +19,9 @@ class GdiPlusSizeF {
   void setHeight(float value) noexcept { write(4, value); }
 
   // True when both fields are equal (IEEE: NaN never equals, +0 equals -0).
-  [[nodiscard]] bool Equals(const GdiPlusSizeF& other) const noexcept { return Width() == other.Width() && Height() == other.Height(); }
+  [[nodiscard]] bool Equals(const GdiPlusSizeF& other) const noexcept {
+    return Width() == other.Width() && Height() == other.Height();
+  }
   // True when both fields are zero.
   [[nodiscard]] bool Empty() const noexcept { return Width() == 0 && Height() == 0; }
 
@@ -28,7 +30,9 @@ class GdiPlusSizeF {
   [[nodiscard]] GdiPlusSizeF Operator_Subtract(const GdiPlusSizeF& other) const noexcept;
 
   // The value's own block, not a copy: writes through it change the value.
-  [[nodiscard]] std::span<unsigned char, 8> Operator_Convert() noexcept { return std::span<unsigned char, 8>(mBacking, 8); }
+  [[nodiscard]] std::span<unsigned char, 8> Operator_Convert() noexcept {
+    return std::span<unsigned char, 8>(mBacking, 8);
+  }
   [[nodiscard]] std::span<const unsigned char, 8> Operator_Convert() const noexcept {
     return std::span<const unsigned char, 8>(mBacking, 8);
   }

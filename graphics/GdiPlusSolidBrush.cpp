@@ -1,20 +1,23 @@
 #include "graphics/GdiPlusSolidBrush.h"
 
 #include "graphics/GdiPlusColor.h"
+#include "platform/gdiplus/GdiPlusFlat.h"
+
+using namespace GdiPlusFlat;
 
 GdiPlusSolidBrush::GdiPlusSolidBrush(const GdiPlusColor* color) {
   if (!IsGdiPlusSupported()) return;
-  (void)bind("GdipCreateSolidFill");
+  bind(GdipCreateSolidFill);
   if (!color) throwNil("solid brush colour");
-  void* brush = nullptr;
-  record(Flat("GdipCreateSolidFill", color->GetValue(), &brush));
+  Native brush = nullptr;
+  record(Flat(GdipCreateSolidFill, color->GetValue(), &brush));
   mBrush = handleOf(brush);
 }
 
 GdiPlusSolidBrush::GdiPlusSolidBrush(std::uint32_t argb) {
   if (!IsGdiPlusSupported()) return;
-  void* brush = nullptr;
-  record(Flat("GdipCreateSolidFill", argb, &brush));
+  Native brush = nullptr;
+  record(Flat(GdipCreateSolidFill, argb, &brush));
   mBrush = handleOf(brush);
 }
 
@@ -22,7 +25,7 @@ GdiPlus::Status GdiPlusSolidBrush::GetColor(GdiPlusColor* color) {
   if (!color) return record(kInvalidParameter);
   if (!IsGdiPlusSupported()) return record(kUnsupported);
   std::uint32_t argb = 0;
-  const GdiPlus::Status status = record(Flat("GdipGetSolidFillColor", native(mBrush), &argb));
+  const GdiPlus::Status status = record(Flat(GdipGetSolidFillColor, native(mBrush), &argb));
   color->SetValue(argb);
   return status;
 }
@@ -30,5 +33,5 @@ GdiPlus::Status GdiPlusSolidBrush::GetColor(GdiPlusColor* color) {
 GdiPlus::Status GdiPlusSolidBrush::SetColor(const GdiPlusColor* color) {
   if (!color) return record(kInvalidParameter);
   if (!IsGdiPlusSupported()) return record(kUnsupported);
-  return record(Flat("GdipSetSolidFillColor", native(mBrush), color->GetValue()));
+  return record(Flat(GdipSetSolidFillColor, native(mBrush), color->GetValue()));
 }

@@ -5,12 +5,15 @@
 #include "graphics/GdiPlusMatrix.h"
 #include "graphics/GdiPlusRect.h"
 #include "graphics/GdiPlusRectF.h"
+#include "platform/gdiplus/GdiPlusFlat.h"
+
+using namespace GdiPlusFlat;
 
 namespace {
 std::int32_t i32(auto value) { return static_cast<std::int32_t>(value); }
 std::int32_t low32(std::int64_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
-void* attributesOf(const GdiPlusImageAttributes* attributes) {
-  return reinterpret_cast<void*>(attributes ? attributes->Handle() : 0);
+GdiPlusLibrary::Object* attributesOf(const GdiPlusImageAttributes* attributes) {
+  return reinterpret_cast<GdiPlusLibrary::Object*>(attributes ? attributes->Handle() : 0);
 }
 }  // namespace
 
@@ -20,7 +23,7 @@ GdiPlusTextureBrush::GdiPlusTextureBrush(const GdiPlusImage* image, const GdiPlu
     record(kInvalidParameter);
     return;
   }
-  create("GdipCreateTextureIAI", native(image->Handle()), attributesOf(attributes), low32(rect->X()), low32(rect->Y()),
+  create(GdipCreateTextureIAI, native(image->Handle()), attributesOf(attributes), low32(rect->X()), low32(rect->Y()),
          low32(rect->Width()), low32(rect->Height()));
 }
 
@@ -30,7 +33,7 @@ GdiPlusTextureBrush::GdiPlusTextureBrush(const GdiPlusImage* image, const GdiPlu
     record(kInvalidParameter);
     return;
   }
-  create("GdipCreateTextureIA", native(image->Handle()), attributesOf(attributes), rect->X(), rect->Y(), rect->Width(),
+  create(GdipCreateTextureIA, native(image->Handle()), attributesOf(attributes), rect->X(), rect->Y(), rect->Width(),
          rect->Height());
 }
 
@@ -39,7 +42,7 @@ GdiPlusTextureBrush::GdiPlusTextureBrush(const GdiPlusImage* image, GdiPlus::Wra
     record(kInvalidParameter);
     return;
   }
-  create("GdipCreateTexture", native(image->Handle()), i32(wrapMode));
+  create(GdipCreateTexture, native(image->Handle()), i32(wrapMode));
 }
 
 GdiPlusTextureBrush::GdiPlusTextureBrush(const GdiPlusImage* image, GdiPlus::WrapMode wrapMode,
@@ -48,7 +51,7 @@ GdiPlusTextureBrush::GdiPlusTextureBrush(const GdiPlusImage* image, GdiPlus::Wra
     record(kInvalidParameter);
     return;
   }
-  create("GdipCreateTexture2I", native(image->Handle()), i32(wrapMode), low32(rect->X()), low32(rect->Y()),
+  create(GdipCreateTexture2I, native(image->Handle()), i32(wrapMode), low32(rect->X()), low32(rect->Y()),
          low32(rect->Width()), low32(rect->Height()));
 }
 
@@ -58,7 +61,7 @@ GdiPlusTextureBrush::GdiPlusTextureBrush(const GdiPlusImage* image, GdiPlus::Wra
     record(kInvalidParameter);
     return;
   }
-  create("GdipCreateTexture2", native(image->Handle()), i32(wrapMode), rect->X(), rect->Y(), rect->Width(),
+  create(GdipCreateTexture2, native(image->Handle()), i32(wrapMode), rect->X(), rect->Y(), rect->Width(),
          rect->Height());
 }
 
@@ -68,8 +71,7 @@ GdiPlusTextureBrush::GdiPlusTextureBrush(const GdiPlusImage* image, GdiPlus::Wra
     record(kInvalidParameter);
     return;
   }
-  create("GdipCreateTexture2I", native(image->Handle()), i32(wrapMode), low32(x), low32(y), low32(width),
-         low32(height));
+  create(GdipCreateTexture2I, native(image->Handle()), i32(wrapMode), low32(x), low32(y), low32(width), low32(height));
 }
 
 GdiPlusTextureBrush::GdiPlusTextureBrush(const GdiPlusImage* image, GdiPlus::WrapMode wrapMode, float x, float y,
@@ -78,7 +80,7 @@ GdiPlusTextureBrush::GdiPlusTextureBrush(const GdiPlusImage* image, GdiPlus::Wra
     record(kInvalidParameter);
     return;
   }
-  create("GdipCreateTexture2", native(image->Handle()), i32(wrapMode), x, y, width, height);
+  create(GdipCreateTexture2, native(image->Handle()), i32(wrapMode), x, y, width, height);
 }
 
 std::shared_ptr<GdiPlusImage> GdiPlusTextureBrush::GetImage() {
@@ -86,35 +88,35 @@ std::shared_ptr<GdiPlusImage> GdiPlusTextureBrush::GetImage() {
     record(kUnsupported);
     return nullptr;
   }
-  void* image = nullptr;
-  if (record(Flat("GdipGetTextureImage", native(mBrush), &image)) != kOk) return nullptr;
+  Native image = nullptr;
+  if (record(Flat(GdipGetTextureImage, native(mBrush), &image)) != kOk) return nullptr;
   return std::make_shared<GdiPlusImage>(handleOf(image), mLastResult);
 }
 
 GdiPlus::Status GdiPlusTextureBrush::GetTransform(GdiPlusMatrix* matrix) {
-  return matrixCall("GdipGetTextureTransform", matrix);
+  return matrixCall(GdipGetTextureTransform, matrix);
 }
 
 GdiPlus::WrapMode GdiPlusTextureBrush::GetWrapMode() {
-  return static_cast<GdiPlus::WrapMode>(readInt32("GdipGetTextureWrapMode"));
+  return static_cast<GdiPlus::WrapMode>(readInt32(GdipGetTextureWrapMode));
 }
 
 GdiPlus::Status GdiPlusTextureBrush::MultiplyTransform(const GdiPlusMatrix* matrix, GdiPlus::MatrixOrder order) {
-  return matrixCall("GdipMultiplyTextureTransform", matrix, i32(order));
+  return matrixCall(GdipMultiplyTextureTransform, matrix, i32(order));
 }
-GdiPlus::Status GdiPlusTextureBrush::ResetTransform() { return call("GdipResetTextureTransform"); }
+GdiPlus::Status GdiPlusTextureBrush::ResetTransform() { return call(GdipResetTextureTransform); }
 GdiPlus::Status GdiPlusTextureBrush::RotateTransform(float angle, GdiPlus::MatrixOrder order) {
-  return call("GdipRotateTextureTransform", angle, i32(order));
+  return call(GdipRotateTextureTransform, angle, i32(order));
 }
 GdiPlus::Status GdiPlusTextureBrush::ScaleTransform(float sx, float sy, GdiPlus::MatrixOrder order) {
-  return call("GdipScaleTextureTransform", sx, sy, i32(order));
+  return call(GdipScaleTextureTransform, sx, sy, i32(order));
 }
 GdiPlus::Status GdiPlusTextureBrush::SetTransform(const GdiPlusMatrix* matrix) {
-  return matrixCall("GdipSetTextureTransform", matrix);
+  return matrixCall(GdipSetTextureTransform, matrix);
 }
 GdiPlus::Status GdiPlusTextureBrush::SetWrapMode(GdiPlus::WrapMode wrapMode) {
-  return call("GdipSetTextureWrapMode", i32(wrapMode));
+  return call(GdipSetTextureWrapMode, i32(wrapMode));
 }
 GdiPlus::Status GdiPlusTextureBrush::TranslateTransform(float dx, float dy, GdiPlus::MatrixOrder order) {
-  return call("GdipTranslateTextureTransform", dx, dy, i32(order));
+  return call(GdipTranslateTextureTransform, dx, dy, i32(order));
 }

@@ -4,8 +4,6 @@
 
 namespace MyPictureFunctions {
 
-std::shared_ptr<MyPicture> OpenAsMyPicture(const FolderItem* file) {
-  return std::make_shared<MyPicture>(file, false);
-}
+std::shared_ptr<MyPicture> OpenAsMyPicture(const FolderItem* file) { return std::make_shared<MyPicture>(file, false); }
 
 }  // namespace MyPictureFunctions

@@ -20,13 +20,10 @@ QImage failed(QString* error, const QString& reason) {
 }  // namespace
 
 bool withinLimits(qint64 width, qint64 height) {
-  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
-         width * height * 4 <= kMaxBytes;
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height * 4 <= kMaxBytes;
 }
 
-bool canRead(const QByteArray& format) {
-  return QImageReader::supportedImageFormats().contains(format);
-}
+bool canRead(const QByteArray& format) { return QImageReader::supportedImageFormats().contains(format); }
 
 QImage read(const QString& path, const QByteArray& format, QString* error) {
   // Qt refuses to allocate beyond this many megabytes for any one image.

@@ -18,8 +18,7 @@ inline constexpr qint64 kMaxBytes = qint64(256) * 1024 * 1024;
 
 // The file's picture, or a null image (with the reason in `error` when
 // given). With a format ("webp"), the content must be of that format.
-[[nodiscard]] QImage read(const QString& path, const QByteArray& format = {},
-                          QString* error = nullptr);
+[[nodiscard]] QImage read(const QString& path, const QByteArray& format = {}, QString* error = nullptr);
 
 // True when the format's reader is installed ("webp" needs Qt's image
 // format plugins).

@@ -23,8 +23,8 @@ bool isWebP(const QByteArray& bytes) {
 }
 
 quint32 le32(const QByteArray& b, qsizetype at) {
-  return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 |
-         quint32(quint8(b[at + 2])) << 16 | quint32(quint8(b[at + 3])) << 24;
+  return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16 |
+         quint32(quint8(b[at + 3])) << 24;
 }
 
 void logFailure(const FolderItem* file, const QString& why);
@@ -85,8 +85,8 @@ QImage Decode(const FolderItem* file) {
 namespace {
 void logFailure(const FolderItem* file, const QString& why) {
   const QString name = file ? file->Name() : QStringLiteral("(no file)");
-  Globals::DebugLogCat(Globals::DebugCat::WEB,
-                       QStringLiteral("[webp] Decode failed: %1: %2").arg(name, why), QColor(204, 0, 0));
+  Globals::DebugLogCat(Globals::DebugCat::WEB, QStringLiteral("[webp] Decode failed: %1: %2").arg(name, why),
+                       QColor(204, 0, 0));
 }
 }  // namespace
 

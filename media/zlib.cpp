@@ -95,7 +95,7 @@ QByteArray zlibCompress(const QByteArray& input) {
   return out;
 }
 
-QByteArray zlibUncompress(const QByteArray& input, qint64 expectedSize) {
+QByteArray zlibUncompress(const QByteArray& input, qint64 expectedSize, qint64 maxOutput) {
   Q_UNUSED(expectedSize);
   pLastErrorCode = 0;
   if (input.isEmpty()) return {};
@@ -103,7 +103,7 @@ QByteArray zlibUncompress(const QByteArray& input, qint64 expectedSize) {
   if (inflateInit(&s) != Z_OK) return fail();
   const Inflater linked{nullptr, &::inflate, &::inflateEnd, &::inflateReset};
   QByteArray out;
-  const bool ok = inflateMembers(linked, s, input, out, MaxInflatedBytes);
+  const bool ok = inflateMembers(linked, s, input, out, maxOutput);
   inflateEnd(&s);
   return ok ? out : fail();
 }

@@ -18,10 +18,12 @@ inline constexpr qint64 MaxInflatedBytes = qint64(256) * 1024 * 1024;
 // empty input or a failure (then pLastErrorCode is -3).
 [[nodiscard]] QByteArray zlibCompress(const QByteArray& input);
 
-// The zlib-format input decompressed; empty for an empty input or input that
-// does not decompress (then pLastErrorCode is -3). `expectedSize` is a hint
-// only.
-[[nodiscard]] QByteArray zlibUncompress(const QByteArray& input, qint64 expectedSize);
+// The zlib-format input decompressed, as a stream that grows up to
+// `maxOutput` bytes; empty for an empty input or input that does not
+// decompress whole within that (then pLastErrorCode is -3). `expectedSize`
+// is a hint only.
+[[nodiscard]] QByteArray zlibUncompress(const QByteArray& input, qint64 expectedSize,
+                                        qint64 maxOutput = MaxInflatedBytes);
 
 // The gzip input inflated, member after member, as a stream that grows up to
 // `maxOutput` bytes. Every member must end properly with a matching CRC and

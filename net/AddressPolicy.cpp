@@ -38,46 +38,39 @@ struct Block {
 // globally reachable rows inside a wider block come first. An IPv4 address
 // in no row is public.
 constexpr Block kV4Blocks[] = {
-    {"192.0.0.9", 32, Kind::Public},        // Port Control Protocol anycast
-    {"192.0.0.10", 32, Kind::Public},       // TURN relay anycast
-    {"0.0.0.0", 8, Kind::Unspecified},      // "this network"
-    {"10.0.0.0", 8, Kind::Private},
-    {"100.64.0.0", 10, Kind::Shared},
-    {"127.0.0.0", 8, Kind::Loopback},
-    {"169.254.0.0", 16, Kind::LinkLocal},
-    {"172.16.0.0", 12, Kind::Private},
-    {"192.0.0.0", 24, Kind::Reserved},      // IETF protocol assignments
-    {"192.0.2.0", 24, Kind::Reserved},      // documentation (TEST-NET-1)
-    {"192.88.99.0", 24, Kind::Reserved},    // deprecated 6to4 relay anycast
-    {"192.168.0.0", 16, Kind::Private},
-    {"198.18.0.0", 15, Kind::Reserved},     // benchmarking
-    {"198.51.100.0", 24, Kind::Reserved},   // documentation (TEST-NET-2)
-    {"203.0.113.0", 24, Kind::Reserved},    // documentation (TEST-NET-3)
-    {"224.0.0.0", 4, Kind::Multicast},
-    {"255.255.255.255", 32, Kind::Broadcast},
-    {"240.0.0.0", 4, Kind::Reserved},       // reserved for future use
+    {"192.0.0.9", 32, Kind::Public},    // Port Control Protocol anycast
+    {"192.0.0.10", 32, Kind::Public},   // TURN relay anycast
+    {"0.0.0.0", 8, Kind::Unspecified},  // "this network"
+    {"10.0.0.0", 8, Kind::Private},       {"100.64.0.0", 10, Kind::Shared},
+    {"127.0.0.0", 8, Kind::Loopback},     {"169.254.0.0", 16, Kind::LinkLocal},
+    {"172.16.0.0", 12, Kind::Private},    {"192.0.0.0", 24, Kind::Reserved},   // IETF protocol assignments
+    {"192.0.2.0", 24, Kind::Reserved},                                         // documentation (TEST-NET-1)
+    {"192.88.99.0", 24, Kind::Reserved},                                       // deprecated 6to4 relay anycast
+    {"192.168.0.0", 16, Kind::Private},   {"198.18.0.0", 15, Kind::Reserved},  // benchmarking
+    {"198.51.100.0", 24, Kind::Reserved},                                      // documentation (TEST-NET-2)
+    {"203.0.113.0", 24, Kind::Reserved},                                       // documentation (TEST-NET-3)
+    {"224.0.0.0", 4, Kind::Multicast},    {"255.255.255.255", 32, Kind::Broadcast},
+    {"240.0.0.0", 4, Kind::Reserved},  // reserved for future use
 };
 
 // IPv6 rows; the forms that carry an IPv4 address are read before these.
 constexpr Block kV6Blocks[] = {
-    {"::", 128, Kind::Unspecified},
-    {"::1", 128, Kind::Loopback},
-    {"2001:1::1", 128, Kind::Public},       // Port Control Protocol anycast
-    {"2001:1::2", 128, Kind::Public},       // TURN relay anycast
-    {"2001:1::3", 128, Kind::Public},       // DNS-SD service registration anycast
-    {"2001:3::", 32, Kind::Public},         // AMT
-    {"2001:4:112::", 48, Kind::Public},     // AS112-v6
-    {"2001:20::", 28, Kind::Public},        // ORCHIDv2
-    {"2001:30::", 28, Kind::Public},        // drone remote ID
-    {"2001::", 23, Kind::Reserved},         // IETF protocol assignments (Teredo, benchmarking, ...)
-    {"2001:db8::", 32, Kind::Reserved},     // documentation
-    {"3fff::", 20, Kind::Reserved},         // documentation
-    {"fc00::", 7, Kind::Private},           // unique local
-    {"fec0::", 10, Kind::Private},          // site-local (deprecated)
-    {"fe80::", 10, Kind::LinkLocal},
-    {"ff00::", 8, Kind::Multicast},
-    {"2000::", 3, Kind::Public},            // global unicast
-    {"::", 0, Kind::Reserved},              // the rest is reserved by the IETF
+    {"::", 128, Kind::Unspecified},     {"::1", 128, Kind::Loopback},
+    {"2001:1::1", 128, Kind::Public},    // Port Control Protocol anycast
+    {"2001:1::2", 128, Kind::Public},    // TURN relay anycast
+    {"2001:1::3", 128, Kind::Public},    // DNS-SD service registration anycast
+    {"2001:3::", 32, Kind::Public},      // AMT
+    {"2001:4:112::", 48, Kind::Public},  // AS112-v6
+    {"2001:20::", 28, Kind::Public},     // ORCHIDv2
+    {"2001:30::", 28, Kind::Public},     // drone remote ID
+    {"2001::", 23, Kind::Reserved},      // IETF protocol assignments (Teredo, benchmarking, ...)
+    {"2001:db8::", 32, Kind::Reserved},  // documentation
+    {"3fff::", 20, Kind::Reserved},      // documentation
+    {"fc00::", 7, Kind::Private},        // unique local
+    {"fec0::", 10, Kind::Private},       // site-local (deprecated)
+    {"fe80::", 10, Kind::LinkLocal},    {"ff00::", 8, Kind::Multicast},
+    {"2000::", 3, Kind::Public},  // global unicast
+    {"::", 0, Kind::Reserved},    // the rest is reserved by the IETF
 };
 
 struct Subnet {

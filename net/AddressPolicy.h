@@ -35,7 +35,7 @@ enum class Kind {
   // benchmarking, IETF protocol assignments, reserved for future use, and
   // IPv6 space outside global unicast.
   Reserved,
-  Invalid,      // not an address at all
+  Invalid,  // not an address at all
 };
 
 // The class of an address. An IPv6 address that carries an IPv4 address

@@ -51,8 +51,8 @@ bool isHostOrIP(const QString& text) {
   if (text.isEmpty()) return false;
   for (const QChar c : text) {
     const char16_t u = c.unicode();
-    const bool ok = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
-                    u == u'_' || u == u'.' || u == u'-';
+    const bool ok = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_' ||
+                    u == u'.' || u == u'-';
     if (!ok) return false;
   }
   return true;

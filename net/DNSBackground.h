@@ -12,6 +12,7 @@
 //
 // Everything here runs on the main thread. Tables keyed by a name use
 // DNS::NameKey of it.
+#include <QByteArray>
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -35,31 +36,40 @@ struct LookupWaiter {
 // A job older than this (microseconds of Clock) is given up.
 inline constexpr double kLookupGiveUpUs = 15'000'000;
 // How long an answer, and an earlier answer handed out after a failure,
-// count in mDigIPs (microseconds).
+// count in LookupTables::mDigIPs (microseconds).
 inline constexpr double kDigAnswerValidUs = 300'000'000;
 inline constexpr double kDigFallbackValidUs = 60'000'000;
 // The poll timer's period.
 inline constexpr int kLookupPollMs = 50;
 
-// The job tables, made together by the first request. A name is in mJobs,
-// and its job in mJobHost, exactly while a job for it runs; mJobOut,
+// The resolver's tables, made together by the first request. A name is in
+// mJobs, and its job in mJobHost, exactly while a job for it runs; mJobOut,
 // mJobStage and mJobStarted hold it from its first job until its lookup
 // ends; mJobWaiters from its first request until its lookup ends.
-inline std::optional<QHash<QString, QProcess*>> mJobs;
-inline QHash<QProcess*, QString> mJobHost;  // job -> name as asked
-inline QHash<QString, QByteArray> mJobOut;  // output so far, capped
-inline QHash<QString, qint64> mJobStage;    // 1 or 2
-inline QHash<QString, double> mJobStarted;  // Clock microseconds
-inline QHash<QString, std::vector<LookupWaiter>> mJobWaiters;  // in asking order
-// Runs every kLookupPollMs while any job runs.
-inline QPointer<QTimer> mPollTimer;
+//
+// mDigLastGood is the last address a lookup job found for each name in this
+// run; it never expires. mDigIPs and mDigUntil record each answer handed out
+// and until when it counts; nothing answers from them.
+struct LookupTables {
+  std::optional<QHash<QString, QProcess*>> mJobs;
+  QHash<QProcess*, QString> mJobHost;                     // job -> name as asked
+  QHash<QString, QByteArray> mJobOut;                     // output read from the job, capped
+  QHash<QString, qint64> mJobStage;                       // 1 or 2
+  QHash<QString, double> mJobStarted;                     // Clock microseconds
+  QHash<QString, std::vector<LookupWaiter>> mJobWaiters;  // in asking order
+  // Runs every kLookupPollMs while any job runs.
+  QPointer<QTimer> mPollTimer;
 
-// The last address a lookup job found for each name in this run; never
-// expires. mDigIPs and mDigUntil record each answer handed out and until
-// when it counts; nothing answers from them.
-inline QHash<QString, QString> mDigLastGood;
-inline QHash<QString, QString> mDigIPs;
-inline QHash<QString, double> mDigUntil;
+  QHash<QString, QString> mDigLastGood;
+  QHash<QString, QString> mDigIPs;
+  QHash<QString, double> mDigUntil;
+};
+
+// The tables: kept here, shared with the lookup jobs (net/DNSShell.h).
+[[nodiscard]] LookupTables& Lookups();
+// Lets go of every running job (its program is killed), the poll timer and
+// every table entry, as at process start (tests).
+void ResetLookups();
 
 // Registers the socket as waiting for the name (a second request of the
 // same socket replaces its tag and ticket, keeping its place) and starts a

@@ -53,48 +53,48 @@ void StartLookupShell(const QString& name, qint64 stage) {
       },
       Qt::QueuedConnection);
 
-  if (!mJobs) mJobs.emplace();
+  if (!Lookups().mJobs) Lookups().mJobs.emplace();
   const QString key = NameKey(name);
-  mJobs->insert(key, job);
-  mJobHost.insert(job, name);
-  mJobOut.insert(key, QByteArray());
-  mJobStage.insert(key, stage);
-  mJobStarted.insert(key, Clock::Microseconds());
+  Lookups().mJobs->insert(key, job);
+  Lookups().mJobHost.insert(job, name);
+  Lookups().mJobOut.insert(key, QByteArray());
+  Lookups().mJobStage.insert(key, stage);
+  Lookups().mJobStarted.insert(key, Clock::Microseconds());
 
-  if (!mPollTimer) {
-    mPollTimer = new QTimer(QCoreApplication::instance());
-    mPollTimer->setInterval(kLookupPollMs);
-    QObject::connect(mPollTimer, &QTimer::timeout, mPollTimer, [] { LookupPoll(); });
+  if (!Lookups().mPollTimer) {
+    Lookups().mPollTimer = new QTimer(QCoreApplication::instance());
+    Lookups().mPollTimer->setInterval(kLookupPollMs);
+    QObject::connect(Lookups().mPollTimer, &QTimer::timeout, Lookups().mPollTimer, [] { LookupPoll(); });
   }
-  mPollTimer->start();
+  Lookups().mPollTimer->start();
 
   if (stage == 1)
-    job->start(DigProgram, {QStringLiteral("+short"), QStringLiteral("+time=3"), QStringLiteral("+tries=1"),
-                            name, QStringLiteral("A")});
+    job->start(DigProgram, {QStringLiteral("+short"), QStringLiteral("+time=3"), QStringLiteral("+tries=1"), name,
+                            QStringLiteral("A")});
   else
-    job->start(HostProgram, {QStringLiteral("-W"), QStringLiteral("3"), QStringLiteral("-t"), QStringLiteral("A"),
-                             name});
+    job->start(HostProgram,
+               {QStringLiteral("-W"), QStringLiteral("3"), QStringLiteral("-t"), QStringLiteral("A"), name});
 }
 
 void LookupShellData(QProcess* job) {
-  const auto it = mJobHost.constFind(job);
-  if (it == mJobHost.constEnd()) return;
-  appendCapped(mJobOut[NameKey(it.value())], job->readAll());
+  const auto it = Lookups().mJobHost.constFind(job);
+  if (it == Lookups().mJobHost.constEnd()) return;
+  appendCapped(Lookups().mJobOut[NameKey(it.value())], job->readAll());
 }
 
 void LookupShellDone(QProcess* job) {
-  const auto it = mJobHost.constFind(job);
-  if (it == mJobHost.constEnd()) return;
+  const auto it = Lookups().mJobHost.constFind(job);
+  if (it == Lookups().mJobHost.constEnd()) return;
   const QString name = it.value();
   const QString key = NameKey(name);
   Globals::LastResolverChildUs = Clock::Microseconds();
 
-  QByteArray output = mJobOut.value(key);
+  QByteArray output = Lookups().mJobOut.value(key);
   appendCapped(output, job->readAll());
-  const qint64 stage = mJobStage.value(key, 1);
+  const qint64 stage = Lookups().mJobStage.value(key, 1);
 
-  mJobHost.remove(job);
-  if (mJobs && mJobs->value(key) == job) mJobs->remove(key);
+  Lookups().mJobHost.remove(job);
+  if (Lookups().mJobs && Lookups().mJobs->value(key) == job) Lookups().mJobs->remove(key);
   QObject::disconnect(job, nullptr, nullptr, nullptr);
   job->deleteLater();
 

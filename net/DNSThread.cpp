@@ -16,9 +16,8 @@ void DNSThread::Lookup(const QString& name) {
   address = name.toUtf8();
   addresses.clear();
   const quint64 run = ++mRun;
-  HostResolver::lookup(name, this, [this, run](const QList<QHostAddress>& found) {
-    finishedOnMain(run, found, false);
-  });
+  HostResolver::lookup(name, this,
+                       [this, run](const QList<QHostAddress>& found) { finishedOnMain(run, found, false); });
   QTimer::singleShot(TimeoutMs, this, [this, run] { finishedOnMain(run, {}, true); });
 }
 

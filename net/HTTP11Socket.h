@@ -13,7 +13,8 @@
 // Every host passes the address policy (public addresses only, or a test
 // fixture on the allow-list) and the connection goes to the checked address.
 // A running socket keeps itself alive until its final event has been
-// handled, so owners may let go of it once the request has started.
+// handled, so owners may let go of it once the request has started. When
+// the application is about to quit, every such hold is let go.
 //
 // Error codes: 1 a download or upload file failed; 2 more than 20 redirects;
 // 3 handlers nested past the depth limit; 102 the connection failed, was
@@ -39,6 +40,7 @@
 class HTTPAuth;
 class QIODevice;
 class QNetworkReply;
+class QTimer;
 
 class HTTP11Socket : public TCPDNSSocket,
                      public LiveCounter<HTTP11Socket>,
@@ -100,11 +102,21 @@ class HTTP11Socket : public TCPDNSSocket,
   static constexpr qint64 MaxRedirects = 20;
   static constexpr qint64 MaxContinues = 20;
   static constexpr qsizetype MaxHeaderBytes = 64 * 1024;
-  static constexpr quint64 MaxPageBytes = quint64(64) * 1024 * 1024;
-  static constexpr quint64 MaxDownloadBytes = quint64(256) * 1024 * 1024;
+  // The most a body may hold in memory, and in a download file; a body that
+  // would pass its cap ends with 102. Tests lower them.
+  static inline quint64 MaxPageBytes = quint64(64) * 1024 * 1024;
+  static inline quint64 MaxDownloadBytes = quint64(256) * 1024 * 1024;
   static constexpr qint64 FileBlockBytes = 32768;
   // The time-out of an HTTPS request without progress; tests shorten it.
   static inline int SecureTimeoutMs = 60000;
+  // The time-outs of a request over the socket's own connection: nothing
+  // received or sent for PlainTimeoutMs, or no whole response (redirects
+  // included) PlainTotalTimeoutMs after the request began, ends it with -1.
+  // The total is generous enough for the largest download on a slow line;
+  // it stops a server that keeps the request alive a byte at a time.
+  // Tests shorten both.
+  static inline int PlainTimeoutMs = 60000;
+  static inline int PlainTotalTimeoutMs = 30 * 60 * 1000;
   // The scheme the URL connection speaks for an https URL towards an address
   // on the test allow-list (tests run the path over plain http to a loopback
   // fixture); every other address always gets https.
@@ -116,28 +128,50 @@ class HTTP11Socket : public TCPDNSSocket,
   // ---- Events for subclasses; each does nothing unless overridden -----------
 
   virtual void Authorization(const QString& url, const std::optional<FolderItem>& file, bool canceled) {
-    Q_UNUSED(url); Q_UNUSED(file); Q_UNUSED(canceled);
+    Q_UNUSED(url);
+    Q_UNUSED(file);
+    Q_UNUSED(canceled);
   }
   virtual void Authorizing(const QString& url, const std::optional<FolderItem>& file, const Dictionary& headers) {
-    Q_UNUSED(url); Q_UNUSED(file); Q_UNUSED(headers);
+    Q_UNUSED(url);
+    Q_UNUSED(file);
+    Q_UNUSED(headers);
   }
   virtual void Connected() {}
   virtual void DataReceived(const QByteArray& data) { Q_UNUSED(data); }
   virtual void DownloadComplete(const QString& url, qint64 status, const Dictionary& headers, const FolderItem& file) {
-    Q_UNUSED(url); Q_UNUSED(status); Q_UNUSED(headers); Q_UNUSED(file);
+    Q_UNUSED(url);
+    Q_UNUSED(status);
+    Q_UNUSED(headers);
+    Q_UNUSED(file);
   }
   virtual void Error(qint64 code) { Q_UNUSED(code); }
-  virtual void HeadersReceived(const Dictionary& headers, qint64 status) { Q_UNUSED(headers); Q_UNUSED(status); }
+  virtual void HeadersReceived(const Dictionary& headers, qint64 status) {
+    Q_UNUSED(headers);
+    Q_UNUSED(status);
+  }
   // The body's bytes, unconverted, with the text encoding chosen for them.
   virtual void PageReceived(const QString& url, qint64 status, const Dictionary& headers, const QByteArray& content,
                             const TextEncoding& encoding) {
-    Q_UNUSED(url); Q_UNUSED(status); Q_UNUSED(headers); Q_UNUSED(content); Q_UNUSED(encoding);
+    Q_UNUSED(url);
+    Q_UNUSED(status);
+    Q_UNUSED(headers);
+    Q_UNUSED(content);
+    Q_UNUSED(encoding);
   }
-  virtual void PostProgress(qint64 sent, quint64 left) { Q_UNUSED(sent); Q_UNUSED(left); }
+  virtual void PostProgress(qint64 sent, quint64 left) {
+    Q_UNUSED(sent);
+    Q_UNUSED(left);
+  }
   virtual void ReceiveProgress(quint64 received, quint64 total, const QByteArray& data) {
-    Q_UNUSED(received); Q_UNUSED(total); Q_UNUSED(data);
+    Q_UNUSED(received);
+    Q_UNUSED(total);
+    Q_UNUSED(data);
   }
-  virtual void SendProgress(qint64 sent, qint64 left) { Q_UNUSED(sent); Q_UNUSED(left); }
+  virtual void SendProgress(qint64 sent, qint64 left) {
+    Q_UNUSED(sent);
+    Q_UNUSED(left);
+  }
 
   // ---- Handlers of the connection's notifications ----------------------------
 
@@ -181,10 +215,9 @@ class HTTP11Socket : public TCPDNSSocket,
 
   // ---- Re-entry depth guard, shared by all sockets ---------------------------
 
-  static inline qint64 mReadDepth = 0;
-  static inline bool mReadDepthAborting = false;
-  static inline QString mReadDepthUnder;
-  static inline qint64 mReadDepthMax = 0;
+  // How deep the socket handlers are nested now, and the deepest seen.
+  [[nodiscard]] static qint64 ReadDepth();
+  [[nodiscard]] static qint64 DeepestReadDepth();
 
   // ---- Holds ------------------------------------------------------------------
 
@@ -202,11 +235,15 @@ class HTTP11Socket : public TCPDNSSocket,
   static inline bool sSecureReapArmed = false;
   static inline qint64 sSecureInEvent = 0;
 
+  // Lets go of every held socket and parked URL connection, when the
+  // application is about to quit.
+  static void ReleaseAll();
   // Lets go of parked URL connections older than SecureParkMicros.
-  static void _SecureReap();
+  static void SecureReap();
+  static void SecureLetGoAll();
   // Lets go of released sockets unless a URL-connection event runs.
-  static void _SecureFlush();
-  static void _DropReleased();
+  static void SecureFlush();
+  static void DropReleased();
 
   // The connection of the current HTTPS request.
   QPointer<QNetworkReply> mSecureConn;
@@ -221,6 +258,11 @@ class HTTP11Socket : public TCPDNSSocket,
   void dropStaleDefaults();
   void uploadProgress(qint64 sent, qint64 remaining);
   void failLater(qint64 code);
+  // The plain path's time-outs: armed when it connects (the total only once
+  // per request), the idle one restarted by every byte either way.
+  void armTimeouts();
+  void disarmTimeouts();
+  void timedOut();
 
   // Response side.
   void _readData();
@@ -231,15 +273,16 @@ class HTTP11Socket : public TCPDNSSocket,
   void _readChunk();
   [[nodiscard]] bool readChunkSize();
   void _addToBuffer(const QByteArray& bytes);
+  [[nodiscard]] quint64 bodyCap() const { return f ? MaxDownloadBytes : MaxPageBytes; }
   [[nodiscard]] bool openBodyStream();
-  void _HandleSocketError(qint64 code);
+  void HandleSocketError(qint64 code);
   void _closeDataStream();
   void endBody(bool askAuthorization);
   void deliverBody();
   void _pageReceived();
   void _downloadComplete();
   void _doError(qint64 code);
-  void _Redirect(const QString& location);
+  void Redirect(const QString& location);
   [[nodiscard]] QString redirectTarget(const QString& location) const;
   void dropCredentialHeaders();
   [[nodiscard]] TextEncoding chooseEncoding(const QByteArray& body) const;
@@ -262,23 +305,23 @@ class HTTP11Socket : public TCPDNSSocket,
                              const std::optional<FolderItem>& file, bool canceled);
 
   // HTTPS over the URL connection.
-  void _SecureRequest();
+  void SecureRequest();
   void secureSend(const QHostAddress& address);
-  void _SecureOnHeaders(QNetworkReply* conn);
-  void _SecureOnProgress(QNetworkReply* conn);
-  void _SecureOnContent(QNetworkReply* conn);
-  void _SecureFinish();
-  void _SecureOnError(QNetworkReply* conn);
-  void _SecureDrop(bool cancel);
-  void _SecureHold(bool hold);
+  void SecureOnHeaders(QNetworkReply* conn);
+  void SecureOnProgress(QNetworkReply* conn);
+  void SecureOnContent(QNetworkReply* conn);
+  void SecureFinish();
+  void SecureOnError(QNetworkReply* conn);
+  void SecureDrop(bool cancel);
+  void SecureHold(bool hold);
   template <class Handler>
   void secureEvent(QNetworkReply* conn, Handler handler);
 
   // Depth guard and holds.
   template <class Work, class Over>
   void guarded(const QString& handler, Work work, Over over);
-  void _NoteReadDepth(const QString& handler);
-  void _HoldWhileInFlight(bool hold);
+  void NoteReadDepth(const QString& handler);
+  void HoldWhileInFlight(bool hold);
   [[nodiscard]] Held heldEntry();
   static void release(std::vector<Held>& from, std::vector<Held>& to, const HTTP11Socket* socket);
 
@@ -292,14 +335,16 @@ class HTTP11Socket : public TCPDNSSocket,
   std::vector<qint64> mPartSizes;  // counted when the length was computed
   // Chunked body: bytes of the current chunk still to read, or a state.
   qint64 mChunkLeft = -1;
-  bool mHasLength = false;                     // "Content-Length" was given
-  bool mRunning = false;                       // a socket-path request runs
-  bool mHeld = false;                          // in sInFlight
-  bool mSecureHeld = false;                    // in sSecureHeld
-  bool mSecurePending = false;                 // resolving before the send
-  bool mAwaitingCredentials = false;           // the credentials prompt is open
-  QList<QByteArray> mStoredDefaults;           // header names the defaults set
+  bool mHasLength = false;            // "Content-Length" was given
+  bool mRunning = false;              // a socket-path request runs
+  bool mHeld = false;                 // in sInFlight
+  bool mSecureHeld = false;           // in sSecureHeld
+  bool mSecurePending = false;        // resolving before the send
+  bool mAwaitingCredentials = false;  // the credentials prompt is open
+  QList<QByteArray> mStoredDefaults;  // header names the defaults set
+  QTimer* mIdleTimer = nullptr;       // PlainTimeoutMs without a byte
+  QTimer* mTotalTimer = nullptr;      // PlainTotalTimeoutMs for the request
   qint64 mSecureFed = 0;
   QString mSecureEncoding;
-  quint64 mEpoch = 0;                          // bumped by every ShutDown
+  quint64 mEpoch = 0;  // bumped by every ShutDown
 };

@@ -4,7 +4,7 @@
 #include "net/HTTP11Socket.h"
 
 #include "net/CredentialsPrompt.h"
-#include "script/HTTPAuth.h"
+#include "net/HTTPAuth.h"
 
 #include <QRegularExpression>
 

@@ -51,7 +51,8 @@ QByteArray HTTP11Socket::_generateMultiPartPostHeader(size_t part) const {
   QByteArray h = "\r\n--" + multiPartBoundry.toUtf8() + "\r\nContent-Disposition: form-data; name=\"" +
                  escapedName(postPartName[part]) + '"';
   if (const auto* file = std::get_if<FolderItem>(&postPartValue[part]))
-    h += "; filename=\"" + escapedName(file->Name()) + "\"\r\nContent-Type: " + _getMimeByExtension(file->Name()).toUtf8();
+    h += "; filename=\"" + escapedName(file->Name()) +
+         "\"\r\nContent-Type: " + _getMimeByExtension(file->Name()).toUtf8();
   if (const auto& extras = postPartHeaderExtras[part]) {
     const QList<QByteArray> keys = extras->Keys();
     const QVariantList values = extras->Values();

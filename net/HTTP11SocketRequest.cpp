@@ -3,10 +3,10 @@
 #include "net/HTTP11Socket.h"
 
 #include "media/zlib.h"
+#include "net/HTTPAuth.h"
 #include "net/HTTPLog.h"
 #include "net/SocketErrors.h"
 #include "net/WebFetch.h"
-#include "script/HTTPAuth.h"
 
 #include <QRegularExpression>
 #include <QTimer>
@@ -48,8 +48,10 @@ void HTTP11Socket::SetPostContent(const QByteArray& content, const QString& cont
 }
 
 void HTTP11Socket::SetRequestHeader(const QString& name, const QString& value) {
-  if (name.isEmpty() || !WebFetch::isSafeHeaderText(name) || !WebFetch::isSafeHeaderText(value) || name.contains(u':')) {
-    HTTPLog::green(QStringLiteral("http: refused a request header with a line break: ") + name.left(40).toHtmlEscaped());
+  if (name.isEmpty() || !WebFetch::isSafeHeaderText(name) || !WebFetch::isSafeHeaderText(value) ||
+      name.contains(u':')) {
+    HTTPLog::green(QStringLiteral("http: refused a request header with a line break: ") +
+                   name.left(40).toHtmlEscaped());
     return;
   }
   requestHeaders.setValue(name.toUtf8(), value);
@@ -58,9 +60,9 @@ void HTTP11Socket::SetRequestHeader(const QString& name, const QString& value) {
 
 bool HTTP11Socket::_parseURL(const QString& url) {
   processingURL = url;
-  static const QRegularExpression pattern(QStringLiteral("^http(s)?://([\\w\\.-]+)\\s*(:(\\d+))?(/.*)?$"),
-                                          QRegularExpression::CaseInsensitiveOption |
-                                              QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression pattern(
+      QStringLiteral("^http(s)?://([\\w\\.-]+)\\s*(:(\\d+))?(/.*)?$"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   const auto m = pattern.match(url.trimmed());
   if (!m.hasMatch()) return false;
   Secure = m.captured(1).compare(QLatin1String("s"), Qt::CaseInsensitive) == 0;
@@ -105,24 +107,27 @@ void HTTP11Socket::_executeRequest(const QString& url) {
   mResponseTerminated = false;
   requestHeaders.Remove("Range");
   dropStaleDefaults();
-  _SecureDrop(true);
+  SecureDrop(true);
   // A new request on this socket: the final steps of the one before see it
   // and keep their hands off the holds.
   ++mRequestGen;
   if (!parsed || httpPort < 1 || httpPort > 65535) {
-    _HoldWhileInFlight(true);
+    HoldWhileInFlight(true);
     failLater(parsed ? SocketErrors::InvalidPort : SocketErrors::NameLookupFailed);
     return;
   }
   HTTPLog::green(QStringLiteral("http: ") + method + u' ' + HTTPLog::safeUrl(processingURL));
   if (Secure && postPartName.empty()) {
-    _HoldWhileInFlight(false);
-    _SecureRequest();
+    // The URL connection keeps its own time.
+    disarmTimeouts();
+    HoldWhileInFlight(false);
+    SecureRequest();
     return;
   }
-  _SecureHold(false);
-  _HoldWhileInFlight(true);
+  SecureHold(false);
+  HoldWhileInFlight(true);
   mRunning = true;
+  armTimeouts();
   ConnectDNS(true, httpPort);
 }
 
@@ -140,8 +145,10 @@ void HTTP11Socket::storeDefaultHeader(const QByteArray& name, const QString& val
 
 QByteArray HTTP11Socket::_generateRequestHeaders() {
   dropStaleDefaults();
-  requestHeaders.setValue("Host", httpPort != defaultPort ? hostAddress + u':' + QString::number(httpPort) : hostAddress);
+  requestHeaders.setValue("Host",
+                          httpPort != defaultPort ? hostAddress + u':' + QString::number(httpPort) : hostAddress);
   if (!requestHeaders.HasKey("Connection")) requestHeaders.setValue("Connection", QStringLiteral("close"));
+  // Only a coding whose inflation is held to the page cap is offered.
   requestHeaders.setValue("Accept-Encoding", QStringLiteral("deflate"));
   if (const auto auth = authentications->value(location())) {
     // Each credential is computed for the resource actually requested.
@@ -155,7 +162,8 @@ QByteArray HTTP11Socket::_generateRequestHeaders() {
     storeDefaultHeader("Content-Length", QString::number(postContent.size()));
   }
   if (!postPartName.empty()) {
-    storeDefaultHeader("Content-Type", QStringLiteral("multipart/form-data; charset=UTF-8; boundary=") + _generateBoundary());
+    storeDefaultHeader("Content-Type",
+                       QStringLiteral("multipart/form-data; charset=UTF-8; boundary=") + _generateBoundary());
     totalLength = _calculateMultiPartLength();
     bytesLeftSend = totalLength;
     storeDefaultHeader("Content-Length", QString::number(totalLength));

@@ -14,9 +14,13 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <limits>
+#include <optional>
+
 namespace {
 
 constexpr qsizetype kMaxChunkLine = 4096;
+constexpr qsizetype kShortChunkLine = 64;
 constexpr qint64 kChunkNeedsLineEnd = -2;  // the CR LF after a chunk's data
 constexpr qint64 kChunkNeedsSize = -1;
 constexpr qint64 kChunksDone = -3;
@@ -26,6 +30,48 @@ QRegularExpression caseless(const char* pattern) {
 }
 
 QString header(const Dictionary& headers, const char* name) { return headers.Lookup(name).toString(); }
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The size on a chunk's size line: hex digits, then at most blanks and the
+// extensions after a ";". Nothing for any other line, or a size that does
+// not fit.
+std::optional<quint64> chunkSize(QByteArrayView line) {
+  quint64 size = 0;
+  qsizetype i = 0;
+  for (int digit; i < line.size() && (digit = hexDigit(line[i])) >= 0; ++i) {
+    if (size > (std::numeric_limits<quint64>::max() >> 4)) return std::nullopt;
+    size = size << 4 | quint64(digit);
+  }
+  if (i == 0) return std::nullopt;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  if (i < line.size() && line[i] != ';') return std::nullopt;
+  return size;
+}
+
+// The body's length from every "Content-Length" field, each of which may be
+// a list: repeats of one decimal number stand for it, and no field leaves
+// `length` empty. False for any other value or for two different numbers,
+// which leave the body's end unknown.
+bool contentLength(const QStringList& fields, std::optional<quint64>& length) {
+  length.reset();
+  for (const QString& field : fields) {
+    for (const QString& item : field.split(u',')) {
+      const QString digits = item.trimmed();
+      bool ok = !digits.isEmpty();
+      for (const QChar c : digits) ok = ok && c >= u'0' && c <= u'9';
+      const quint64 value = ok ? digits.toULongLong(&ok) : 0;
+      if (!ok || (length && *length != value)) return false;
+      length = value;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -91,20 +137,28 @@ void HTTP11Socket::_parseHeaders(const QByteArray& block) {
   }
   lines.removeFirst();
   static const QRegularExpression field(QStringLiteral("^([^:]+):(.*)$"));
+  QStringList lengths;
   for (const QByteArray& line : std::as_const(lines)) {
     const auto m = field.match(QString::fromUtf8(line));
-    if (m.hasMatch()) pageHeaders->setValue(m.captured(1).trimmed().toUtf8(), m.captured(2).trimmed());
+    if (!m.hasMatch()) continue;
+    const QString name = m.captured(1).trimmed();
+    pageHeaders->setValue(name.toUtf8(), m.captured(2).trimmed());
+    if (name.compare(QLatin1String("Content-Length"), Qt::CaseInsensitive) == 0) lengths.append(m.captured(2));
   }
   if (httpStatusCode == 301 || httpStatusCode == 302) {
-    _Redirect(header(*pageHeaders, "Location"));
+    Redirect(header(*pageHeaders, "Location"));
     return;
   }
   chunked = header(*pageHeaders, "Transfer-Encoding").compare(QLatin1String("chunked"), Qt::CaseInsensitive) == 0;
   mChunkLeft = kChunkNeedsSize;
-  static const QRegularExpression digits(QStringLiteral("^\\s*(\\d+)"));
-  const auto length = digits.match(header(*pageHeaders, "Content-Length"));
-  mHasLength = !chunked && length.hasMatch();
-  totalLength = mHasLength ? length.captured(1).toULongLong() : 0;
+  // A chunked body ends at its last chunk, whatever length is announced.
+  std::optional<quint64> length;
+  if (!chunked && !contentLength(lengths, length)) {
+    _doError(SocketErrors::ConnectionLost);
+    return;
+  }
+  mHasLength = length.has_value();
+  totalLength = length.value_or(0);
   parseContentType();
   parseFileName();
   const quint64 epoch = mEpoch;
@@ -123,7 +177,8 @@ void HTTP11Socket::parseContentType() {
 }
 
 void HTTP11Socket::parseFileName() {
-  static const QRegularExpression disposition = caseless("((.*);)?[ \\t]*((filename|name)[ \\t]*=[ \\t]*\"?(.*[^\"])\"?)?");
+  static const QRegularExpression disposition =
+      caseless("((.*);)?[ \\t]*((filename|name)[ \\t]*=[ \\t]*\"?(.*[^\"])\"?)?");
   const auto m = disposition.match(header(*pageHeaders, "Content-Disposition"));
   if (m.hasCaptured(5)) filename = m.captured(5).trimmed();
   if (filename.isEmpty()) {
@@ -137,22 +192,28 @@ void HTTP11Socket::parseFileName() {
 }
 
 bool HTTP11Socket::readChunkSize() {
-  const QByteArray waiting = Lookahead();
-  const qsizetype end = waiting.indexOf("\r\n");
+  // Only the size line is copied out, never the chunk data queued behind it:
+  // a short look first, which holds every usual line, then one as long as a
+  // line may be.
+  char line[kMaxChunkLine + 2];
+  qsizetype seen = 0;
+  qsizetype end = -1;
+  for (const qsizetype reach : {kShortChunkLine, qsizetype(sizeof line)}) {
+    seen = qsizetype(Lookahead(line, reach));
+    end = QByteArrayView(line, seen).indexOf("\r\n");
+    if (end >= 0 || seen < reach) break;
+  }
   if (end < 0) {
-    if (waiting.size() > kMaxChunkLine) _doError(SocketErrors::ConnectionLost);
+    if (seen > kMaxChunkLine) _doError(SocketErrors::ConnectionLost);
     return false;
   }
-  static const QRegularExpression hex(QStringLiteral("^([0-9a-fA-F]{0,15})"));
-  const QString digits = hex.match(QString::fromLatin1(waiting.left(end))).captured(1);
-  Read(end + 2);
-  const qint64 size = digits.isEmpty() ? 0 : digits.toLongLong(nullptr, 16);
-  const quint64 cap = f ? MaxDownloadBytes : MaxPageBytes;
-  if (end > kMaxChunkLine || digits.size() == 15 || currentLength + quint64(size) > cap) {
+  const std::optional<quint64> size = chunkSize(QByteArrayView(line, end));
+  Read(line, end + 2);
+  if (!size || *size > bodyCap() - currentLength) {
     _doError(SocketErrors::ConnectionLost);
     return false;
   }
-  mChunkLeft = size == 0 ? kChunksDone : size;
+  mChunkLeft = *size == 0 ? kChunksDone : qint64(*size);
   return true;
 }
 
@@ -205,8 +266,7 @@ void HTTP11Socket::_addToBuffer(const QByteArray& bytes) {
   const quint64 epoch = mEpoch;
   DataReceived(bytes);
   if (!current(epoch) || !openBodyStream()) return;
-  const quint64 cap = f ? MaxDownloadBytes : MaxPageBytes;
-  if (currentLength + quint64(bytes.size()) > cap) {
+  if (currentLength + quint64(bytes.size()) > bodyCap()) {
     _closeDataStream();
     _doError(SocketErrors::ConnectionLost);
     return;
@@ -221,7 +281,7 @@ void HTTP11Socket::_addToBuffer(const QByteArray& bytes) {
   if (current(epoch) && totalLength > 0 && currentLength >= totalLength) endBody(true);
 }
 
-void HTTP11Socket::_HandleSocketError(qint64 code) {
+void HTTP11Socket::HandleSocketError(qint64 code) {
   // After the final event, or while the user is asked for credentials, the
   // connection has nothing left to say.
   if (mResponseTerminated || mAwaitingCredentials) {
@@ -256,7 +316,8 @@ void HTTP11Socket::endBody(bool askAuthorization) {
   // The connection has nothing more to give this request.
   TCPDNSSocket::Close();
   mRunning = false;
-  _SecureDrop(false);
+  disarmTimeouts();
+  SecureDrop(false);
   // An empty download is still a download: the file exists, empty.
   if (f && !dataStream && currentLength == 0 && !openBodyStream()) return;
   _closeDataStream();
@@ -285,8 +346,8 @@ void HTTP11Socket::raiseFinal(Raise raise) {
   --mDispatching;
   // A handler that started a new request keeps the socket held for it.
   if (gen == mRequestGen) {
-    _SecureHold(false);
-    _HoldWhileInFlight(false);
+    SecureHold(false);
+    HoldWhileInFlight(false);
   }
 }
 
@@ -299,9 +360,12 @@ void HTTP11Socket::_pageReceived() {
     const bool gzip = coding.compare(QLatin1String("gzip"), Qt::CaseInsensitive) == 0;
     const bool deflate = coding.compare(QLatin1String("deflate"), Qt::CaseInsensitive) == 0;
     if (gzip || deflate) {
-      body = gzip ? zlib::gzipInflate(body, qint64(MaxPageBytes)) : zlib::zlibUncompress(body, 0);
+      // The inflated page is held to the same cap as any other: a small body
+      // must not grow into an exhausted memory.
+      const qint64 cap = qint64(MaxPageBytes);
+      body = gzip ? zlib::gzipInflate(body, cap) : zlib::zlibUncompress(body, 0, cap);
       // A body that does not inflate whole is not the page.
-      if (zlib::pLastErrorCode != 0 || (gzip && body.size() > qint64(MaxPageBytes))) {
+      if (zlib::pLastErrorCode != 0) {
         _doError(SocketErrors::ConnectionLost);
         return;
       }
@@ -361,7 +425,7 @@ void HTTP11Socket::dropCredentialHeaders() {
   for (const char* name : {"Authorization", "Userkey", "Cookie", "X-Vivivu-Token"}) requestHeaders.Remove(name);
 }
 
-void HTTP11Socket::_Redirect(const QString& location) {
+void HTTP11Socket::Redirect(const QString& location) {
   pageHeaders.reset();
   requestHeaders.Remove("X-Vivivu-Token");
   Close();
@@ -375,8 +439,9 @@ void HTTP11Socket::_Redirect(const QString& location) {
   if (target.isEmpty()) {
     // Same host and port: only the path changes.
     path = _encodePath(location.startsWith(u'/') ? location : u'/' + location);
-    _HoldWhileInFlight(true);
+    HoldWhileInFlight(true);
     mRunning = true;
+    armTimeouts();
     // The host goes through the name directory and the cache again, as the
     // first connection's did.
     Address = hostAddress;

@@ -7,11 +7,11 @@
 
 #include "common/Clock.h"
 #include "net/AddressPolicy.h"
+#include "net/HTTPAuth.h"
 #include "net/HTTPLog.h"
 #include "net/HostResolver.h"
-#include "net/WebFetch.h"
 #include "net/SocketErrors.h"
-#include "script/HTTPAuth.h"
+#include "net/WebFetch.h"
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -37,11 +37,11 @@ void letGo(QNetworkReply* conn) {
 
 }  // namespace
 
-void HTTP11Socket::_SecureRequest() {
+void HTTP11Socket::SecureRequest() {
   mSecureFed = 0;
   mSecureEncoding.clear();
   mSecurePending = true;
-  _SecureHold(true);
+  SecureHold(true);
   const qint64 gen = mRequestGen;
   const bool redirected = redirectCount > 0;
   // Resolved after the call has returned, so no outcome comes from inside it.
@@ -70,13 +70,13 @@ void HTTP11Socket::secureSend(const QHostAddress& address) {
   // The request names the checked address, so the framework cannot resolve
   // the host again elsewhere; the server still sees its own name, and the
   // certificate is verified against it.
-  const QString host = address.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + address.toString() + u']'
-                                                                            : address.toString();
+  const QString host =
+      address.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + address.toString() + u']' : address.toString();
   const QString target = path.section(u'#', 0, 0);
   // Plain http stands in for TLS only towards a test fixture's address.
   const QString scheme = AddressPolicy::isTestAllowed(address) ? sSecureScheme : QStringLiteral("https");
-  QNetworkRequest request(QUrl::fromEncoded((scheme + QStringLiteral("://") + host + u':' +
-                                             QString::number(httpPort) + target).toUtf8()));
+  QNetworkRequest request(
+      QUrl::fromEncoded((scheme + QStringLiteral("://") + host + u':' + QString::number(httpPort) + target).toUtf8()));
   request.setPeerVerifyName(hostAddress);
   const QList<QByteArray> names = requestHeaders.Keys();
   const QVariantList values = requestHeaders.Values();
@@ -84,7 +84,8 @@ void HTTP11Socket::secureSend(const QHostAddress& address) {
     const QString value = values.at(i).toString();
     if (!skippedOnConnection(names.at(i)) && !value.isEmpty()) request.setRawHeader(names.at(i), value.toUtf8());
   }
-  request.setRawHeader("Host", (httpPort != defaultPort ? hostAddress + u':' + QString::number(httpPort) : hostAddress).toUtf8());
+  request.setRawHeader(
+      "Host", (httpPort != defaultPort ? hostAddress + u':' + QString::number(httpPort) : hostAddress).toUtf8());
   // Compressed bodies come as sent and are inflated here, under this
   // client's own size cap.
   request.setRawHeader("Accept-Encoding", "gzip");
@@ -103,18 +104,20 @@ void HTTP11Socket::secureSend(const QHostAddress& address) {
   request.setTransferTimeout(SecureTimeoutMs);
   QNetworkReply* conn = nullptr;
   if (!postContent.isEmpty() || !postContentType.isEmpty()) {
-    request.setHeader(QNetworkRequest::ContentTypeHeader,
-                      postContentType.isEmpty() ? QStringLiteral("application/x-www-form-urlencoded") : postContentType);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, postContentType.isEmpty()
+                                                              ? QStringLiteral("application/x-www-form-urlencoded")
+                                                              : postContentType);
     conn = WebFetch::manager()->sendCustomRequest(request, method.toUtf8(), postContent);
   } else {
     conn = WebFetch::manager()->sendCustomRequest(request, method.toUtf8());
   }
   mSecureConn = conn;
-  connect(conn, &QNetworkReply::metaDataChanged, this, [this, conn] { secureEvent(conn, [&] { _SecureOnHeaders(conn); }); });
-  connect(conn, &QIODevice::readyRead, this, [this, conn] { secureEvent(conn, [&] { _SecureOnProgress(conn); }); });
+  connect(conn, &QNetworkReply::metaDataChanged, this,
+          [this, conn] { secureEvent(conn, [&] { SecureOnHeaders(conn); }); });
+  connect(conn, &QIODevice::readyRead, this, [this, conn] { secureEvent(conn, [&] { SecureOnProgress(conn); }); });
   connect(conn, &QNetworkReply::finished, this, [this, conn] {
     const bool answered = conn->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    secureEvent(conn, [&] { answered ? _SecureOnContent(conn) : _SecureOnError(conn); });
+    secureEvent(conn, [&] { answered ? SecureOnContent(conn) : SecureOnError(conn); });
   });
 }
 
@@ -131,7 +134,7 @@ void HTTP11Socket::secureEvent(QNetworkReply* conn, Handler handler) {
   --sSecureInEvent;
 }
 
-void HTTP11Socket::_SecureOnHeaders(QNetworkReply* conn) {
+void HTTP11Socket::SecureOnHeaders(QNetworkReply* conn) {
   const QVariant status = conn->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   if (conn != mSecureConn || mResponseTerminated || pageHeaders || !status.isValid()) return;
   Connected();
@@ -161,7 +164,7 @@ void HTTP11Socket::_SecureOnHeaders(QNetworkReply* conn) {
   }
 }
 
-void HTTP11Socket::_SecureOnProgress(QNetworkReply* conn) {
+void HTTP11Socket::SecureOnProgress(QNetworkReply* conn) {
   // Bytes that come before the headers wait in the connection.
   if (conn != mSecureConn || mResponseTerminated || !pageHeaders) return;
   const QByteArray data = conn->readAll();
@@ -169,19 +172,19 @@ void HTTP11Socket::_SecureOnProgress(QNetworkReply* conn) {
   _addToBuffer(data);
 }
 
-void HTTP11Socket::_SecureOnContent(QNetworkReply* conn) {
+void HTTP11Socket::SecureOnContent(QNetworkReply* conn) {
   if (conn != mSecureConn || mResponseTerminated) return;
   if (!pageHeaders) {
-    _SecureOnHeaders(conn);
+    SecureOnHeaders(conn);
     if (conn != mSecureConn || mResponseTerminated) return;
   }
   const QByteArray tail = conn->readAll();
   mSecureFed += tail.size();
   _addToBuffer(tail);
-  if (conn == mSecureConn && !mResponseTerminated) _SecureFinish();
+  if (conn == mSecureConn && !mResponseTerminated) SecureFinish();
 }
 
-void HTTP11Socket::_SecureFinish() {
+void HTTP11Socket::SecureFinish() {
   if (mResponseTerminated) return;
   _closeDataStream();
   if (!f && mSecureEncoding == u"gzip" && pageBuffer && pageBuffer->startsWith("\x1f\x8b"))
@@ -189,7 +192,7 @@ void HTTP11Socket::_SecureFinish() {
   endBody(false);
 }
 
-void HTTP11Socket::_SecureOnError(QNetworkReply* conn) {
+void HTTP11Socket::SecureOnError(QNetworkReply* conn) {
   if (conn != mSecureConn || mResponseTerminated) return;
   QString message = conn->errorString();
   if (message.isEmpty()) message = QStringLiteral("QNetworkReply");
@@ -198,7 +201,7 @@ void HTTP11Socket::_SecureOnError(QNetworkReply* conn) {
   _doError(SocketErrors::ConnectionLost);
 }
 
-void HTTP11Socket::_SecureDrop(bool cancel) {
+void HTTP11Socket::SecureDrop(bool cancel) {
   mSecurePending = mSecurePending && !cancel;
   QNetworkReply* conn = mSecureConn;
   if (!conn) return;
@@ -211,11 +214,11 @@ void HTTP11Socket::_SecureDrop(bool cancel) {
   sSecureDroppedAt.push_back(Clock::Microseconds());
   if (!sSecureReapArmed) {
     sSecureReapArmed = true;
-    QTimer::singleShot(kReapPeriodMs, [] { _SecureReap(); });
+    QTimer::singleShot(kReapPeriodMs, [] { SecureReap(); });
   }
 }
 
-void HTTP11Socket::_SecureReap() {
+void HTTP11Socket::SecureReap() {
   sSecureReapArmed = false;
   if (sSecureInEvent == 0) {
     const double cutoff = Clock::Microseconds() - SecureParkMicros;
@@ -228,16 +231,27 @@ void HTTP11Socket::_SecureReap() {
   }
   if (!sSecureDropped.empty()) {
     sSecureReapArmed = true;
-    QTimer::singleShot(kReapPeriodMs, [] { _SecureReap(); });
+    QTimer::singleShot(kReapPeriodMs, [] { SecureReap(); });
   }
 }
 
-void HTTP11Socket::_SecureHold(bool hold) {
+void HTTP11Socket::SecureLetGoAll() {
+  // Deleted later, not at once: a connection deleted right after its abort
+  // leaves the framework's own request state behind. Once the event loop
+  // has ended it goes with the manager that owns it.
+  std::vector<QPointer<QNetworkReply>> dropped;
+  dropped.swap(sSecureDropped);
+  sSecureDroppedAt.clear();
+  for (const QPointer<QNetworkReply>& conn : dropped)
+    if (conn) letGo(conn);
+}
+
+void HTTP11Socket::SecureHold(bool hold) {
   if (hold) {
     for (size_t n = sSecureHeld.size(); n-- > 0;) {
       HTTP11Socket* s = sSecureHeld[n].socket;
       const bool idle = (s && s->mSecureConn.isNull() && !s->mSecurePending) || (s && s->mResponseTerminated);
-      if (s && s != this && idle && s->mDispatching == 0 && !s->mAwaitingCredentials) s->_SecureHold(false);
+      if (s && s != this && idle && s->mDispatching == 0 && !s->mAwaitingCredentials) s->SecureHold(false);
     }
     if (mSecureHeld) return;
     mSecureHeld = true;
@@ -245,15 +259,15 @@ void HTTP11Socket::_SecureHold(bool hold) {
     return;
   }
   if (!mSecureHeld) return;
-  _SecureDrop(false);
+  SecureDrop(false);
   mSecureHeld = false;
   release(sSecureHeld, sSecureReleasing, this);
-  if (sSecureReleasing.size() == 1) QTimer::singleShot(0, [] { _SecureFlush(); });
+  if (sSecureReleasing.size() == 1) QTimer::singleShot(0, [] { SecureFlush(); });
 }
 
-void HTTP11Socket::_SecureFlush() {
+void HTTP11Socket::SecureFlush() {
   if (sSecureInEvent > 0) {
-    QTimer::singleShot(kFlushRetryMs, [] { _SecureFlush(); });
+    QTimer::singleShot(kFlushRetryMs, [] { SecureFlush(); });
     return;
   }
   std::vector<Held> doomed;

@@ -34,7 +34,8 @@ void lookup(const QString& name, QObject* context, Done done) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return;
     QMetaObject::invokeMethod(
-        app, [guard = std::move(guard), done = std::move(done), found] {
+        app,
+        [guard = std::move(guard), done = std::move(done), found] {
           if (guard) done(found);
         },
         Qt::QueuedConnection);

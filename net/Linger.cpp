@@ -9,6 +9,11 @@ namespace Globals {
 
 namespace {
 
+// See LingeringURLConnections().
+std::vector<QPointer<QNetworkReply>> mLingerConns;
+std::vector<double> mLingerAt;
+bool mLingerArmed = false;
+
 LingerScheduler& scheduler() {
   static LingerScheduler s;
   return s;
@@ -62,5 +67,15 @@ void ReapLingeringURLConnections() {
 }
 
 void setLingerScheduler(LingerScheduler s) { scheduler() = std::move(s); }
+
+const std::vector<QPointer<QNetworkReply>>& LingeringURLConnections() { return mLingerConns; }
+const std::vector<double>& LingeringSince() { return mLingerAt; }
+bool LingerSweepScheduled() { return mLingerArmed; }
+
+void LingerReset() {
+  mLingerConns.clear();
+  mLingerAt.clear();
+  mLingerArmed = false;
+}
 
 }  // namespace Globals

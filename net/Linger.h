@@ -16,14 +16,6 @@ namespace Globals {
 inline constexpr double LingerMicros = 300000000.0;
 inline constexpr int LingerReapIntervalMs = 1000;
 
-// The kept connections and, at the same index, the clock time at which each
-// was handed over. A connection that finishes while kept deletes itself, so
-// an entry may hold a null pointer until it is swept.
-inline std::vector<QPointer<QNetworkReply>> mLingerConns;
-inline std::vector<double> mLingerAt;
-// True while a sweep is scheduled; at most one is.
-inline bool mLingerArmed = false;
-
 // Takes over a connection whose owner has detached its handlers; nothing for
 // a null connection. The first hand-over schedules a sweep.
 void LingerURLConnection(QNetworkReply* conn);
@@ -31,6 +23,17 @@ void LingerURLConnection(QNetworkReply* conn);
 // Lets go of every connection kept longer than LingerMicros (aborting it if
 // it is still running) and schedules the next sweep while any remain.
 void ReapLingeringURLConnections();
+
+// The kept connections and, at the same index, the clock time at which each
+// was handed over. A connection that finishes while kept deletes itself, so
+// an entry may hold a null pointer until it is swept.
+[[nodiscard]] const std::vector<QPointer<QNetworkReply>>& LingeringURLConnections();
+[[nodiscard]] const std::vector<double>& LingeringSince();
+// True while a sweep is scheduled; at most one is.
+[[nodiscard]] bool LingerSweepScheduled();
+// Forgets every kept connection (without letting go of it) and any
+// scheduled sweep, as at process start (tests).
+void LingerReset();
 
 // How a sweep is scheduled: by default a one-shot timer on the event loop.
 // Tests replace it to run sweeps by hand; an empty function restores it.

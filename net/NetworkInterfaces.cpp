@@ -16,8 +16,7 @@ QList<QList<QHostAddress>> UpInterfaceAddresses() {
   for (const QNetworkInterface& nif : QNetworkInterface::allInterfaces()) {
     // Loopback comes first on Linux and would hide the real address.
     const auto flags = nif.flags();
-    if (!flags.testFlag(QNetworkInterface::IsUp) || flags.testFlag(QNetworkInterface::IsLoopBack))
-      continue;
+    if (!flags.testFlag(QNetworkInterface::IsUp) || flags.testFlag(QNetworkInterface::IsLoopBack)) continue;
     QList<QHostAddress> addresses;
     for (const QNetworkAddressEntry& entry : nif.addressEntries()) addresses.append(entry.ip());
     out.append(addresses);

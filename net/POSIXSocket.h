@@ -59,11 +59,11 @@ class POSIXSocket : public LiveCounter<POSIXSocket> {
   QString mAddress;
   qint64 mPort = 0;
   bool mIsConnected = false;
-  qint64 mCloseCount = 0;  // Close calls so far
+  qint64 mCloseCount = 0;  // Close calls made on this socket
   bool mConnectStarted = false;
   qint64 mLastError = 0;
-  QByteArray mRecvBuffer;  // received, not yet read
-  QByteArray mSendBuffer;  // written, not yet sent
+  QByteArray mRecvBuffer;         // received, not yet read
+  QByteArray mSendBuffer;         // written, not yet sent
   std::unique_ptr<QTimer> mPump;  // 5 ms, created off
 
  private:

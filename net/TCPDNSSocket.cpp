@@ -1,7 +1,7 @@
 #include "net/TCPDNSSocket.h"
 
-#include "app/App.h"
 #include "common/CrashRing.h"
+#include "common/Pref.h"
 #include "net/AddressPolicy.h"
 #include "net/DNS.h"
 #include "net/DNSBackground.h"
@@ -24,9 +24,7 @@ namespace {
 // goodbye); it gets this long before it is cut off.
 constexpr int kDrainMs = 2000;
 
-void logNet(const QString& text) {
-  Globals::DebugLogCat(Globals::DebugCat::NET, text, QColor(0x00, 0xFF, 0x00));
-}
+void logNet(const QString& text) { Globals::DebugLogCat(Globals::DebugCat::NET, text, QColor(0x00, 0xFF, 0x00)); }
 
 bool validPort(qint64 port) { return port >= 1 && port <= 65535; }
 
@@ -107,7 +105,7 @@ void TCPDNSSocket::ConnectDNS(bool useCache, qint64 port) {
 void TCPDNSSocket::mapThroughDirectory(qint64 port, bool useCache) {
   mDirectoryName.reset();
   const QString key = nameAddress + u':' + QString::number(port);
-  const QString mapped = App::pdns ? App::pdns->value(key, key) : key;
+  const QString mapped = Pref::pdns ? Pref::pdns->value(key, key) : key;
   Port = port;
   if (mapped == key) return;
   // The directory comes over plain HTTP: an entry is used only when it
@@ -267,8 +265,8 @@ void TCPDNSSocket::connectTo(const QHostAddress& address, quint64 attempt) {
     if (mInBoundedWait && e == QAbstractSocket::SocketTimeoutError) return;
     // A close by the peer is reported once, when the socket is disconnected.
     if (e == QAbstractSocket::RemoteHostClosedError) return;
-    const qint64 code = SocketErrors::fromSocketError(
-        e, s->state() == QAbstractSocket::ConnectedState || mWasConnected);
+    const qint64 code =
+        SocketErrors::fromSocketError(e, s->state() == QAbstractSocket::ConnectedState || mWasConnected);
     logNet(QStringLiteral("socket error code=") + QString::number(code));
     // A failed lookup of the framework's own is final; anything else may
     // be a stale cached address.
@@ -294,17 +292,13 @@ void TCPDNSSocket::connectTo(const QHostAddress& address, quint64 attempt) {
   }
 }
 
-bool TCPDNSSocket::AddressAllowed(const QHostAddress& address) const {
-  return !AddressPolicy::isOwnAddress(address);
-}
+bool TCPDNSSocket::AddressAllowed(const QHostAddress& address) const { return !AddressPolicy::isOwnAddress(address); }
 
 void TCPDNSSocket::SetSendBufferSize(int bytes) {
   if (mSocket) mSocket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, bytes);
 }
 
-bool TCPDNSSocket::IsConnected() const {
-  return mSocket && mSocket->state() == QAbstractSocket::ConnectedState;
-}
+bool TCPDNSSocket::IsConnected() const { return mSocket && mSocket->state() == QAbstractSocket::ConnectedState; }
 
 void TCPDNSSocket::Write(const QByteArray& bytes) {
   if (IsConnected()) mSocket->write(bytes);
@@ -312,18 +306,14 @@ void TCPDNSSocket::Write(const QByteArray& bytes) {
 
 qint64 TCPDNSSocket::BytesAvailable() const { return mSocket ? mSocket->bytesAvailable() : 0; }
 
-QByteArray TCPDNSSocket::Lookahead() const {
-  return mSocket ? mSocket->peek(mSocket->bytesAvailable()) : QByteArray();
-}
+QByteArray TCPDNSSocket::Lookahead() const { return mSocket ? mSocket->peek(mSocket->bytesAvailable()) : QByteArray(); }
 
 qint64 TCPDNSSocket::Lookahead(char* into, qint64 count) const {
   if (!mSocket || count <= 0) return 0;
   return std::max<qint64>(mSocket->peek(into, std::min(count, mSocket->bytesAvailable())), 0);
 }
 
-QByteArray TCPDNSSocket::Read(qint64 count) {
-  return mSocket && count > 0 ? mSocket->read(count) : QByteArray();
-}
+QByteArray TCPDNSSocket::Read(qint64 count) { return mSocket && count > 0 ? mSocket->read(count) : QByteArray(); }
 
 qint64 TCPDNSSocket::Read(char* into, qint64 count) {
   if (!mSocket || count <= 0) return 0;
@@ -336,9 +326,7 @@ void TCPDNSSocket::Purge() {
   if (mSocket) mSocket->skip(mSocket->bytesAvailable());
 }
 
-QString TCPDNSSocket::RemoteAddress() const {
-  return IsConnected() ? mSocket->peerAddress().toString() : QString();
-}
+QString TCPDNSSocket::RemoteAddress() const { return IsConnected() ? mSocket->peerAddress().toString() : QString(); }
 
 qint64 TCPDNSSocket::RemotePort() const { return IsConnected() ? mSocket->peerPort() : 0; }
 

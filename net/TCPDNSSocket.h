@@ -169,8 +169,8 @@ class TCPDNSSocket : public QObject {
   std::optional<DirectoryName> mDirectoryName;
 
   QTcpSocket* mSocket = nullptr;
-  quint64 mAttempt = 0;          // bumped by every ConnectDNS and Disconnect
-  bool mErrorRaised = false;     // one error per connection attempt
-  bool mInBoundedWait = false;   // a time-out while waiting is not an error
+  quint64 mAttempt = 0;         // bumped by every ConnectDNS and Disconnect
+  bool mErrorRaised = false;    // one error per connection attempt
+  bool mInBoundedWait = false;  // a time-out while waiting is not an error
   bool mWasConnected = false;
 };

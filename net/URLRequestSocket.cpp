@@ -3,6 +3,7 @@
 #include "common/CrashRing.h"
 #include "common/RuntimeException.h"
 #include "net/Linger.h"
+#include "net/ReleaseAtQuit.h"
 #include "net/WebFetch.h"
 
 #include <QHostAddress>
@@ -12,22 +13,24 @@
 #include <QTimer>
 
 #include <climits>
+#include <vector>
 
 namespace {
 
-void logFailure(const QString& text) {
-  Globals::DebugLogCat(Globals::DebugCat::NET, text, QColor(0xCC, 0x66, 0x00));
-}
+void logFailure(const QString& text) { Globals::DebugLogCat(Globals::DebugCat::NET, text, QColor(0xCC, 0x66, 0x00)); }
 
 // Replies whose error only restates an HTTP status: the response arrived
 // whole and is a page like any other.
 bool isStatusError(QNetworkReply::NetworkError e) {
-  return e == QNetworkReply::NoError || (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError) ||
+  return e == QNetworkReply::NoError ||
+         (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError) ||
          (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError) ||
          e == QNetworkReply::ProtocolInvalidOperationError || e == QNetworkReply::ProxyAuthenticationRequiredError;
 }
 
-bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+bool isRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 // Framework messages may quote the URL; its query stays out of the logs.
 QString withoutQuery(QString message, const QUrl& url) {
@@ -40,11 +43,18 @@ QString withoutQuery(QString message, const QUrl& url) {
   return message;
 }
 
+// The objects whose running requests keep them alive.
+std::vector<URLRequestSocket*>& selfHeld() {
+  static std::vector<URLRequestSocket*> list;
+  return list;
+}
+
 }  // namespace
 
 URLRequestSocket::URLRequestSocket(QObject* parent) : QObject(parent) {}
 
 URLRequestSocket::~URLRequestSocket() {
+  std::erase(selfHeld(), this);
   if (mConn) {
     disconnect(mConn, nullptr, this, nullptr);
     Globals::LingerURLConnection(mConn);
@@ -91,6 +101,10 @@ void URLRequestSocket::BeginRequest(const QByteArray& method, const QString& url
   mBound = true;
   mMethod = method;
   mSelf = weak_from_this().lock();
+  if (mSelf) {
+    selfHeld().push_back(this);
+    ReleaseAtQuit::install(&URLRequestSocket::ReleaseAll);
+  }
   startHop(QUrl(url));
 }
 
@@ -106,7 +120,7 @@ void URLRequestSocket::startHop(const QUrl& url) {
       return;
     }
     const QString why = c.verdict == WebFetch::Verdict::NotFound ? QStringLiteral("host not found")
-                                                                : QStringLiteral("address not allowed");
+                                                                 : QStringLiteral("address not allowed");
     if (*answeredAtOnce) {
       logFailure(QStringLiteral("[url] Send threw for ") + WebFetch::forLog(url) + QStringLiteral(": ") + why);
       FailLater();
@@ -183,7 +197,9 @@ bool URLRequestSocket::followRedirect(QNetworkReply* reply, int status) {
     HandleError(QStringLiteral("too many redirects"));
     return true;
   }
-  const auto isHttps = [](const QUrl& u) { return u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0; };
+  const auto isHttps = [](const QUrl& u) {
+    return u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+  };
   if (isHttps(mUrl) && !isHttps(target)) {
     HandleError(QStringLiteral("redirect from https to ") + WebFetch::forLog(target) + QStringLiteral(" refused"));
     return true;
@@ -215,7 +231,15 @@ void URLRequestSocket::HandleError(const QString& message) {
   Event_Error(-1);
 }
 
+void URLRequestSocket::ReleaseAll() {
+  // Closing lets go of the self reference, which may destroy the object.
+  std::vector<QPointer<URLRequestSocket>> running(selfHeld().begin(), selfHeld().end());
+  for (const QPointer<URLRequestSocket>& s : running)
+    if (s) s->Close();
+}
+
 void URLRequestSocket::Cleanup() {
+  std::erase(selfHeld(), this);
   if (mConn) disconnect(mConn, nullptr, this, nullptr);
   mBound = false;
   if (mFailTimer) {

@@ -10,8 +10,9 @@
 // here, not by the framework, so each hop goes to its checked address.
 //
 // An object owned through a std::shared_ptr keeps itself alive while its
-// request runs, even when its owner lets go. Destroying an object whose
-// request still runs hands the connection to the linger list
+// request runs, even when its owner lets go, until the application is
+// about to quit: then every such request is closed. Destroying an object
+// whose request still runs hands the connection to the linger list
 // (net/Linger.h) and raises no event.
 #include "common/Dictionary.h"
 
@@ -83,6 +84,8 @@ class URLRequestSocket : public QObject, public std::enable_shared_from_this<URL
   // Follows a redirect; false when the response is no redirect to follow.
   bool followRedirect(QNetworkReply* reply, int status);
   void Cleanup();
+  // Closes every request that keeps its object alive.
+  static void ReleaseAll();
 
   QByteArray mBody;
   QString mBodyType;
@@ -90,10 +93,10 @@ class URLRequestSocket : public QObject, public std::enable_shared_from_this<URL
   QPointer<QNetworkReply> mConn;
   QTimer* mFailTimer = nullptr;
 
-  bool mStarted = false;   // a request was begun; the object sends no other
-  bool mBound = false;     // between the start and Cleanup
+  bool mStarted = false;  // a request was begun; the object sends no other
+  bool mBound = false;    // between the start and Cleanup
   QByteArray mMethod;
-  QUrl mUrl;               // the current hop, as named (not pinned)
+  QUrl mUrl;  // the current hop, as named (not pinned)
   int mHops = 0;
   // Held while the request runs, when the object is owned by a shared_ptr.
   std::shared_ptr<URLRequestSocket> mSelf;

@@ -2,6 +2,7 @@
 
 #include "net/AddressPolicy.h"
 #include "net/HostResolver.h"
+#include "net/ReleaseAtQuit.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -11,9 +12,26 @@
 
 namespace WebFetch {
 
-QNetworkAccessManager* manager() {
+namespace {
+
+QPointer<QNetworkAccessManager>& theManager() {
   static QPointer<QNetworkAccessManager> nam;
-  if (!nam) nam = new QNetworkAccessManager(QCoreApplication::instance());
+  return nam;
+}
+
+// A manager destroyed with the application, after its event loop is gone,
+// leaves the framework's state of its unfinished requests behind; it goes
+// while the application still stands.
+void releaseManager() { delete theManager().data(); }
+
+}  // namespace
+
+QNetworkAccessManager* manager() {
+  QPointer<QNetworkAccessManager>& nam = theManager();
+  if (!nam) {
+    nam = new QNetworkAccessManager(QCoreApplication::instance());
+    ReleaseAtQuit::install(&releaseManager);
+  }
   return nam;
 }
 

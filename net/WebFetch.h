@@ -19,7 +19,8 @@ class QUrl;
 namespace WebFetch {
 
 // The process's URL-connection manager, created on first use on the main
-// thread.
+// thread and destroyed, with its unfinished requests, when the application
+// is about to quit.
 [[nodiscard]] QNetworkAccessManager* manager();
 
 enum class Verdict {

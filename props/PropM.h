@@ -31,10 +31,10 @@ inline std::vector<std::shared_ptr<PropInfo>> prop;
 // prop data from offset 44.
 
 // The index, one entry per record, the same index in every array.
-inline std::vector<std::int32_t> PBid;      // prop id
-inline std::vector<std::uint32_t> PBcrc;    // prop checksum
-inline std::vector<std::int64_t> PBstart;   // start of the record in the record file
-inline std::vector<std::uint32_t> PBlen;    // length of the record
+inline std::vector<std::int32_t> PBid;     // prop id
+inline std::vector<std::uint32_t> PBcrc;   // prop checksum
+inline std::vector<std::int64_t> PBstart;  // start of the record in the record file
+inline std::vector<std::uint32_t> PBlen;   // length of the record
 // The open record file, or none. Its position is shared by every reader,
 // one of them on a worker thread, so positioned reads go through
 // PropBagRead, which holds PropBagLock from the seek to the end of the read.

@@ -3,6 +3,7 @@
 #include "common/PrefEncoding.h"
 #include "common/StringUtils.h"
 #include "common/TextEncoding.h"
+#include "protocol/MessageCodes.h"
 #include "protocol/OutgoingText.h"
 
 namespace LogonMessage {
@@ -19,7 +20,7 @@ constexpr quint32 kFirstLogonBit = 0x40;
 ByteBlock Build(const Fields& f) {
   ByteBlock m(kSize);
   m.LittleEndian = f.littleEndian;
-  m.setUInt32Value(0, kCode);
+  m.setUInt32Value(0, quint32(MessageCode::Registration));
   m.setInt32Value(4, qint32(kSize - 12));
   m.setUInt32Value(12, f.clientIdA[0]);
   m.setUInt32Value(16, f.clientIdA[1]);

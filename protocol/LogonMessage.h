@@ -1,5 +1,5 @@
 #pragma once
-// The logon message ("regi"), the client's answer to the server's greeting:
+// The logon message (MessageCode::Registration), the client's answer to the server's greeting:
 // 140 bytes, a 12-byte header and a 128-byte body, every integer in the
 // connection's byte order and every byte not named zero.
 #include "common/ByteBlock.h"
@@ -9,7 +9,6 @@
 
 namespace LogonMessage {
 
-inline constexpr quint32 kCode = 0x72656769;  // "regi"
 inline constexpr qsizetype kSize = 140;
 // The longest user name the message holds, in bytes.
 inline constexpr qsizetype kMaxNameBytes = 31;

@@ -3,6 +3,7 @@
 #include "common/ByteBlock.h"
 #include "common/RuntimeException.h"
 #include "common/StringUtils.h"
+#include "protocol/MessageCodes.h"
 
 #include <QtEndian>
 
@@ -11,15 +12,16 @@ namespace {
 // The scratch buffer is kept between messages up to this size.
 constexpr qsizetype kKeptScratch = 64 * 1024;
 
-// The greeting's code as it stands on the wire: "tiyr" from a big-endian
-// server, "ryit" from a little-endian one.
+// Both kinds of server write the same code in their own byte order, so the
+// greeting's letters stand forwards on the wire from a little-endian server
+// and backwards from a big-endian one.
 enum class Greeting { Unknown, BigEndian, LittleEndian, NotAGreeting };
 
 Greeting greetingOf(QByteArrayView head) {
   if (head.size() < 4) return Greeting::Unknown;
-  const QByteArrayView code = head.first(4);
-  if (code == "tiyr") return Greeting::BigEndian;
-  if (code == "ryit") return Greeting::LittleEndian;
+  constexpr quint32 greeting = quint32(MessageCode::Greeting);
+  if (qFromBigEndian<quint32>(head.data()) == greeting) return Greeting::LittleEndian;
+  if (qFromLittleEndian<quint32>(head.data()) == greeting) return Greeting::BigEndian;
   return Greeting::NotAGreeting;
 }
 
@@ -46,8 +48,7 @@ using Outcome = MessageCutter::Outcome;
 Result refused(const QString& reason) { return {Outcome::Refused, reason}; }
 
 // Runs one delivery; an error it raises becomes the reason of the result.
-bool deliverOne(const MessageCutter::Deliver& deliver, quint32 code, const ByteBlock& message,
-                QString& failure) {
+bool deliverOne(const MessageCutter::Deliver& deliver, quint32 code, const ByteBlock& message, QString& failure) {
   if (!deliver) return true;
   try {
     deliver(code, message);
@@ -98,7 +99,7 @@ MessageCutter::Result MessageCutter::Cut(MessageSource& source, ByteOrder order,
       // The greeting's own reference and body are not passed on.
       ByteBlock greetingMessage(kHeaderSize);
       greetingMessage.LittleEndian = littleEndian;
-      if (!deliverOne(deliver, kGreetingCode, greetingMessage, failure))
+      if (!deliverOne(deliver, quint32(MessageCode::Greeting), greetingMessage, failure))
         return {Outcome::HandlerFailed, failure};
       continue;
     }

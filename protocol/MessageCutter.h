@@ -3,10 +3,10 @@
 //
 // Every message is a 12-byte header (code, signed body length, reference
 // number) and its body, all integers in the connection's byte order. The
-// first message of a connection is the server's greeting; its code spelled
-// "tiyr" means a big-endian server, "ryit" a little-endian one. The greeting
-// itself is consumed and stands for a 12-byte message of zero bytes with the
-// fixed code kGreetingCode; whatever follows it is cut as usual.
+// first message of a connection is the server's greeting, whose code tells
+// the server's byte order (see MessageCode::Greeting). The greeting itself is
+// consumed and stands for a 12-byte message of zero bytes with the code
+// MessageCode::Greeting; whatever follows it is cut as usual.
 //
 // The cutter keeps no bytes of its own: it peeks at the header of the next
 // message in the source and reads the message only when the whole of it has
@@ -37,9 +37,6 @@ class MessageSource {
 
 class MessageCutter final {
  public:
-  // The greeting's code as the receiver sees it, whatever the byte order:
-  // the bytes "ryit" read big-endian.
-  static constexpr quint32 kGreetingCode = 0x72796974;
   static constexpr qint64 kHeaderSize = 12;
   // The largest body a message may announce.
   static constexpr qint64 kMaxBody = 16 * 1024 * 1024;

@@ -54,14 +54,14 @@ QByteArray PrepareName(const QString& cleanedName, const QString& encodingName) 
   return FitWholeCharacters(cleanedName, kNameByteLimit, encodeOne);
 }
 
-ByteBlock LengthPrefixedMessage(const ZivezaDudazi& socket, std::uint32_t code, QByteArrayView bytes) {
+ByteBlock LengthPrefixedMessage(const ZivezaDudazi& socket, MessageCode code, QByteArrayView bytes) {
   const QByteArray field = StringUtils::makePstring(bytes);
   ByteBlock message = socket.NewMessage(code, 12 + field.size());
   message.setStringValue(12, field);
   return message;
 }
 
-ByteBlock ShortsMessage(const ZivezaDudazi& socket, std::uint32_t code, std::initializer_list<qint64> values,
+ByteBlock ShortsMessage(const ZivezaDudazi& socket, MessageCode code, std::initializer_list<qint64> values,
                         qint64 reference) {
   ByteBlock message = socket.NewMessage(code, 12 + 2 * qsizetype(values.size()), reference);
   qsizetype offset = 12;
@@ -72,11 +72,12 @@ ByteBlock ShortsMessage(const ZivezaDudazi& socket, std::uint32_t code, std::ini
   return message;
 }
 
-bool BodyFits(qint64 bodyLength, const char* what) {
+bool BodyFits(qint64 bodyLength, MessageCode code) {
   if (bodyLength <= kMaxBodyLength) return true;
+  const MessageCodeRow* row = FindMessageCode(quint32(code));
   Globals::DebugLogCat(Globals::DebugCat::NET,
                        QStringLiteral("%1 not sent: body of %2 bytes exceeds the %3-byte message limit")
-                           .arg(QLatin1String(what))
+                           .arg(QLatin1String(row ? row->letters : "?"))
                            .arg(bodyLength)
                            .arg(kMaxBodyLength),
                        QColor(0x00, 0xFF, 0x00));

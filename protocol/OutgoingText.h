@@ -1,24 +1,18 @@
 #pragma once
-// What the client message sends share: four-letter message codes, the
-// preparation of chat texts and user names for the server, length-prefixed
-// string messages and the size limit of an outgoing message.
+// What the client message sends share: the preparation of chat texts and
+// user names for the server, length-prefixed string messages and the size
+// limit of an outgoing message.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <cstdint>
 #include <initializer_list>
 
 #include "common/ByteBlock.h"
+#include "protocol/MessageCodes.h"
 
 class ZivezaDudazi;
 
 namespace OutgoingText {
-
-// A message code or blow-through sub-code: its four letters read big-endian.
-[[nodiscard]] constexpr std::uint32_t Code(const char (&letters)[5]) {
-  return std::uint32_t(std::uint8_t(letters[0])) << 24 | std::uint32_t(std::uint8_t(letters[1])) << 16 |
-         std::uint32_t(std::uint8_t(letters[2])) << 8 | std::uint32_t(std::uint8_t(letters[3]));
-}
 
 // The low 16 or 32 bits of an integer: message fields wrap rather than fail.
 [[nodiscard]] constexpr qint16 Low16(qint64 value) { return qint16(quint16(quint64(value) & 0xFFFF)); }
@@ -48,16 +42,15 @@ inline constexpr qint64 kMaxBodyLength = 16 * 1024 * 1024;
 
 // A message whose whole body is one length byte and the bytes it counts;
 // bytes past kLengthByteLimit are cut so that both lengths stay true.
-[[nodiscard]] ByteBlock LengthPrefixedMessage(const ZivezaDudazi& socket, std::uint32_t code,
-                                              QByteArrayView bytes);
+[[nodiscard]] ByteBlock LengthPrefixedMessage(const ZivezaDudazi& socket, MessageCode code, QByteArrayView bytes);
 
 // A message whose body is these 16-bit values, in order, from offset 12;
 // each value is cut to its low 16 bits.
-[[nodiscard]] ByteBlock ShortsMessage(const ZivezaDudazi& socket, std::uint32_t code,
+[[nodiscard]] ByteBlock ShortsMessage(const ZivezaDudazi& socket, MessageCode code,
                                       std::initializer_list<qint64> values, qint64 reference = 0);
 
 // False, with a line in the debug log, when a body of this many bytes would
 // exceed kMaxBodyLength; the caller then sends nothing.
-[[nodiscard]] bool BodyFits(qint64 bodyLength, const char* what);
+[[nodiscard]] bool BodyFits(qint64 bodyLength, MessageCode code);
 
 }  // namespace OutgoingText

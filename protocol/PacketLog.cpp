@@ -1,13 +1,10 @@
 #include "protocol/PacketLog.h"
 
 #include "common/StringUtils.h"
+#include "protocol/MessageCodes.h"
 
 namespace PacketLog {
 namespace {
-
-constexpr quint32 kRegi = 0x72656769;  // "regi"
-constexpr quint32 kSusr = 0x73757372;  // "susr"
-constexpr quint32 kAutr = 0x61757472;  // "autr"
 
 Sink& sink() {
   static Sink s;
@@ -21,7 +18,10 @@ qint64 fieldAt(QByteArrayView message, qsizetype offset, bool littleEndian) {
 
 }  // namespace
 
-bool IsSecret(quint32 code) { return code == kRegi || code == kSusr || code == kAutr; }
+bool IsSecret(quint32 code) {
+  const MessageCodeRow* row = FindMessageCode(code);
+  return row && row->secret;
+}
 
 Entry Describe(QByteArrayView message, bool littleEndian, bool withholdBody) {
   Entry e;

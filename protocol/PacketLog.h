@@ -24,7 +24,8 @@ struct Entry {
 };
 
 // Messages whose bodies carry secrets (the logon's identity words, the
-// operator password, saved credentials): their bodies never reach the log.
+// operator password, saved credentials; the rows of the message table marked
+// secret): their bodies never reach the log.
 [[nodiscard]] bool IsSecret(quint32 code);
 
 // The entry for one whole message; the header's integers are read in the

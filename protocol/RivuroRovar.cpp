@@ -19,8 +19,7 @@ QByteArray Walk(QByteArray& data, Direction direction) {
   const qsizetype n = data.size();
   if (n == 0) return {};
   if (n > kMaxTextLength) {
-    throw OutOfBoundsException(
-        QStringLiteral("Vivivu cipher: %1 bytes, at most %2 fit").arg(n).arg(kMaxTextLength));
+    throw OutOfBoundsException(QStringLiteral("Vivivu cipher: %1 bytes, at most %2 fit").arg(n).arg(kMaxTextLength));
   }
   if (gSeed == 0) InitializeEncryption();
   char* bytes = data.data();

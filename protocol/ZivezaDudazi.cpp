@@ -12,9 +12,7 @@
 
 namespace {
 
-void logNet(const QString& text) {
-  Globals::DebugLogCat(Globals::DebugCat::NET, text, QColor(0x00, 0xFF, 0x00));
-}
+void logNet(const QString& text) { Globals::DebugLogCat(Globals::DebugCat::NET, text, QColor(0x00, 0xFF, 0x00)); }
 
 // The connection's receive buffer as the cutter sees it.
 class SocketSource final : public MessageSource {
@@ -33,10 +31,10 @@ class SocketSource final : public MessageSource {
 ZivezaDudazi::ZivezaDudazi(QObject* parent) : TCPDNSSocket(parent) {}
 ZivezaDudazi::~ZivezaDudazi() = default;
 
-ByteBlock ZivezaDudazi::NewMessage(quint32 code, qsizetype size, qint64 reference) const {
+ByteBlock ZivezaDudazi::NewMessage(MessageCode code, qsizetype size, qint64 reference) const {
   ByteBlock message(size);
   message.LittleEndian = servertype;
-  message.setUInt32Value(0, code);
+  message.setUInt32Value(0, quint32(code));
   message.setInt32Value(4, qint32(size - 12));
   message.setInt32Value(8, OutgoingText::Low32(reference));
   return message;
@@ -53,7 +51,6 @@ void ZivezaDudazi::WriteWithheld(const QByteArray& data) {
   logWithholdBody = true;
   Write(data);
 }
-
 
 void ZivezaDudazi::writeLogged(const QByteArray& data, bool withholdBody) {
   TCPDNSSocket::Write(data);
@@ -93,13 +90,11 @@ void ZivezaDudazi::Event_DataAvailable() {
 
 void ZivezaDudazi::cutMessages() {
   SocketSource source(*this);
-  const MessageCutter::Result result =
-      mCutter.Cut(source, {ryit, servertype},
-                  [this](quint32 code, const ByteBlock& message) { PacketReceived(code, message); });
+  const MessageCutter::Result result = mCutter.Cut(
+      source, {ryit, servertype}, [this](quint32 code, const ByteBlock& message) { PacketReceived(code, message); });
   switch (result.outcome) {
     case MessageCutter::Outcome::Waiting:
-    case MessageCutter::Outcome::Busy:
-      return;
+    case MessageCutter::Outcome::Busy: return;
     case MessageCutter::Outcome::HandlerFailed:
       logNet(QStringLiteral("message handler failed: ") + result.reason);
       // The bytes behind the failed message raise no new arrival event.

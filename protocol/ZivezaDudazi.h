@@ -5,6 +5,7 @@
 // connection.
 #include "common/ByteBlock.h"
 #include "net/TCPDNSSocket.h"
+#include "protocol/MessageCodes.h"
 #include "protocol/MessageCutter.h"
 
 #include <QByteArray>
@@ -21,30 +22,26 @@ class ZivezaDudazi : public TCPDNSSocket {
   explicit ZivezaDudazi(QObject* parent = nullptr);
   ~ZivezaDudazi() override;
 
-  // Message code of the greeting as the room sees it, whatever the server's
-  // byte order: the bytes "ryit" read big-endian.
-  static constexpr quint32 kHandshakeCode = MessageCutter::kGreetingCode;
-
-  QString sessionNick;              // name to log on with; empty: the settings' name
-  qint64 currentUserId = 0;         // the user's own id on the server
-  bool fullyloggedin = false;       // until set, SENDTOSERVER sends nothing
-  qint64 lastInboundTicks = 0;      // 1/60 s ticks of the last data received
-  qint64 lastOutboundTicks = 0;     // 1/60 s ticks of the last SENDTOSERVER
-  quint8 logpackets = 0;            // packet log: 0 off, 1 on
-  QString Paddy;                    // the server's host as the user gave it
-  qint64 Pport = 9998;              // the server's port
-  bool pwSent = false;              // an operator password request went out
-  bool retryregistration = false;   // picks a capability word of the logon
-  bool ryit = false;                // the server's greeting has been seen
-  bool sentregi = false;            // the logon went out on this connection
-  QString serverTextEncoding;       // encoding name of the server's texts
-  bool servertype = false;          // true: the server is little-endian
-  qint64 userroomid = 0;            // room the logon asks for
+  QString sessionNick;             // name to log on with; empty: the settings' name
+  qint64 currentUserId = 0;        // the user's own id on the server
+  bool fullyloggedin = false;      // until set, SENDTOSERVER sends nothing
+  qint64 lastInboundTicks = 0;     // 1/60 s ticks of the last data received
+  qint64 lastOutboundTicks = 0;    // 1/60 s ticks of the last SENDTOSERVER
+  quint8 logpackets = 0;           // packet log: 0 off, 1 on
+  QString Paddy;                   // the server's host as the user gave it
+  qint64 Pport = 9998;             // the server's port
+  bool pwSent = false;             // an operator password request went out
+  bool retryregistration = false;  // picks a capability word of the logon
+  bool ryit = false;               // the server's greeting has been seen
+  bool sentregi = false;           // the logon went out on this connection
+  QString serverTextEncoding;      // encoding name of the server's texts
+  bool servertype = false;         // true: the server is little-endian
+  qint64 userroomid = 0;           // room the logon asks for
 
   // A fresh zero-filled message of `size` bytes (header included) in the
   // connection's byte order, with the code, the body length (size - 12) and
   // the reference number written in.
-  [[nodiscard]] ByteBlock NewMessage(quint32 code, qsizetype size, qint64 reference = 0) const;
+  [[nodiscard]] ByteBlock NewMessage(MessageCode code, qsizetype size, qint64 reference = 0) const;
 
   // Sends the bytes and writes the packet log entry when logging is on.
   // The bodies of the logon, operator password and credentials messages are
@@ -80,96 +77,96 @@ class ZivezaDudazi : public TCPDNSSocket {
   // fields are cut to their width (16 or 32 bits) without range checks.
 
   // Chat texts: line breaks folded (to the chat break mark, or to spaces for
-  // rmsg), DEL removed, converted to serverTextEncoding (UTF-8 when it cannot
+  // RoomMessage), DEL removed, converted to serverTextEncoding (UTF-8 when it cannot
   // hold the text) and cut by whole characters to 254 bytes.
-  // "talk", direct. `withhold` keeps the body out of the packet log (the
+  // Talk: direct. `withhold` keeps the body out of the packet log (the
   // answer to a server's password prompt).
   void sendTalk(qint64 reference, const QString& text, bool withhold = false);
-  // "xtlk", enciphered talk, gated.
+  // EncipheredTalk: enciphered talk, gated.
   void sendXtlk(const QString& text, qint64 reference);
-  // "xwis", enciphered whisper to one user, direct.
+  // EncipheredWhisper: enciphered whisper to one user, direct.
   void sendWhisper(qint64 reference, qint64 target, const QString& text);
-  // "gmsg" to every user of the server, gated.
+  // GlobalMessage: to every user of the server, gated.
   void sendGlobalMsg(const QString& text);
-  // "rmsg" to the room, breaks folded to spaces, gated.
+  // RoomMessage: to the room, breaks folded to spaces, gated.
   void sendRoomMsg(const QString& text);
-  // "smsg" to the server's operators, direct.
+  // OperatorsMessage: to the server's operators, direct.
   void sendSusrMsg(const QString& text);
-  // "ipts" script signal to a user id, the bytes unchanged, gated. A body
+  // ScriptSignal: script signal to a user id, the bytes unchanged, gated. A body
   // over the message limit sends nothing and is logged.
   void sendSignalMsg(const QByteArray& text, qint64 target);
 
   // User state.
-  // "usrF" face number, gated.
+  // UserFace: face number, gated.
   void sendFace(qint64 face);
-  // "usrC" face colour number, gated.
+  // UserColour: face colour number, gated.
   void sendFaceColor(qint64 colour);
-  // "usrN" new user name, direct. A name that cleans to nothing sends
+  // UserName: new user name, direct. A name that cleans to nothing sends
   // nothing; with `remember` the cleaned name becomes sessionNick.
   void sendUserName(const QString& name, bool remember);
-  // "uLoc" position, vertical first on the wire, gated.
+  // UserLocation: position, vertical first on the wire, gated.
   void sendUserLocation(qint64 x, qint64 y);
-  // "usrP" worn prop ids, gated.
+  // UserProps: worn prop ids, gated.
   void sendPropDress(const QList<qint64>& props);
-  // "usrD" a whole outfit: face, colour and props, gated.
+  // UserOutfit: a whole outfit: face, colour and props, gated.
   void sendMacroDress(const QList<qint64>& props, qint64 face, qint64 colour);
-  // "blow" blow-through to the users named by `targets` (4-byte ids in the
+  // BlowThrough: blow-through to the users named by `targets` (4-byte ids in the
   // connection's byte order) or to everyone, direct. A body over the message
   // limit sends nothing and is logged.
-  void sendBlow(qint64 flags, bool allUsers, qint64 reference, const QByteArray& targets,
-                quint32 subCode, const QByteArray& data);
+  void sendBlow(qint64 flags, bool allUsers, qint64 reference, const QByteArray& targets, quint32 subCode,
+                const QByteArray& data);
 
   // Rooms, spots, lists and services. Spot operations write a debug line.
-  // "navR" go to a room, gated.
+  // RoomNavigate: go to a room, gated.
   void sendRoomNav(qint64 room);
-  // "coLs" move a spot, gated.
+  // SpotMove: move a spot, gated.
   void sendDoorLoc(qint64 room, qint64 spot, qint64 x, qint64 y);
-  // "pLoc" move a spot's picture, direct (note the argument order y, x).
+  // SpotPictureMove: move a spot's picture, direct (note the argument order y, x).
   void sendSetPicLoc(qint64 room, qint64 spot, qint64 y, qint64 x);
-  // "sSta" set a spot's state, direct.
+  // SpotState: set a spot's state, direct.
   void sendSpotState(qint64 reference, qint64 room, qint64 spot, qint64 state);
-  // "opSn" create a spot, gated.
+  // SpotNew: create a spot, gated.
   void sendNewSpot();
-  // "opSd" delete a spot, direct.
+  // SpotDelete: delete a spot, direct.
   void sendSpotDelete(qint64 spot);
-  // "lock" lock a door, gated.
+  // DoorLock: lock a door, gated.
   void sendLockRoom(qint64 room, qint64 spot);
-  // "unlo" unlock a door, direct.
+  // DoorUnlock: unlock a door, direct.
   void sendUnlockroom(qint64 room, qint64 spot);
-  // "rLst" room list request, gated.
+  // RoomList: room list request, gated.
   void sendRoomListRequest();
-  // "uLst" user list request, gated.
+  // UserList: user list request, gated.
   void sendUserListRequest();
   // Length-prefixed strings below go as given, cut to 255 bytes.
-  // "susr" operator password (already enciphered by the caller), direct;
+  // OperatorRequest: operator password (already enciphered by the caller), direct;
   // sets pwSent first. Its body never reaches the packet log.
   void sendOperatorRequest(const QByteArray& password);
-  // "autr" credentials "user:password", enciphered here, direct. Its body
+  // Credentials: credentials "user:password", enciphered here, direct. Its body
   // never reaches the packet log.
   void sendAutr(const QByteArray& text);
-  // "qFil" file request, direct.
+  // FileQuery: file request, direct.
   void sendFileQuery(const QByteArray& fileName);
-  // "wimi" own address request, direct.
+  // OwnAddressQuery: own address request, direct.
   void sendGetip();
-  // "sInf" extended information request with the client-type record, direct.
+  // ExtendedInfo: extended information request with the client-type record, direct.
   void sendExtendedInfoRequest();
-  // "ping" keep-alive with the user's own id, gated.
+  // Ping: keep-alive with the user's own id, gated.
   void sendPing();
-  // "pong" keep-alive answer with the user's own id, gated.
+  // Pong: keep-alive answer with the user's own id, gated.
   void sendPong();
-  // "bye " logoff, gated.
+  // Bye: logoff, gated.
   void sendBye();
 
-  // Paint ("draw"), through SENDTOSERVER. Colours are 0xRRGGBB; values too
+  // Paint (Draw), through SENDTOSERVER. Colours are 0xRRGGBB; values too
   // wide for their 16-bit fields keep their low 16 bits. `front` paints
   // above the users.
   // A line or polygon through the points x0, y0, x1, y1, ...; a list
   // without one whole point sends nothing.
-  void sendDraw(bool filled, bool front, quint32 penColor, qint64 penSize, const QList<qint64>& points,
-                quint8 penAlpha, quint8 fillAlpha, quint32 fillColor);
+  void sendDraw(bool filled, bool front, quint32 penColor, qint64 penSize, const QList<qint64>& points, quint8 penAlpha,
+                quint8 fillAlpha, quint32 fillColor);
   // An ellipse; the rectangle values go out in the caller's order.
-  void sendDrawEllipse(bool filled, bool front, quint8 penAlpha, quint8 fillAlpha, quint32 penColor,
-                       quint32 fillColor, qint64 penSize, const std::array<qint64, 4>& rectangle);
+  void sendDrawEllipse(bool filled, bool front, quint8 penAlpha, quint8 fillAlpha, quint32 penColor, quint32 fillColor,
+                       qint64 penSize, const std::array<qint64, 4>& rectangle);
   // A text in the script pen's font, style and colours; the text's bytes
   // go out as given, the font name cut to 255 bytes.
   void sendDrawText(qint64 first, qint64 second, const QByteArray& text);
@@ -197,7 +194,7 @@ class ZivezaDudazi : public TCPDNSSocket {
   // A message is about to go out through SENDTOSERVER.
   virtual void DataSent() {}
   // One whole message, header included, in the connection's byte order. The
-  // server's greeting comes as kHandshakeCode with 12 zero bytes.
+  // server's greeting comes as MessageCode::Greeting with 12 zero bytes.
   virtual void PacketReceived(quint32 code, const ByteBlock& message) {
     Q_UNUSED(code);
     Q_UNUSED(message);

@@ -6,21 +6,10 @@
 #include "protocol/RivuroRovar.h"
 #include "protocol/ZivezaDudazi.h"
 
-using OutgoingText::Code;
-
 namespace {
 
-constexpr quint32 kTalk = Code("talk");
-constexpr quint32 kXtlk = Code("xtlk");
-constexpr quint32 kXwis = Code("xwis");
-constexpr quint32 kGmsg = Code("gmsg");
-constexpr quint32 kRmsg = Code("rmsg");
-constexpr quint32 kSmsg = Code("smsg");
-constexpr quint32 kIpts = Code("ipts");
-
 // The layout of talk, gmsg, rmsg and smsg: the text and a closing zero byte.
-QByteArray PlainTextMessage(const ZivezaDudazi& socket, quint32 code, qint64 reference,
-                            const QByteArray& text) {
+QByteArray PlainTextMessage(const ZivezaDudazi& socket, MessageCode code, qint64 reference, const QByteArray& text) {
   ByteBlock message = socket.NewMessage(code, 13 + text.size(), reference);
   message.setCString(12, text);
   return message.Bytes();
@@ -29,7 +18,7 @@ QByteArray PlainTextMessage(const ZivezaDudazi& socket, quint32 code, qint64 ref
 // An enciphered text behind the optional target id: a 16-bit count of
 // itself, the bytes and the closing zero byte, then those bytes. A prepared
 // text is never longer than the cipher's limit, so enciphering cannot fail.
-QByteArray EncipheredTextMessage(const ZivezaDudazi& socket, quint32 code, qint64 reference,
+QByteArray EncipheredTextMessage(const ZivezaDudazi& socket, MessageCode code, qint64 reference,
                                  std::optional<qint64> target, const QString& text) {
   QByteArray bytes = OutgoingText::PrepareChat(text, true, socket.serverTextEncoding);
   RivuroRovar::EncryptString(bytes);
@@ -45,7 +34,7 @@ QByteArray EncipheredTextMessage(const ZivezaDudazi& socket, quint32 code, qint6
 
 void ZivezaDudazi::sendTalk(qint64 reference, const QString& text, bool withhold) {
   const QByteArray message =
-      PlainTextMessage(*this, kTalk, reference, OutgoingText::PrepareChat(text, true, serverTextEncoding));
+      PlainTextMessage(*this, MessageCode::Talk, reference, OutgoingText::PrepareChat(text, true, serverTextEncoding));
   if (withhold) {
     WriteWithheld(message);
   } else {
@@ -54,28 +43,31 @@ void ZivezaDudazi::sendTalk(qint64 reference, const QString& text, bool withhold
 }
 
 void ZivezaDudazi::sendXtlk(const QString& text, qint64 reference) {
-  SENDTOSERVER(EncipheredTextMessage(*this, kXtlk, reference, std::nullopt, text));
+  SENDTOSERVER(EncipheredTextMessage(*this, MessageCode::EncipheredTalk, reference, std::nullopt, text));
 }
 
 void ZivezaDudazi::sendWhisper(qint64 reference, qint64 target, const QString& text) {
-  Write(EncipheredTextMessage(*this, kXwis, reference, target, text));
+  Write(EncipheredTextMessage(*this, MessageCode::EncipheredWhisper, reference, target, text));
 }
 
 void ZivezaDudazi::sendGlobalMsg(const QString& text) {
-  SENDTOSERVER(PlainTextMessage(*this, kGmsg, 0, OutgoingText::PrepareChat(text, true, serverTextEncoding)));
+  SENDTOSERVER(PlainTextMessage(*this, MessageCode::GlobalMessage, 0,
+                                OutgoingText::PrepareChat(text, true, serverTextEncoding)));
 }
 
 void ZivezaDudazi::sendRoomMsg(const QString& text) {
-  SENDTOSERVER(PlainTextMessage(*this, kRmsg, 0, OutgoingText::PrepareChat(text, false, serverTextEncoding)));
+  SENDTOSERVER(
+      PlainTextMessage(*this, MessageCode::RoomMessage, 0, OutgoingText::PrepareChat(text, false, serverTextEncoding)));
 }
 
 void ZivezaDudazi::sendSusrMsg(const QString& text) {
-  Write(PlainTextMessage(*this, kSmsg, 0, OutgoingText::PrepareChat(text, true, serverTextEncoding)));
+  Write(PlainTextMessage(*this, MessageCode::OperatorsMessage, 0,
+                         OutgoingText::PrepareChat(text, true, serverTextEncoding)));
 }
 
 void ZivezaDudazi::sendSignalMsg(const QByteArray& text, qint64 target) {
-  if (!OutgoingText::BodyFits(qint64(text.size()) + 5, "ipts")) return;
-  ByteBlock message = NewMessage(kIpts, 17 + text.size());
+  if (!OutgoingText::BodyFits(qint64(text.size()) + 5, MessageCode::ScriptSignal)) return;
+  ByteBlock message = NewMessage(MessageCode::ScriptSignal, 17 + text.size());
   message.setInt32Value(12, qint32(target));
   message.setCString(16, text);
   SENDTOSERVER(message.Bytes());

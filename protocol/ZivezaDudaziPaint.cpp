@@ -1,13 +1,11 @@
 // Paint messages: every stroke a user or a script draws goes to the server
-// as one "draw" message, and the room draws it when the server echoes it.
+// as one draw message, and the room draws it when the server echoes it.
 #include "common/StringUtils.h"
 #include "protocol/OutgoingText.h"
+#include "protocol/VivivuIptModule.h"
 #include "protocol/ZivezaDudazi.h"
-#include "script/VivivuIptModule.h"
 
 namespace {
-
-constexpr quint32 kCodeDraw = 0x64726177;  // "draw"
 
 // Flags in the high byte of the draw command word.
 constexpr quint16 kDrawFilled = 0x0100;
@@ -26,7 +24,7 @@ quint8 Green(quint32 rgb) { return quint8(rgb >> 8); }
 quint8 Blue(quint32 rgb) { return quint8(rgb); }
 
 ByteBlock NewPaint(const ZivezaDudazi& socket, qsizetype size, quint16 command) {
-  ByteBlock m = socket.NewMessage(kCodeDraw, size);
+  ByteBlock m = socket.NewMessage(MessageCode::Draw, size);
   m.setUInt16Value(16, command);
   m.setInt16Value(18, Low16(size - kPaintDataOffset));
   return m;
@@ -56,9 +54,8 @@ quint16 CommandWord(quint16 kind, bool filled, bool front) {
 
 }  // namespace
 
-void ZivezaDudazi::sendDraw(bool filled, bool front, quint32 penColor, qint64 penSize,
-                            const QList<qint64>& points, quint8 penAlpha, quint8 fillAlpha,
-                            quint32 fillColor) {
+void ZivezaDudazi::sendDraw(bool filled, bool front, quint32 penColor, qint64 penSize, const QList<qint64>& points,
+                            quint8 penAlpha, quint8 fillAlpha, quint32 fillColor) {
   const qsizetype n = points.size();
   const qsizetype pointCount = n / 2;
   // Without a point the stroke would announce -1 points; receivers have
@@ -87,9 +84,8 @@ void ZivezaDudazi::sendDraw(bool filled, bool front, quint32 penColor, qint64 pe
   SENDTOSERVER(m.Bytes());
 }
 
-void ZivezaDudazi::sendDrawEllipse(bool filled, bool front, quint8 penAlpha, quint8 fillAlpha,
-                                   quint32 penColor, quint32 fillColor, qint64 penSize,
-                                   const std::array<qint64, 4>& rectangle) {
+void ZivezaDudazi::sendDrawEllipse(bool filled, bool front, quint8 penAlpha, quint8 fillAlpha, quint32 penColor,
+                                   quint32 fillColor, qint64 penSize, const std::array<qint64, 4>& rectangle) {
   ByteBlock m = NewPaint(*this, 48, CommandWord(kDrawEllipse, filled, front));
   m.setInt16Value(22, Low16(penSize));
   m.setInt16Value(24, 1);

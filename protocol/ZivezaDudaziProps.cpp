@@ -13,12 +13,8 @@
 
 namespace {
 
-constexpr quint32 kCodePropRequest = 0x71417374;  // "qAst"
-constexpr quint32 kCodePropAnswer = 0x72417374;   // "rAst"
-constexpr quint32 kCodePropDrop = 0x6E507270;     // "nPrp"
-constexpr quint32 kCodePropMove = 0x6D507270;     // "mPrp"
-constexpr quint32 kCodePropDelete = 0x64507270;   // "dPrp"
-constexpr quint32 kAssetTypeProp = 0x50726F70;    // "Prop"
+// The asset type of a prop in requests and answers.
+constexpr quint32 kAssetTypeProp = FourLetterCode("Prop");
 
 // Prop flags: formats whose data travel compressed, and formats that never
 // travel over the session connection.
@@ -75,7 +71,7 @@ std::optional<BagRecord> ReadSendableRecord(qint64 propId, quint32 checksum) {
 
 void ZivezaDudazi::sendPropRequest(qint64 propId) {
   if (propId == 0) return;
-  ByteBlock m = NewMessage(kCodePropRequest, 24);
+  ByteBlock m = NewMessage(MessageCode::PropRequest, 24);
   m.setUInt32Value(12, kAssetTypeProp);
   m.setInt32Value(16, Low32(propId));
   SENDTOSERVER(m.Bytes());
@@ -84,7 +80,7 @@ void ZivezaDudazi::sendPropRequest(qint64 propId) {
 void ZivezaDudazi::sendPropDrop(qint64 x, qint64 y, qint64 propId, quint32 checksum) {
   // The server looks the prop up by id alone; the checksum field stays 0.
   Q_UNUSED(checksum);
-  ByteBlock m = NewMessage(kCodePropDrop, 24);
+  ByteBlock m = NewMessage(MessageCode::PropDrop, 24);
   m.setInt32Value(12, Low32(propId));
   m.setInt16Value(20, Low16(y));
   m.setInt16Value(22, Low16(x));
@@ -92,7 +88,7 @@ void ZivezaDudazi::sendPropDrop(qint64 x, qint64 y, qint64 propId, quint32 check
 }
 
 void ZivezaDudazi::sendPropMove(qint64 x, qint64 y, qint64 index) {
-  ByteBlock m = NewMessage(kCodePropMove, 20);
+  ByteBlock m = NewMessage(MessageCode::PropMove, 20);
   m.setInt32Value(12, Low32(index));
   m.setInt16Value(16, Low16(y));
   m.setInt16Value(18, Low16(x));
@@ -100,7 +96,7 @@ void ZivezaDudazi::sendPropMove(qint64 x, qint64 y, qint64 index) {
 }
 
 void ZivezaDudazi::sendPropDelete(qint64 index) {
-  ByteBlock m = NewMessage(kCodePropDelete, 16);
+  ByteBlock m = NewMessage(MessageCode::PropDelete, 16);
   m.setInt32Value(12, Low32(index));
   SENDTOSERVER(m.Bytes());
 }
@@ -124,7 +120,7 @@ void ZivezaDudazi::sendBagProp(qint64 propId, quint32 checksum) {
   }
   const qint64 u = kRecordDataOffset + data.size();
 
-  ByteBlock m = NewMessage(kCodePropAnswer, u + 44);
+  ByteBlock m = NewMessage(MessageCode::PropAnswer, u + 44);
   m.setUInt32Value(12, kAssetTypeProp);
   m.setInt32Value(16, PropM::PBid[std::size_t(found->index)]);
   m.setUInt32Value(20, PropM::GenerateCRC(data));

@@ -4,17 +4,7 @@
 #include "protocol/OutgoingText.h"
 #include "protocol/ZivezaDudazi.h"
 
-using OutgoingText::Code;
-
 namespace {
-
-constexpr quint32 kUsrF = Code("usrF");
-constexpr quint32 kUsrC = Code("usrC");
-constexpr quint32 kUsrN = Code("usrN");
-constexpr quint32 kULoc = Code("uLoc");
-constexpr quint32 kUsrP = Code("usrP");
-constexpr quint32 kUsrD = Code("usrD");
-constexpr quint32 kBlow = Code("blow");
 
 // Each entry: the prop id's low 32 bits, then a checksum that is always 0.
 void WritePropList(ByteBlock& message, qsizetype offset, const QList<qint64>& props) {
@@ -25,46 +15,46 @@ void WritePropList(ByteBlock& message, qsizetype offset, const QList<qint64>& pr
 }  // namespace
 
 void ZivezaDudazi::sendFace(qint64 face) {
-  SENDTOSERVER(OutgoingText::ShortsMessage(*this, kUsrF, {face}).Bytes());
+  SENDTOSERVER(OutgoingText::ShortsMessage(*this, MessageCode::UserFace, {face}).Bytes());
 }
 
 void ZivezaDudazi::sendFaceColor(qint64 colour) {
-  SENDTOSERVER(OutgoingText::ShortsMessage(*this, kUsrC, {colour}).Bytes());
+  SENDTOSERVER(OutgoingText::ShortsMessage(*this, MessageCode::UserColour, {colour}).Bytes());
 }
 
 void ZivezaDudazi::sendUserName(const QString& name, bool remember) {
   const QString cleaned = StringUtils::CleanUserName(name);
   if (cleaned.isEmpty()) return;
   if (remember) sessionNick = cleaned;
-  Write(OutgoingText::LengthPrefixedMessage(*this, kUsrN,
+  Write(OutgoingText::LengthPrefixedMessage(*this, MessageCode::UserName,
                                             OutgoingText::PrepareName(cleaned, serverTextEncoding))
             .Bytes());
 }
 
 void ZivezaDudazi::sendUserLocation(qint64 x, qint64 y) {
-  SENDTOSERVER(OutgoingText::ShortsMessage(*this, kULoc, {y, x}).Bytes());
+  SENDTOSERVER(OutgoingText::ShortsMessage(*this, MessageCode::UserLocation, {y, x}).Bytes());
 }
 
 void ZivezaDudazi::sendPropDress(const QList<qint64>& props) {
-  ByteBlock message = NewMessage(kUsrP, 16 + 8 * props.size());
+  ByteBlock message = NewMessage(MessageCode::UserProps, 16 + 8 * props.size());
   WritePropList(message, 12, props);
   SENDTOSERVER(message.Bytes());
 }
 
 void ZivezaDudazi::sendMacroDress(const QList<qint64>& props, qint64 face, qint64 colour) {
-  ByteBlock message = NewMessage(kUsrD, 20 + 8 * props.size());
+  ByteBlock message = NewMessage(MessageCode::UserOutfit, 20 + 8 * props.size());
   message.setInt16Value(12, qint16(face));
   message.setInt16Value(14, qint16(colour));
   WritePropList(message, 16, props);
   SENDTOSERVER(message.Bytes());
 }
 
-void ZivezaDudazi::sendBlow(qint64 flags, bool allUsers, qint64 reference, const QByteArray& targets,
-                            quint32 subCode, const QByteArray& data) {
+void ZivezaDudazi::sendBlow(qint64 flags, bool allUsers, qint64 reference, const QByteArray& targets, quint32 subCode,
+                            const QByteArray& data) {
   const qint64 f = targets.size();
   const qint64 g = data.size();
-  if (!OutgoingText::BodyFits(f + g + 13, "blow")) return;
-  ByteBlock message = NewMessage(kBlow, 25 + f + g, reference);
+  if (!OutgoingText::BodyFits(f + g + 13, MessageCode::BlowThrough)) return;
+  ByteBlock message = NewMessage(MessageCode::BlowThrough, 25 + f + g, reference);
   message.setInt32Value(12, qint32(flags));
   message.setInt32Value(16, allUsers ? -1 : qint32(f / 4));
   message.setStringValue(20, targets);

@@ -28,8 +28,8 @@ class TheRoom : public ZivezaDudazi, public LiveCounter<TheRoom> {
   TheRoom();
   ~TheRoom() override;
 
-  QString servername;                   // as the server reports it after logon
-  qint64 logstreamDayLogStarted = -1;   // -1: no HTML day log started yet
+  QString servername;                  // as the server reports it after logon
+  qint64 logstreamDayLogStarted = -1;  // -1: no HTML day log started yet
 
   std::vector<std::shared_ptr<UserInfo>> user;
   std::vector<std::shared_ptr<DoorInfo>> door;

@@ -1,6 +1,6 @@
 #include "room/TheRoom.h"
 
-#include "app/Main.h"
+#include "room/Main.h"
 
 #include <QTimer>
 
@@ -26,8 +26,7 @@ void TheRoom::Connected() {
   }
   if (others >= kMaxConnectionsPerServer) {
     Disconnect();
-    logmsg(QStringLiteral("Sorry only 3 connections at maximum are allowed to the same server."),
-           0xFF0000);
+    logmsg(QStringLiteral("Sorry only 3 connections at maximum are allowed to the same server."), 0xFF0000);
     return;
   }
 }

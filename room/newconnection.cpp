@@ -1,14 +1,14 @@
 #include "room/Connection.h"
 
-#include "app/Main.h"
 #include "common/KeyboardMap.h"
 #include "common/Pref.h"
 #include "common/Strings.h"
 #include "common/VivivuUrl.h"
 #include "net/AddressPolicy.h"
 #include "platform/keyboard/Keyboard.h"
+#include "room/Main.h"
+#include "room/PerfLog.h"
 #include "room/TheRoom.h"
-#include "windows/PerfLog.h"
 
 namespace Globals {
 

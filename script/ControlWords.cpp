@@ -157,9 +157,7 @@ void FOREACHCommand::execute(IptExecutionContext& context) {
   frame->start(context);
   IptRef<IptToken> collection = context.stack->pop()->dereference();
   switch (collection->tokenType()) {
-    case IptConstants::Array:
-      frame->array = IptRef<ArrayToken>(static_cast<ArrayToken*>(collection.get()));
-      break;
+    case IptConstants::Array: frame->array = IptRef<ArrayToken>(static_cast<ArrayToken*>(collection.get())); break;
     case IptConstants::Hash: {
       frame->hash = IptRef<HashToken>(static_cast<HashToken*>(collection.get()));
       context.chargeWork(std::int64_t(frame->hash->entries.size()), 0);

@@ -2,6 +2,4 @@
 
 #include "script/IptError.h"
 
-IptRef<IptToken> IptCommand::clone() const {
-  throw IptError(QStringLiteral("You cannot clone a command token."), -1);
-}
+IptRef<IptToken> IptCommand::clone() const { throw IptError(QStringLiteral("You cannot clone a command token."), -1); }

@@ -124,7 +124,7 @@ struct Row {
 
 // The 348 keywords in groups by first character, in comparison order.
 const Row kKeywordRows[] = {
-// Generated from the keyword list of the language: keyword, class.
+    // Generated from the keyword list of the language: keyword, class.
     {"ADDLOOSEPROP", "ADDLOOSEPROPCommand"},
     {"ADDHEADER", "ADDHEADERCommand"},
     {"ADDSPOT", "ADDSPOTCommand"},
@@ -542,7 +542,8 @@ IptRef<IptToken> DefaultCommands(const QByteArray& buffer, const QByteArray& wor
   if (buffer.isEmpty()) return {};
   const Entry* entry = findKeyword(word);
   if (!entry || entry->name[0] != buffer[0]) return {};
-  if (!entry->make) throw IptError(QStringLiteral("Parse error: %1 is not built yet.").arg(QString::fromLatin1(word)), -1);
+  if (!entry->make)
+    throw IptError(QStringLiteral("Parse error: %1 is not built yet.").arg(QString::fromLatin1(word)), -1);
   return IptRef<IptToken>(entry->make());
 }
 

@@ -34,7 +34,7 @@ void* IptLoopFrame::operator new(std::size_t size) {
       blocks.pop_back();
       return block;
     }
-    return ::operator new(c * kGranule);
+    return ::operator new(c* kGranule);
   }
   return ::operator new(size);
 }

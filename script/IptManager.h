@@ -56,8 +56,7 @@ class IptManager {
   void execute(const QByteArray& script, bool semicolonComments, std::int64_t spotid);
   // Parses the text and places its list on the call stack; false (after a
   // report and an abort) when it did not start.
-  [[nodiscard]] bool executeWithContext(const QByteArray& script, IptExecutionContext& context,
-                                        bool semicolonComments);
+  [[nodiscard]] bool executeWithContext(const QByteArray& script, IptExecutionContext& context, bool semicolonComments);
   [[nodiscard]] bool executeTokenListWithContext(IptTokenList& list, IptExecutionContext& context);
   // The handlers of an ON script; nothing (after a report) when it does not parse.
   [[nodiscard]] std::optional<Dictionary> parseEventHandlers(const QByteArray& script);

@@ -157,8 +157,9 @@ QString IptManager::friendlyHint(const QString& message) {
         "(string vs integer vs array vs hash).");
   }
   if (has("Argument type mismatch") || has("Type mismatch or incompatible data type")) {
-    return QStringLiteral("Wrong type passed to a command. Check the command's documentation for the expected argument "
-                          "types.");
+    return QStringLiteral(
+        "Wrong type passed to a command. Check the command's documentation for the expected argument "
+        "types.");
   }
   if (has("Variable '")) {
     return QStringLiteral(
@@ -188,7 +189,8 @@ void IptManager::outputError(const QByteArray& script, const IptError& error, st
     if (error.Message.contains(QLatin1String("End of string not found"), Qt::CaseInsensitive) && !script.isEmpty()) {
       const std::int64_t q = lastIndexOfStr(scriptText, QStringLiteral("\""));
       if (q >= 0) {
-        prefix = QStringLiteral("Unclosed quote opened at character %1 (parser ran out of script at %2): ").arg(q).arg(p);
+        prefix =
+            QStringLiteral("Unclosed quote opened at character %1 (parser ran out of script at %2): ").arg(q).arg(p);
         p = q;
       }
     }

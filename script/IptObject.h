@@ -87,7 +87,7 @@ template <class T>
 class IptRef {
  public:
   IptRef() = default;
-  IptRef(std::nullptr_t) {}  // NOLINT: null reference
+  IptRef(std::nullptr_t) {}           // NOLINT: null reference
   IptRef(T* object) : mPtr(object) {  // NOLINT: adopt a raw object
     if (mPtr) mPtr->retain();
   }

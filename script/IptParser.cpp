@@ -28,9 +28,7 @@ IptError notBuilt(const char* name, std::int64_t at) {
 
 IptParser::IptParser(IptManager* owner) : manager(owner) {}
 
-bool IptParser::isHexChar(unsigned char c) {
-  return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+bool IptParser::isHexChar(unsigned char c) { return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
 bool IptParser::isWhiteSpc(unsigned char c) { return c == 0x20 || c == 0x09 || c == 0x0A || c == 0x0D; }
 
@@ -283,8 +281,11 @@ Dictionary IptParser::parseEventHandlers(const QByteArray& text) {
     handlers.setValue(name, QVariant::fromValue(body));
     if (!mLastBlockClosed && manager) {
       // Every later handler of the text went into this body.
-      manager->debugLogCat(int(Globals::DebugCat::IPT), QStringLiteral("Iptora warning: the handler ON %1 has no closing brace; it runs to the end of the script.")
-                                  .arg(QString::fromUtf8(name)), 0xFFA500);
+      manager->debugLogCat(
+          int(Globals::DebugCat::IPT),
+          QStringLiteral("Iptora warning: the handler ON %1 has no closing brace; it runs to the end of the script.")
+              .arg(QString::fromUtf8(name)),
+          0xFFA500);
     }
   }
   cleanUp();

@@ -24,9 +24,12 @@ char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) 
 int characterLength(const QByteArray& text, qsizetype at) {
   const uchar lead = uchar(text[at]);
   int length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    length = 4;
   if (at + length > text.size()) return 1;
   for (int i = 1; i < length; ++i) {
     if ((uchar(text[at + i]) & 0xC0) != 0x80) return 1;

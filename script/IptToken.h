@@ -17,11 +17,11 @@ class Runnable;
 // from the class's own identifier in one place: kClassName for tables that
 // name the class, className() for a token in hand. Naming any other class
 // than the one being declared does not compile.
-#define QH_IPT_CLASS_NAME_AS(Class, Virtual, Override)                                   \
-  [[nodiscard]] Virtual const char* className() const Override {                         \
-    static_assert(std::is_same_v<decltype(this), const Class*>, "names another class");  \
-    return kClassName;                                                                   \
-  }                                                                                      \
+#define QH_IPT_CLASS_NAME_AS(Class, Virtual, Override) \
+  [[nodiscard]] Virtual const char* className() const Override { \
+    static_assert(std::is_same_v<decltype(this), const Class*>, "names another class"); \
+    return kClassName; \
+  } \
   static constexpr char kClassName[] = #Class
 #define QH_IPT_CLASS_NAME(Class) QH_IPT_CLASS_NAME_AS(Class, , override)
 

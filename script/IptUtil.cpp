@@ -29,6 +29,16 @@ IptRef<IptToken> varToIptToken(const QVariant& value) {
   return makeIpt<IntegerToken>(std::int64_t(value.toLongLong()), -1);
 }
 
+std::vector<std::int64_t> integersOf(const std::vector<IptRef<IptToken>>& tokens) {
+  std::vector<std::int64_t> out;
+  out.reserve(tokens.size());
+  for (const IptRef<IptToken>& token : tokens) {
+    if (!token) throw NilObjectException(QStringLiteral("Nil object: array entry"));
+    out.push_back(token->toInteger());
+  }
+  return out;
+}
+
 QByteArray upperName(const QByteArray& name) {
   bool ascii = true;
   for (char c : name) {

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
+#include <vector>
+
 class IptToken;
 class RuntimeException;
 
@@ -22,6 +25,10 @@ namespace IptUtil {
 // A StringToken held in the variant is returned itself; text becomes a new
 // StringToken, anything else a new IntegerToken of its integer value.
 [[nodiscard]] IptRef<IptToken> varToIptToken(const QVariant& value);
+// Each token's integer, for calls below the interpreter that take plain
+// numbers (a path gradient's surround colours). A missing entry raises
+// NilObjectException.
+[[nodiscard]] std::vector<std::int64_t> integersOf(const std::vector<IptRef<IptToken>>& tokens);
 
 // Folds a variable name to upper case: ASCII directly, other text through
 // Unicode upper-casing.

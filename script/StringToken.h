@@ -5,7 +5,8 @@
 
 class StringToken final : public VariantToken {
  public:
-  StringToken(QByteArray text, std::int64_t offset) : VariantToken(IptConstants::String, offset), data(std::move(text)) {
+  StringToken(QByteArray text, std::int64_t offset)
+      : VariantToken(IptConstants::String, offset), data(std::move(text)) {
     noteMade(weightOfBytes(data.size()));
   }
 

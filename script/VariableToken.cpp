@@ -11,8 +11,7 @@ VariableToken::~VariableToken() = default;
 void VariableToken::execute(IptExecutionContext& context) {
   IptVariableStore& store = *context.variableStore;
   IptRef<IptVariable> variable;
-  if (mCached && mCachedSerial == store.serial() && mCachedGeneration == store.generation() &&
-      !mCached->isChatText) {
+  if (mCached && mCachedSerial == store.serial() && mCachedGeneration == store.generation() && !mCached->isChatText) {
     variable = IptRef<IptVariable>(mCached);
   } else {
     variable = store.getVariable(name);

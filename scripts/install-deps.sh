@@ -15,6 +15,8 @@ packages=(
   qt6-image-formats-plugins
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # makes the UI text accessors from their table (scripts/gen_strings.py)
+  python3
   # the scripting benchmark runs Lua beside Iptora
   liblua5.4-dev
   # fonts the program names

@@ -5,6 +5,11 @@
 #include "services/WhatIsMyIPSocket.h"
 
 namespace Globals {
+namespace {
+
+std::vector<std::shared_ptr<WhatIsMyIPSocket>> mPendingWhatIsMyIP;
+
+}  // namespace
 
 void StartWhatIsMyIP() {
   // Deleted later, never inside one of its own events.
@@ -26,6 +31,13 @@ void ForgetWhatIsMyIPSocket(const WhatIsMyIPSocket* socket) {
       mPendingWhatIsMyIP.erase(std::next(it).base());
       return;
     }
+}
+
+const std::vector<std::shared_ptr<WhatIsMyIPSocket>>& PendingWhatIsMyIP() { return mPendingWhatIsMyIP; }
+
+void AbandonWhatIsMyIP() {
+  for (const auto& socket : mPendingWhatIsMyIP) socket->ShutDown(false);
+  mPendingWhatIsMyIP.clear();
 }
 
 }  // namespace Globals

@@ -8,8 +8,6 @@ class WhatIsMyIPSocket;
 
 namespace Globals {
 
-inline std::vector<std::shared_ptr<WhatIsMyIPSocket>> mPendingWhatIsMyIP;
-
 // Starts one query of the public-address page (the setting
 // Pref::whatismyipurl) and returns at once; a query that cannot even start
 // is dropped silently.
@@ -20,5 +18,10 @@ void StartWhatIsMyIP();
 // once control is back in the event loop, so a query may forget itself from
 // its own events.
 void ForgetWhatIsMyIPSocket(const WhatIsMyIPSocket* socket);
+
+// The queries in flight, oldest first.
+[[nodiscard]] const std::vector<std::shared_ptr<WhatIsMyIPSocket>>& PendingWhatIsMyIP();
+// Abandons every query in flight: none of them reports any more.
+void AbandonWhatIsMyIP();
 
 }  // namespace Globals

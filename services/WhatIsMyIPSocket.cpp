@@ -1,7 +1,7 @@
 #include "services/WhatIsMyIPSocket.h"
 
-#include "app/Main.h"
 #include "common/Pref.h"
+#include "room/Main.h"
 #include "room/TheRoom.h"
 #include "services/PublicAddress.h"
 
@@ -53,8 +53,8 @@ void WhatIsMyIPSocket::PageReceived(const QString& url, qint64 status, const Dic
       else
         report(QStringLiteral("~whatismyip: server could not determine your IPv4 (only IPv6 visible)."), kRed);
     } else {
-      report(QStringLiteral("~whatismyip: HTTP ") + QString::number(status) + QStringLiteral(" from ") +
-                 serviceHost() + QStringLiteral("."),
+      report(QStringLiteral("~whatismyip: HTTP ") + QString::number(status) + QStringLiteral(" from ") + serviceHost() +
+                 QStringLiteral("."),
              kRed);
     }
   } catch (...) {

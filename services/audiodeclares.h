@@ -9,5 +9,8 @@ namespace audiodeclares {
 // Sets the output volume to the level (clamped to 0–10). Sound players read
 // it through currentVolume(): level × 25.5 on the 0–255 scale.
 void volume(std::int64_t level);
+// Sets the output volume to the level the settings hold (Pref::soundVolumeLevel),
+// once they are loaded; a level not yet chosen leaves the volume as it is.
+void ApplyVolumeSetting();
 
 }  // namespace audiodeclares

@@ -58,9 +58,12 @@ void AlertService::ShowAlert(const Alert& alert, std::function<void(int)> done) 
   QObject::connect(box, &QDialog::finished, box, [box, action, cancel, alternate, done] {
     const QAbstractButton* pressed = box->clickedButton();
     int answer = Other;
-    if (pressed && pressed == action) answer = ActionButton;
-    else if (pressed && pressed == alternate) answer = AlternateButton;
-    else if (pressed && pressed == cancel) answer = CancelButton;
+    if (pressed && pressed == action)
+      answer = ActionButton;
+    else if (pressed && pressed == alternate)
+      answer = AlternateButton;
+    else if (pressed && pressed == cancel)
+      answer = CancelButton;
     box->deleteLater();
     if (done) done(answer);
   });
@@ -79,8 +82,7 @@ void AlertService::ShowMessage(QWidget* owner, const QString& text, std::functio
   present(box, owner);
 }
 
-void AlertService::ChooseFile(const QString& title, const QString& startFolder,
-                              std::function<void(QString)> done) {
+void AlertService::ChooseFile(const QString& title, const QString& startFolder, std::function<void(QString)> done) {
   auto* dialog = new QFileDialog(nullptr, title, startFolder);
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);

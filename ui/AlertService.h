@@ -37,8 +37,7 @@ class AlertService {
   virtual void ShowMessage(QWidget* owner, const QString& text, std::function<void()> done);
   // Lets the user pick an existing file, starting in `startFolder`; `done`
   // gets its path, or the empty text when the user cancels.
-  virtual void ChooseFile(const QString& title, const QString& startFolder,
-                          std::function<void(QString)> done);
+  virtual void ChooseFile(const QString& title, const QString& startFolder, std::function<void(QString)> done);
 
   // The service in use.
   [[nodiscard]] static AlertService& Current();

@@ -1,6 +1,6 @@
 #include "ui/FilesUi.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/FileNamePolicy.h"
 #include "common/Files.h"
 #include "common/FolderItem.h"
@@ -34,7 +34,7 @@ void RevealinFinder(const FolderItem* file) {
 }
 
 void GetPictureName(const QString& serverFolder, std::function<void(QString)> done) {
-  QDir start(App::UserSupport());
+  QDir start(AppInfo::UserSupport());
   start.setPath(start.filePath(QStringLiteral("Media")));
   // The folder name comes from a server: it may only name a folder inside Media.
   if (FileNamePolicy::isSafeComponent(serverFolder))

@@ -1,8 +1,8 @@
 #include "ui/PrefToolbar.h"
 
 #include "common/BinaryStream.h"
-#include "common/PrefFiles.h"
 #include "common/Files.h"
+#include "common/PrefFiles.h"
 #include "common/PrefsFolder.h"
 #include "common/Strings.h"
 
@@ -18,22 +18,33 @@ struct Button {
 };
 
 const Button kButtons[] = {
-    {"back", Strings::goback},           {"forward", Strings::goforward},
-    {"userlist", Strings::userlist},     {"roomlist", Strings::roomlist},
-    {"browser", Strings::livedirectory}, {"sounds", Strings::sounds},
-    {"smiley", Strings::smileyfaces},    {"paint", Strings::draw},
-    {"logicon", Strings::log},           {"door", Strings::toggledoors},
-    {"nametagson", Strings::togglenames}, {"propbag", Strings::propwindow},
-    {"trash", Strings::proptrash},       {"ipteditor", Strings::editcyborg},
-    {"author", Strings::authoringmode},  {"preferences", Strings::options},
-    {"home", Strings::home},             {"chatarchive", Strings::chatlogarchive},
-    {"zoomout", Strings::smaller},       {"zoomin", Strings::larger},
-    {"translate", Strings::translate_menu}, {"decos", Strings::decorationbag},
+    {"back", Strings::goback},
+    {"forward", Strings::goforward},
+    {"userlist", Strings::userlist},
+    {"roomlist", Strings::roomlist},
+    {"browser", Strings::livedirectory},
+    {"sounds", Strings::sounds},
+    {"smiley", Strings::smileyfaces},
+    {"paint", Strings::draw},
+    {"logicon", Strings::log},
+    {"door", Strings::toggledoors},
+    {"nametagson", Strings::togglenames},
+    {"propbag", Strings::propwindow},
+    {"trash", Strings::proptrash},
+    {"ipteditor", Strings::editcyborg},
+    {"author", Strings::authoringmode},
+    {"preferences", Strings::options},
+    {"home", Strings::home},
+    {"chatarchive", Strings::chatlogarchive},
+    {"zoomout", Strings::smaller},
+    {"zoomin", Strings::larger},
+    {"translate", Strings::translate_menu},
+    {"decos", Strings::decorationbag},
 };
 
-const char* const kDefaultLayout[] = {"back",  "forward",    "-", "userlist", "roomlist", "browser",
-                                      "sounds", "paint",     "-", "door",     "nametagson", "~",
-                                      "smiley", "propbag",   "decos", "-",    "preferences"};
+const char* const kDefaultLayout[] = {"back",   "forward", "-",     "userlist", "roomlist",   "browser",
+                                      "sounds", "paint",   "-",     "door",     "nametagson", "~",
+                                      "smiley", "propbag", "decos", "-",        "preferences"};
 
 bool isSpacer(const QString& id) {
   return id == QLatin1String("-") || id == QLatin1String(" ") || id == QLatin1String("~");
@@ -74,8 +85,10 @@ void ToolbarReset(std::vector<tBarItem>& buttons) {
   buttons.clear();
   for (const char* id : kDefaultLayout) {
     const QString text = QString::fromLatin1(id);
-    if (isSpacer(text)) buttons.emplace_back(text, QString());
-    else buttons.emplace_back(ToolbarIconList(text), text);
+    if (isSpacer(text))
+      buttons.emplace_back(text, QString());
+    else
+      buttons.emplace_back(ToolbarIconList(text), text);
   }
 }
 

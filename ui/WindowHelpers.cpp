@@ -1,6 +1,5 @@
 #include "ui/WindowHelpers.h"
 
-#include "app/Main.h"
 #include "common/Clock.h"
 #include "common/Globals.h"
 #include "common/StringUtils.h"
@@ -9,6 +8,7 @@
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowHandles.h"
 #include "room/ChatEnvironment.h"
+#include "room/Main.h"
 #include "ui/AlertService.h"
 #include "ui/GlobalsUi.h"
 #include "ui/ThemedButton.h"
@@ -16,7 +16,8 @@
 
 #include <QWidget>
 
-// Looked up by name at the moment of the call, as on the original platform.
+// Looked up by export name at the moment of the call: a missing stand-in
+// raises FunctionNotFoundException there, not at start-up.
 #define USER32(fn) (*Win32::Resolve<decltype(Win32::fn)>("user32", #fn))
 
 namespace Globals {
@@ -30,8 +31,7 @@ void guardRoomCanvas() { suppressBgClickUntil = Clock::Microseconds() + 250000.0
 
 }  // namespace
 
-bool CheckRegion(qint64 xa, qint64 ya, qint64 wa, qint64 ha, qint64 xb, qint64 yb, qint64 wb,
-                 qint64 hb) {
+bool CheckRegion(qint64 xa, qint64 ya, qint64 wa, qint64 ha, qint64 xb, qint64 yb, qint64 wb, qint64 hb) {
   // Wide sums: extreme coordinates must not overflow.
   using Wide = __int128;
   return Wide(xb) + wb > xa && Wide(xa) + wa > xb && Wide(yb) + hb > ya && Wide(ya) + ha > yb;
@@ -53,9 +53,9 @@ void MakeOwnedByMain(QWidget* window) {
   const Win32::LONG_PTR style = USER32(GetWindowLongPtrW)(handle, Win32::GWL_EXSTYLE);
   USER32(SetWindowLongPtrW)(handle, Win32::GWL_EXSTYLE, style | Win32::WS_EX_APPWINDOW);
   USER32(SetWindowLongPtrW)(handle, Win32::GWLP_HWNDPARENT, mainHandle());
-  USER32(SetWindowPos)(handle, 0, 0, 0, 0, 0,
-                       Win32::SWP_NOSIZE | Win32::SWP_NOMOVE | Win32::SWP_NOZORDER |
-                           Win32::SWP_NOACTIVATE | Win32::SWP_FRAMECHANGED);
+  USER32(SetWindowPos)
+  (handle, 0, 0, 0, 0, 0,
+   Win32::SWP_NOSIZE | Win32::SWP_NOMOVE | Win32::SWP_NOZORDER | Win32::SWP_NOACTIVATE | Win32::SWP_FRAMECHANGED);
 }
 
 void EnsureMainVisibleWithChild() {
@@ -66,8 +66,7 @@ void EnsureMainVisibleWithChild() {
 
 void RestoreMainFocusOnClose() {
   const Win32::HWND handle = mainHandle();
-  if (USER32(IsWindow)(handle) != 0 && USER32(IsIconic)(handle) == 0)
-    USER32(SetForegroundWindow)(handle);
+  if (USER32(IsWindow)(handle) != 0 && USER32(IsIconic)(handle) == 0) USER32(SetForegroundWindow)(handle);
 }
 
 void CloseHelpTag() {
@@ -86,8 +85,8 @@ void flipcancelbuttonwithokbutton(QWidget* a, QWidget* b) {
 }
 
 void ShowStandardAlert(QWidget* owner, qint64 icon, const QString& message, const QString& explanation,
-                       const QString& actionCaption, const QString& cancelCaption,
-                       const QString& alternateCaption, std::function<void(qint64)> done) {
+                       const QString& actionCaption, const QString& cancelCaption, const QString& alternateCaption,
+                       std::function<void(qint64)> done) {
   AlertService::Alert alert;
   alert.owner = owner;
   alert.icon = int(icon);
@@ -138,10 +137,8 @@ QString iTunesSong() {
   QString title = window ? titleOf(window) : QString();
   if (!title.isEmpty()) return StringUtils::RegExReplace(title, QStringLiteral(" - Winamp$"), false);
   if (window == 0) {
-    for (const char* cls : {"{DA7CD0DE-1602-45e6-89A1-C2CA151E008E}/1",
-                            "{DA7CD0DE-1602-45e6-89A1-C2CA151E008E}",
-                            "{97E27FAA-C0B3-4b8e-A693-ED7881E99FC1}",
-                            "{E7076D1C-A7BF-4f39-B771-BCBE88F2A2A8}"}) {
+    for (const char* cls : {"{DA7CD0DE-1602-45e6-89A1-C2CA151E008E}/1", "{DA7CD0DE-1602-45e6-89A1-C2CA151E008E}",
+                            "{97E27FAA-C0B3-4b8e-A693-ED7881E99FC1}", "{E7076D1C-A7BF-4f39-B771-BCBE88F2A2A8}"}) {
       window = USER32(FindWindowA)(cls, nullptr);
       if (window) break;
     }

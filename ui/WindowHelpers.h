@@ -23,8 +23,7 @@ inline QList<qint64> preMinimizeZOrder;
 
 // True when rectangles A and B (left, top, width, height) overlap; touching
 // along an edge is no overlap.
-[[nodiscard]] bool CheckRegion(qint64 xa, qint64 ya, qint64 wa, qint64 ha, qint64 xb, qint64 yb,
-                               qint64 wb, qint64 hb);
+[[nodiscard]] bool CheckRegion(qint64 xa, qint64 ya, qint64 wa, qint64 ha, qint64 xb, qint64 yb, qint64 wb, qint64 hb);
 
 // The scale of the room view's display: its DPI / 96, 1.0 when there is no
 // room view or its DPI is below 48.
@@ -49,8 +48,8 @@ void flipcancelbuttonwithokbutton(QWidget* a, QWidget* b);
 // anything else. Empty cancel or alternate captions leave those buttons out.
 // Mouse-downs on the room canvas are ignored for 250 ms after it closes.
 void ShowStandardAlert(QWidget* owner, qint64 icon, const QString& message, const QString& explanation,
-                       const QString& actionCaption, const QString& cancelCaption,
-                       const QString& alternateCaption, std::function<void(qint64)> done = {});
+                       const QString& actionCaption, const QString& cancelCaption, const QString& alternateCaption,
+                       std::function<void(qint64)> done = {});
 // A plain message box with OK, shown without blocking; guards the room
 // canvas the same way when it closes.
 void AskUser(const QString& text, std::function<void()> done = {});

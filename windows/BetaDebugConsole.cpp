@@ -1,6 +1,6 @@
 #include "windows/BetaDebugConsole.h"
 
-#include "app/Main.h"
+#include "room/Main.h"
 #include "windows/ConsoleTextArea.h"
 #include "windows/PanelWindow.h"
 

@@ -1,6 +1,7 @@
 #include "windows/DebugConsole.h"
 
-#include "app/Main.h"
+#include "common/DebugCategories.h"
+#include "room/Main.h"
 #include "windows/ConsoleTextArea.h"
 #include "windows/PanelWindow.h"
 
@@ -26,24 +27,26 @@ void DebugConsole::Log(const QString& text, const QColor& colour) {
 
 void DebugConsole::LogCat(qint64 category, const QString& text, const QColor& colour) {
   const Main* main = Main::existing();
-  if (!main || !main->DebugEnabled || category < 1 || category > 8) return;
+  if (!main || !main->DebugEnabled || !Globals::FindDebugCategory(category)) return;
   if (!IsCategoryEnabled(category)) return;
   Log(CategoryPrefix(category) + text, colour);
 }
 
+static_assert(Globals::DebugCat::kCount <= 32, "one bit of mCategoryFlags per category");
+
 bool DebugConsole::IsCategoryEnabled(qint64 category) const {
-  return category >= 1 && category <= 8 && (mCategoryFlags >> (category - 1)) & 1;
+  return Globals::FindDebugCategory(category) && (mCategoryFlags >> (category - 1)) & 1;
 }
 
 void DebugConsole::SetCategoryEnabled(qint64 category, bool on) {
-  if (category < 1 || category > 8) return;
-  const auto bit = quint8(1u << (category - 1));
-  mCategoryFlags = on ? quint8(mCategoryFlags | bit) : quint8(mCategoryFlags & ~bit);
+  if (!Globals::FindDebugCategory(category)) return;
+  const auto bit = quint32(1u << (category - 1));
+  mCategoryFlags = on ? (mCategoryFlags | bit) : (mCategoryFlags & ~bit);
 }
 
 QString DebugConsole::CategoryPrefix(qint64 category) {
-  static const char* const prefixes[] = {"[USR] ", "[HOT] ", "[NET] ", "[GFX] ",
-                                         "[WEB] ", "[IPT] ", "[UI ] ", "[BOO] "};
-  if (category < 1 || category > 8) return {};
-  return QString::fromLatin1(prefixes[category - 1]);
+  const Globals::DebugCategory* row = Globals::FindDebugCategory(category);
+  if (!row) return {};
+  // Names are padded to three letters so the texts line up.
+  return QStringLiteral("[%1] ").arg(QLatin1String(row->name), -3);
 }

@@ -21,12 +21,14 @@ class DebugConsole final : public QWidget, public LiveCounter<DebugConsole> {
   // DebugEnabled is on and the console is not paused.
   void Log(const QString& text, const QColor& colour);
   // Passes the category's prefix and the text to Log when DebugEnabled is on
-  // and the category (1 to 8) is switched on; other numbers are dropped.
+  // and the category is switched on; numbers that are no category are
+  // dropped.
   void LogCat(qint64 category, const QString& text, const QColor& colour);
 
   [[nodiscard]] bool IsCategoryEnabled(qint64 category) const;
   void SetCategoryEnabled(qint64 category, bool on);
-  // The prefix of a category 1 to 8 ("[USR] " ... "[BOO] "); empty otherwise.
+  // The prefix of a debug category ("[USR] ", "[UI ] ", ...); empty for a
+  // number that is none.
   [[nodiscard]] static QString CategoryPrefix(qint64 category);
 
   // While true, new lines are dropped.
@@ -37,5 +39,5 @@ class DebugConsole final : public QWidget, public LiveCounter<DebugConsole> {
   DebugConsole();
   ~DebugConsole() override;
 
-  quint8 mCategoryFlags = 0xFF;  // bit n-1 for category n
+  quint32 mCategoryFlags = ~0u;  // bit n-1 for category n
 };

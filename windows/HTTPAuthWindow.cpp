@@ -1,15 +1,14 @@
 #include "windows/HTTPAuthWindow.h"
 
 #include "net/CredentialsPrompt.h"
-#include "script/HTTPAuth.h"
+#include "net/HTTPAuth.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-HTTPAuthWindow::HTTPAuthWindow(const QString& server, std::shared_ptr<HTTPAuth> a,
-                               std::function<void(bool)> done)
+HTTPAuthWindow::HTTPAuthWindow(const QString& server, std::shared_ptr<HTTPAuth> a, std::function<void(bool)> done)
     : auth(std::move(a)), mDone(std::move(done)) {
   setWindowTitle(QStringLiteral("Authentication"));
   setAttribute(Qt::WA_DeleteOnClose);

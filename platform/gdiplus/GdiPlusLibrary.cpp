@@ -1,6 +1,7 @@
 #include "platform/gdiplus/GdiPlusLibrary.h"
 
 #include "common/RuntimeException.h"
+#include "platform/gdiplus/GdiPlusFlat.h"
 
 #include <dlfcn.h>
 
@@ -12,9 +13,10 @@
 
 namespace {
 
-using GpStatus = int;
-constexpr GpStatus kOk = 0;
-constexpr GpStatus kInvalidParameter = 2;
+using namespace GdiPlusFlat;
+
+constexpr Status kOk = 0;
+constexpr Status kInvalidParameter = 2;
 
 // The public part of GDI+'s BitmapData record.
 constexpr std::size_t kPublicLockRecordSize = 32;
@@ -45,14 +47,9 @@ class Library {
   }
 
   // The library's own function, bypassing the fix-up table.
-  void* findInLibrary(const char* name) {
-    std::string key = std::string("\x01") + name;
-    auto it = mBound.find(key);
-    if (it != mBound.end()) return it->second;
-    void* handle = open();
-    void* address = handle ? dlsym(handle, name) : nullptr;
-    mBound.emplace(std::move(key), address);
-    return address;
+  template <typename F>
+  F* findInLibrary(const GdiPlusLibrary::Export<F>& function) {
+    return reinterpret_cast<F*>(findInLibrary(function.name));
   }
 
   std::string file = "libgdiplus.so.0";
@@ -71,18 +68,25 @@ class Library {
     return mHandle;
   }
 
+  void* findInLibrary(const char* name) {
+    std::string key = std::string("\x01") + name;
+    auto it = mBound.find(key);
+    if (it != mBound.end()) return it->second;
+    void* handle = open();
+    void* address = handle ? dlsym(handle, name) : nullptr;
+    mBound.emplace(std::move(key), address);
+    return address;
+  }
+
   void* fixupFor(const std::string& name);
 
   void* mHandle = nullptr;
   std::unordered_map<std::string, void*> mBound;
 };
 
-using LockBitsFn = GpStatus (*)(void*, const void*, unsigned, int, void*);
-using UnlockBitsFn = GpStatus (*)(void*, void*);
-
-GpStatus FixedLockBits(void* bitmap, const void* rect, unsigned flags, int format, void* data) {
+Status FixedLockBits(Gp bitmap, const void* rect, UINT flags, INT format, void* data) {
   Library& library = Library::instance();
-  auto real = reinterpret_cast<LockBitsFn>(library.findInLibrary("GdipBitmapLockBits"));
+  auto* real = library.findInLibrary(GdipBitmapLockBits);
   if (!real) return kInvalidParameter;
   if (!data) return kInvalidParameter;
   if (library.lockRecords.count(data)) return kInvalidParameter;  // already locked through it
@@ -90,7 +94,7 @@ GpStatus FixedLockBits(void* bitmap, const void* rect, unsigned flags, int forma
   std::memset(record.get(), 0, kLibraryLockRecordSize);
   // A caller-supplied buffer (user input flag) travels in the public fields.
   std::memcpy(record.get(), data, kPublicLockRecordSize);
-  GpStatus status = real(bitmap, rect, flags, format, record.get());
+  Status status = real(bitmap, rect, flags, format, record.get());
   if (status == kOk) {
     std::memcpy(data, record.get(), kPublicLockRecordSize);
     library.lockRecords.emplace(data, std::move(record));
@@ -98,25 +102,32 @@ GpStatus FixedLockBits(void* bitmap, const void* rect, unsigned flags, int forma
   return status;
 }
 
-GpStatus FixedUnlockBits(void* bitmap, void* data) {
+Status FixedUnlockBits(Gp bitmap, void* data) {
   Library& library = Library::instance();
-  auto real = reinterpret_cast<UnlockBitsFn>(library.findInLibrary("GdipBitmapUnlockBits"));
+  auto* real = library.findInLibrary(GdipBitmapUnlockBits);
   if (!real || !data) return kInvalidParameter;
   auto it = library.lockRecords.find(data);
   if (it == library.lockRecords.end()) return kInvalidParameter;  // never locked through it
-  GpStatus status = real(bitmap, it->second.get());
+  Status status = real(bitmap, it->second.get());
   library.lockRecords.erase(it);
   return status;
 }
 
+struct Fixup {
+  const char* name;
+  void* address;
+};
+
+// A fix-up has the signature of the function it stands in for.
+template <typename F>
+Fixup fixup(const GdiPlusLibrary::Export<F>& function, F* replacement) {
+  return {function.name, reinterpret_cast<void*>(replacement)};
+}
+
 void* Library::fixupFor(const std::string& name) {
-  struct Fixup {
-    const char* name;
-    void* address;
-  };
   static const Fixup table[] = {
-      {"GdipBitmapLockBits", reinterpret_cast<void*>(&FixedLockBits)},
-      {"GdipBitmapUnlockBits", reinterpret_cast<void*>(&FixedUnlockBits)},
+      fixup(GdipBitmapLockBits, &FixedLockBits),
+      fixup(GdipBitmapUnlockBits, &FixedUnlockBits),
   };
   for (const Fixup& f : table) {
     if (name == f.name) {
@@ -137,8 +148,7 @@ void* Bind(const char* name) {
   void* address = name ? Library::instance().find(name) : nullptr;
   if (!address) {
     throw FunctionNotFoundException(QStringLiteral("Function %1 not found in %2")
-                                        .arg(QString::fromLatin1(name ? name : ""),
-                                             QString::fromLatin1(LibraryName)));
+                                        .arg(QString::fromLatin1(name ? name : ""), QString::fromLatin1(LibraryName)));
   }
   return address;
 }

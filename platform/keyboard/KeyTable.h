@@ -9,10 +9,10 @@
 namespace Keyboard::Table {
 
 struct Key {
-  std::uint8_t code;                 // Macintosh virtual key code
-  const char* name;                  // as KeyName() reports it
-  int qtKey;                         // Qt::Key reported for it
-  bool keypad;                       // reported with Qt::KeypadModifier
+  std::uint8_t code;                     // Macintosh virtual key code
+  const char* name;                      // as KeyName() reports it
+  int qtKey;                             // Qt::Key reported for it
+  bool keypad;                           // reported with Qt::KeypadModifier
   std::array<std::uint32_t, 2> keysyms;  // X key symbols (0: none)
 };
 

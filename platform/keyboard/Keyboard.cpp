@@ -48,8 +48,7 @@ class X11Keys {
     const int first = setup->min_keycode;
     const int count = setup->max_keycode - setup->min_keycode + 1;
     xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
-        mConnection, xcb_get_keyboard_mapping(mConnection, xcb_keycode_t(first), std::uint8_t(count)),
-        nullptr);
+        mConnection, xcb_get_keyboard_mapping(mConnection, xcb_keycode_t(first), std::uint8_t(count)), nullptr);
     if (!reply) return;
     const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply);
     const int perKey = reply->keysyms_per_keycode;
@@ -68,8 +67,7 @@ class X11Keys {
   }
 
   void refresh(double now) {
-    xcb_query_keymap_reply_t* reply =
-        xcb_query_keymap_reply(mConnection, xcb_query_keymap(mConnection), nullptr);
+    xcb_query_keymap_reply_t* reply = xcb_query_keymap_reply(mConnection, xcb_query_keymap(mConnection), nullptr);
     if (reply) {
       std::copy(std::begin(reply->keys), std::end(reply->keys), std::begin(mKeymap));
       free(reply);
@@ -128,19 +126,12 @@ class KeyState final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-        record(*static_cast<QKeyEvent*>(event));
-        break;
-      case QEvent::ApplicationDeactivate:
-        forget();
-        break;
+      case QEvent::KeyRelease: record(*static_cast<QKeyEvent*>(event)); break;
+      case QEvent::ApplicationDeactivate: forget(); break;
       case QEvent::ApplicationStateChange:
-        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() !=
-            Qt::ApplicationActive)
-          forget();
+        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive) forget();
         break;
-      default:
-        break;
+      default: break;
     }
     return QObject::eventFilter(watched, event);
   }
@@ -222,8 +213,7 @@ bool AsyncOptionKey() { return modifierDown(Qt::AltModifier); }
 bool AsyncCommandKey() { return modifierDown(Qt::MetaModifier); }
 
 int CodeOfKeyEvent(const QKeyEvent& event) {
-  const int code =
-      Table::codeForQtKey(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
+  const int code = Table::codeForQtKey(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
   return code < 0 ? NoKey : code;
 }
 

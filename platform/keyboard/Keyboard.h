@@ -8,8 +8,8 @@
 // 10 ms, since scripts ask before every step), elsewhere from the key events
 // the application has seen. The Shift, Control, Option (Alt) and Command
 // (Meta) states come from the platform's modifier query.
-#include <QString>
 #include <QtCore/qnamespace.h>
+#include <QString>
 
 #include <cstdint>
 #include <initializer_list>

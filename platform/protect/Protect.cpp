@@ -1,18 +1,15 @@
 #include "platform/protect/Protect.h"
 
-#include "common/Files.h"
-#include "common/PrefsFolder.h"
-
 #include <QDir>
 #include <QFile>
 
 #include <sodium.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace Protect {
 namespace {
@@ -25,9 +22,8 @@ class KeyStore final {
  public:
   // The key, creating the file when there is none. Nothing when the file is
   // not a private regular file of this user.
-  std::optional<QByteArray> key(bool create) {
+  std::optional<QByteArray> key(const QString& folder, bool create) {
     if (sodium_init() < 0) return std::nullopt;
-    const QString folder = Globals::PrefsFolderForApp().NativePath();
     const QByteArray path = QFile::encodeName(QDir(folder).filePath(QStringLiteral("Protect Key")));
     if (auto existing = readKey(path)) return existing;
     if (!create) return std::nullopt;
@@ -54,8 +50,8 @@ class KeyStore final {
     if (fd < 0) return std::nullopt;
     struct stat st {};
     std::optional<QByteArray> out;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-        (st.st_mode & 077) == 0 && st.st_size == crypto_secretbox_KEYBYTES) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0 &&
+        st.st_size == crypto_secretbox_KEYBYTES) {
       QByteArray k(crypto_secretbox_KEYBYTES, '\0');
       if (::read(fd, k.data(), size_t(k.size())) == k.size()) out = k;
     }
@@ -75,23 +71,22 @@ bool LooksSealed(QByteArrayView bytes) {
   return bytes.size() >= kOverhead && bytes.first(kMagicSize) == QByteArrayView(kMagic, kMagicSize);
 }
 
-std::optional<QByteArray> Seal(QByteArrayView plain) {
-  const auto key = store().key(true);
+std::optional<QByteArray> Seal(const QString& keyFolder, QByteArrayView plain) {
+  const auto key = store().key(keyFolder, true);
   if (!key) return std::nullopt;
   QByteArray out(kMagicSize + crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
   auto* p = reinterpret_cast<unsigned char*>(out.data());
   std::memcpy(p, kMagic, kMagicSize);
   unsigned char* nonce = p + kMagicSize;
   randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-  crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
-                        reinterpret_cast<const unsigned char*>(plain.data()), size_t(plain.size()), nonce,
-                        reinterpret_cast<const unsigned char*>(key->constData()));
+  crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.data()),
+                        size_t(plain.size()), nonce, reinterpret_cast<const unsigned char*>(key->constData()));
   return out;
 }
 
-std::optional<QByteArray> Open(QByteArrayView sealed) {
+std::optional<QByteArray> Open(const QString& keyFolder, QByteArrayView sealed) {
   if (!LooksSealed(sealed)) return std::nullopt;
-  const auto key = store().key(false);
+  const auto key = store().key(keyFolder, false);
   if (!key) return std::nullopt;
   const auto* p = reinterpret_cast<const unsigned char*>(sealed.data());
   const unsigned char* nonce = p + kMagicSize;

@@ -44,10 +44,8 @@ const Export kExports[] = {
 // Library names compare like Windows file names: without letter case and
 // with or without ".dll".
 bool sameLibrary(std::string_view wanted, std::string_view known) {
-  if (wanted.size() >= 4 && strncasecmp(wanted.data() + wanted.size() - 4, ".dll", 4) == 0)
-    wanted.remove_suffix(4);
-  return wanted.size() == known.size() &&
-         strncasecmp(wanted.data(), known.data(), wanted.size()) == 0;
+  if (wanted.size() >= 4 && strncasecmp(wanted.data() + wanted.size() - 4, ".dll", 4) == 0) wanted.remove_suffix(4);
+  return wanted.size() == known.size() && strncasecmp(wanted.data(), known.data(), wanted.size()) == 0;
 }
 
 }  // namespace
@@ -55,10 +53,9 @@ bool sameLibrary(std::string_view wanted, std::string_view known) {
 void* Resolve(std::string_view library, std::string_view name, const std::type_info& type) {
   for (const Export& e : kExports)
     if (sameLibrary(library, e.library) && name == e.name && *e.type == type) return e.address;
-  throw FunctionNotFoundException(
-      QStringLiteral("Function not found: %1 in %2")
-          .arg(QString::fromUtf8(name.data(), qsizetype(name.size())),
-               QString::fromUtf8(library.data(), qsizetype(library.size()))));
+  throw FunctionNotFoundException(QStringLiteral("Function not found: %1 in %2")
+                                      .arg(QString::fromUtf8(name.data(), qsizetype(name.size())),
+                                           QString::fromUtf8(library.data(), qsizetype(library.size()))));
 }
 
 }  // namespace Win32

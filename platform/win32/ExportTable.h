@@ -9,8 +9,7 @@
 namespace Win32 {
 
 // The untyped address of the stand-in; raises FunctionNotFoundException.
-[[nodiscard]] void* Resolve(std::string_view library, std::string_view name,
-                            const std::type_info& type);
+[[nodiscard]] void* Resolve(std::string_view library, std::string_view name, const std::type_info& type);
 
 // The stand-in with the given type: Resolve<decltype(Win32::IsIconic)>("user32", "IsIconic").
 template <typename F>

@@ -32,9 +32,7 @@ std::optional<std::uint64_t> StatusBytes(std::string_view text, std::string_view
     const std::size_t end = std::min(text.find('\n', at), text.size());
     const std::string_view line = text.substr(at, end - at);
     at = end + 1;
-    if (line.size() <= name.size() || line.substr(0, name.size()) != name ||
-        line[name.size()] != ':')
-      continue;
+    if (line.size() <= name.size() || line.substr(0, name.size()) != name || line[name.size()] != ':') continue;
     std::string_view rest = line.substr(name.size() + 1);
     while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
     std::uint64_t value = 0;
@@ -68,8 +66,7 @@ BOOL GlobalMemoryStatusEx(MEMORYSTATUSEX* status) {
     out.ullAvailPhys = std::uint64_t(si.freeram + si.bufferram) * unit;
     out.ullTotalPageFile = out.ullTotalPhys + std::uint64_t(si.totalswap) * unit;
     out.ullAvailPageFile = out.ullAvailPhys + std::uint64_t(si.freeswap) * unit;
-    if (out.ullTotalPhys > 0)
-      out.dwMemoryLoad = DWORD(100 - (out.ullAvailPhys * 100) / out.ullTotalPhys);
+    if (out.ullTotalPhys > 0) out.dwMemoryLoad = DWORD(100 - (out.ullAvailPhys * 100) / out.ullTotalPhys);
   }
   out.ullTotalVirtual = kTotalVirtualBytes;
   out.ullAvailVirtual = *vmSize < kTotalVirtualBytes ? kTotalVirtualBytes - *vmSize : 0;
@@ -80,8 +77,7 @@ BOOL GlobalMemoryStatusEx(MEMORYSTATUSEX* status) {
 HANDLE GetCurrentProcess() { return HANDLE(-1); }
 
 BOOL K32GetProcessMemoryInfo(HANDLE process, PROCESS_MEMORY_COUNTERS_EX* counters, DWORD cb) {
-  if (!counters || cb < sizeof(PROCESS_MEMORY_COUNTERS_EX) || process != GetCurrentProcess())
-    return 0;
+  if (!counters || cb < sizeof(PROCESS_MEMORY_COUNTERS_EX) || process != GetCurrentProcess()) return 0;
   std::string text;
   if (!ReadProcStatus(text)) return 0;
   const auto rss = StatusBytes(text, "VmRSS");

@@ -43,8 +43,7 @@ LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) {
   if (!w) return 0;
   if (index == GWL_EXSTYLE) return exStyles().value(hwnd, 0);
   if (index == GWLP_HWNDPARENT) {
-    QWindow* owner = w->isWindow() && w->windowHandle() ? w->windowHandle()->transientParent()
-                                                         : nullptr;
+    QWindow* owner = w->isWindow() && w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
     if (!owner) return 0;
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->windowHandle() == owner) return HandleOf(top);

@@ -33,11 +33,9 @@ QByteArray PropBagRead(std::int64_t position, std::int64_t length) {
     throw IOException(QStringLiteral("cannot seek in the prop bag to %1").arg(position), EIO);
   QByteArray bytes = PropBagStream->read(length);
   if (bytes.size() != length)
-    throw IOException(QStringLiteral("short read of the prop bag at %1: %2 of %3 bytes")
-                          .arg(position)
-                          .arg(bytes.size())
-                          .arg(length),
-                      EIO);
+    throw IOException(
+        QStringLiteral("short read of the prop bag at %1: %2 of %3 bytes").arg(position).arg(bytes.size()).arg(length),
+        EIO);
   return bytes;
 }
 

@@ -21,11 +21,11 @@ void AdditionAssignmentOperator::execute(IptExecutionContext& context) {
   const IptRef<IptToken> operand = context.stack->popType(IptConstants::AnyToken);
   const IptRef<IptToken> current = variable->value();
   if (!current->isVariant() || !operand->isVariant()) {
-    throw IptError(QStringLiteral("Variable type mismatch or incompatible data type.   Variable '%1' contains type %2, "
-                                  "and the supplied argument is type %3.")
-                       .arg(QString::fromUtf8(variable->name()), IptUtil::className(*current),
-                            IptUtil::className(*operand)),
-                   -1);
+    throw IptError(
+        QStringLiteral("Variable type mismatch or incompatible data type.   Variable '%1' contains type %2, "
+                       "and the supplied argument is type %3.")
+            .arg(QString::fromUtf8(variable->name()), IptUtil::className(*current), IptUtil::className(*operand)),
+        -1);
   }
   if (current->tokenType() == IptConstants::String || operand->tokenType() == IptConstants::String) {
     const QByteArray left = current->toString();
@@ -56,7 +56,8 @@ void ConcatAssignmentOperator::execute(IptExecutionContext& context) {
   const IptRef<IptVariable> variable = IptOperands::popVariable(*context.stack);
   const IptRef<IptToken> current = variable->value();
   if (!current->isVariant()) {
-    throw IptError(QStringLiteral("Variable '%1' does not contain a string.").arg(QString::fromUtf8(variable->name())), -1);
+    throw IptError(QStringLiteral("Variable '%1' does not contain a string.").arg(QString::fromUtf8(variable->name())),
+                   -1);
   }
   const IptRef<IptToken> operand = context.stack->popType(IptConstants::String);
   const QByteArray left = current->toString();
@@ -71,7 +72,8 @@ void count(IptExecutionContext& context, std::int64_t (*combine)(std::int64_t, s
   const IptRef<IptVariable> variable = IptOperands::popVariable(*context.stack);
   const IptRef<IptToken> value = variable->value();
   if (!value->isVariant()) {
-    throw IptError(QStringLiteral("Variable '%1' does not contain a number.").arg(QString::fromUtf8(variable->name())), -1);
+    throw IptError(QStringLiteral("Variable '%1' does not contain a number.").arg(QString::fromUtf8(variable->name())),
+                   -1);
   }
   variable->setValue(makeIpt<IntegerToken>(combine(value->toInteger(), 1), -1));
 }

@@ -97,10 +97,8 @@ bool exactEqual(const IptToken& left, const IptToken& right) {
     case IptConstants::Hash:
     case IptConstants::File:
     case IptConstants::Sound:
-    case IptConstants::Variable:
-      return &left == &right;
-    default:
-      return true;
+    case IptConstants::Variable: return &left == &right;
+    default: return true;
   }
 }
 
@@ -127,8 +125,8 @@ void assignArithmetic(IptExecutionContext& context, std::int64_t (*combine)(std:
   const IptRef<IptVariable> variable = popVariable(*context.stack);
   const IptRef<IptToken> current = variable->value();
   if (!current->isVariant()) {
-    throw IptError(
-        QStringLiteral("Variable '%1' does not contain a number.").arg(QString::fromUtf8(variable->name())), -1);
+    throw IptError(QStringLiteral("Variable '%1' does not contain a number.").arg(QString::fromUtf8(variable->name())),
+                   -1);
   }
   const IptRef<IptToken> operand = context.stack->popType(IptConstants::Integer);
   const std::int64_t a = current->toInteger();

@@ -55,8 +55,10 @@ void GETCommand::execute(IptExecutionContext& context) {
     found = items[std::size_t(i)];
   } else if (container->tokenType() == IptConstants::Hash) {
     QVariant key;
-    if (index->tokenType() == IptConstants::String) key = static_cast<const StringToken&>(*index).data;
-    else if (index->tokenType() == IptConstants::Integer) key = QVariant::fromValue<qint64>(index->toInteger());
+    if (index->tokenType() == IptConstants::String)
+      key = static_cast<const StringToken&>(*index).data;
+    else if (index->tokenType() == IptConstants::Integer)
+      key = QVariant::fromValue<qint64>(index->toInteger());
     else {
       throw IptError(QStringLiteral("Expected StringToken or IntegerToken element.  Got %1 element instead.")
                          .arg(IptUtil::className(*index)),
@@ -99,8 +101,10 @@ void PUTCommand::execute(IptExecutionContext& context) {
   }
   if (container->tokenType() == IptConstants::Hash) {
     QVariant key;
-    if (index->tokenType() == IptConstants::Integer) key = QVariant::fromValue<qint64>(index->toInteger());
-    else if (index->tokenType() == IptConstants::String) key = static_cast<const StringToken&>(*index).data;
+    if (index->tokenType() == IptConstants::Integer)
+      key = QVariant::fromValue<qint64>(index->toInteger());
+    else if (index->tokenType() == IptConstants::String)
+      key = static_cast<const StringToken&>(*index).data;
     else {
       throw IptError(QStringLiteral("Expected IntegerToken or StringToken element since an HashToken was passed.  Got "
                                     "%1 element instead.")

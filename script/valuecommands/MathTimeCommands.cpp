@@ -54,6 +54,4 @@ void DATETIMECommand::execute(IptExecutionContext& context) {
   context.stack->Push(makeIpt<IntegerToken>(IptArithmetic::fromDouble(Clock::EpochSeconds()), -1));
 }
 
-void UNIXTIMECommand::execute(IptExecutionContext& context) {
-  DATETIMECommand(-1).execute(context);
-}
+void UNIXTIMECommand::execute(IptExecutionContext& context) { DATETIMECommand(-1).execute(context); }

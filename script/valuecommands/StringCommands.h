@@ -75,7 +75,8 @@ class STRTOATOMCommand final : public IptCommand {
   void execute(IptExecutionContext& context) override;
 };
 
-// GREPSTR: whether a pattern occurs in a text (case regarded, "." matching line breaks; a bar and a question mark stand for themselves). The match is kept on the manager for GREPSUB.
+// GREPSTR: whether a pattern occurs in a text (case regarded, "." matching line breaks; a bar and a question mark stand
+// for themselves). The match is kept on the manager for GREPSUB.
 class GREPSTRCommand final : public IptCommand {
  public:
   using IptCommand::IptCommand;

@@ -1,12 +1,12 @@
 // Two starts of the program: this test program is the running copy (or
 // stands in for parts of it) and the helper program is the other start.
 #include "app/App.h"
-#include "app/Main.h"
 #include "app/sendinfo.h"
 #include "common/KeyboardMap.h"
 #include "common/Pref.h"
 #include "net/NetworkInterfaces.h"
 #include "platform/keyboard/Keyboard.h"
+#include "room/Main.h"
 #include "room/TheRoom.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/TempHome.h"
@@ -81,9 +81,7 @@ class SingleInstanceTest : public TempHomeTest {
   }
   static QString lockPath() { return runtimeFile(QStringLiteral("Quillhaven 3.lock")); }
 
-  QString link(int room) const {
-    return QStringLiteral("vivivu://127.0.0.2:%1/%2").arg(mServer.port()).arg(room);
-  }
+  QString link(int room) const { return QStringLiteral("vivivu://127.0.0.2:%1/%2").arg(mServer.port()).arg(room); }
   // Becomes the running copy, as the program's start-up does.
   static void becomeRunningCopy() {
     ASSERT_TRUE(App::OpenSingleInstance({QStringLiteral("quillhaven")}));
@@ -111,9 +109,8 @@ class SingleInstanceTest : public TempHomeTest {
   // The room the running copy opened for a handed-over address, once its
   // connection to the fixture server is up.
   std::shared_ptr<TheRoom> waitForRoom(size_t count) {
-    EXPECT_TRUE(EventLoopWait::until([&] {
-      return rooms().size() >= count && mServer.connectionCount() >= int(count);
-    }));
+    EXPECT_TRUE(
+        EventLoopWait::until([&] { return rooms().size() >= count && mServer.connectionCount() >= int(count); }));
     return rooms().size() >= count ? rooms()[count - 1] : nullptr;
   }
 
@@ -269,8 +266,7 @@ QByteArray exchange(const QByteArray& bytes, bool* closed) {
   QByteArray answer;
   QObject::connect(&client, &QLocalSocket::readyRead, [&] { answer += client.readAll(); });
   client.write(bytes);
-  EventLoopWait::until(
-      [&] { return client.state() == QLocalSocket::UnconnectedState || answer.endsWith('\n'); }, 2000);
+  EventLoopWait::until([&] { return client.state() == QLocalSocket::UnconnectedState || answer.endsWith('\n'); }, 2000);
   *closed = client.state() == QLocalSocket::UnconnectedState;
   return answer;
 }
@@ -285,14 +281,15 @@ TEST_P(RefusedLineTest, ClosesWithoutAnswerOrConnection) {
   EXPECT_EQ(mServer.connectionCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, RefusedLineTest,
-    ::testing::Values(LineRefusal{"NotAnAddress", "bad host!\n"}, LineRefusal{"Empty", "\n"},
-                      LineRefusal{"LetterRoom", "h:9998/lobby\n"}, LineRefusal{"CarriageReturn", "h:9998\r\n"},
-                      LineRefusal{"Utf8", "h\xC3\xA9:9998\n"}, LineRefusal{"Nul", QByteArray("h\0:1\n", 5)},
-                      LineRefusal{"LongLine", QByteArray(257, 'a') + "\n"},
-                      LineRefusal{"LongWithoutLineEnd", QByteArray(300, 'a')}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, RefusedLineTest,
+                         ::testing::Values(LineRefusal{"NotAnAddress", "bad host!\n"}, LineRefusal{"Empty", "\n"},
+                                           LineRefusal{"LetterRoom", "h:9998/lobby\n"},
+                                           LineRefusal{"CarriageReturn", "h:9998\r\n"},
+                                           LineRefusal{"Utf8", "h\xC3\xA9:9998\n"},
+                                           LineRefusal{"Nul", QByteArray("h\0:1\n", 5)},
+                                           LineRefusal{"LongLine", QByteArray(257, 'a') + "\n"},
+                                           LineRefusal{"LongWithoutLineEnd", QByteArray(300, 'a')}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SingleInstanceTest, LongestLineIsAnsweredAndLineEndIsAwaited) {
   becomeRunningCopy();
@@ -325,8 +322,7 @@ TEST_F(SingleInstanceTest, APeerThatKeepsSendingAfterItsLineIsCutOff) {
       [&] { return client.bytesAvailable() > 0 || client.state() == QLocalSocket::UnconnectedState; }));
   // Keeps a megabyte queued for as long as the running copy takes it.
   const bool cut = EventLoopWait::until([&] {
-    while (client.state() == QLocalSocket::ConnectedState && client.bytesToWrite() < 1024 * 1024)
-      client.write(chunk);
+    while (client.state() == QLocalSocket::ConnectedState && client.bytesToWrite() < 1024 * 1024) client.write(chunk);
     return client.state() == QLocalSocket::UnconnectedState;
   });
   EXPECT_TRUE(cut) << sent << " bytes taken";

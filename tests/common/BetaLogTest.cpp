@@ -83,7 +83,7 @@ TEST_F(BetaLogTest, TheDesktopFileStopsGrowingAtSixteenMebibytes) {
 
 TEST_F(BetaLogTest, WatchdogStartsOnceCountsAliveTicksAndStops) {
   BetaWatchdogStart();
-  QTimer* timer = mBetaWatchdogTimer.data();
+  QTimer* timer = BetaWatchdogTimer();
   ASSERT_NE(timer, nullptr);
   EXPECT_EQ(timer->interval(), 2000);
   EXPECT_FALSE(timer->isSingleShot());
@@ -92,11 +92,11 @@ TEST_F(BetaLogTest, WatchdogStartsOnceCountsAliveTicksAndStops) {
   BetaWatchdogTick();  // no main window: nothing
   mMain.exists = true;
   BetaWatchdogTick();  // beta mode off: nothing
-  EXPECT_EQ(mBetaTickCounter, 0);
+  EXPECT_EQ(BetaTickCount(), 0);
   mMain.BetaDebugEnabled = true;
   BetaWatchdogTick();
   BetaWatchdogTick();
-  EXPECT_EQ(mBetaTickCounter, 2);
+  EXPECT_EQ(BetaTickCount(), 2);
   const QStringList lines = FileReadBack::lines(DesktopFile());
   ASSERT_EQ(lines.size(), 2);
   EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" [ALIVE] tick=2")));
@@ -105,12 +105,12 @@ TEST_F(BetaLogTest, WatchdogStartsOnceCountsAliveTicksAndStops) {
 
   // Starting again keeps the one timer and restarts the count.
   BetaWatchdogStart();
-  EXPECT_EQ(mBetaWatchdogTimer.data(), timer);
-  EXPECT_EQ(mBetaTickCounter, 0);
+  EXPECT_EQ(BetaWatchdogTimer(), timer);
+  EXPECT_EQ(BetaTickCount(), 0);
 
   BetaWatchdogStop();
-  EXPECT_TRUE(mBetaWatchdogTimer.isNull());
+  EXPECT_EQ(BetaWatchdogTimer(), nullptr);
   EXPECT_FALSE(timer->isActive());
   BetaWatchdogStop();  // not running: nothing happens
-  EXPECT_TRUE(mBetaWatchdogTimer.isNull());
+  EXPECT_EQ(BetaWatchdogTimer(), nullptr);
 }

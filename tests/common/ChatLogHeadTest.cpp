@@ -26,7 +26,8 @@ class ChatLogHeadTest : public ::testing::Test {
 
 TEST_F(ChatLogHeadTest, FortyFixedLinesWithTitleAndFont) {
   Pref::logfontmenu = QStringLiteral("Arial");
-  const QStringList got = lines(Globals::LogToFileCSS(QStringLiteral("Harbor"), QStringLiteral("Monday, 3 March 2025")));
+  const QStringList got =
+      lines(Globals::LogToFileCSS(QStringLiteral("Harbor"), QStringLiteral("Monday, 3 March 2025")));
   const QStringList expected = {
       QStringLiteral("<!DOCTYPE html>"),
       QStringLiteral("<html>"),
@@ -76,8 +77,8 @@ TEST_F(ChatLogHeadTest, FortyFixedLinesWithTitleAndFont) {
 TEST_F(ChatLogHeadTest, TitlePartsAreEscaped) {
   const QStringList got = lines(Globals::LogToFileCSS(QStringLiteral("a<b"), QStringLiteral("x")));
   EXPECT_EQ(got[4], QStringLiteral("<title>a&lt;b - x</title>"));
-  const QStringList all = lines(Globals::LogToFileCSS(QStringLiteral(R"(</title><script>"&)"),
-                                                      QStringLiteral("<i>Café</i>")));
+  const QStringList all =
+      lines(Globals::LogToFileCSS(QStringLiteral(R"(</title><script>"&)"), QStringLiteral("<i>Café</i>")));
   EXPECT_EQ(all[4], QStringLiteral("<title>&lt;/title&gt;&lt;script&gt;&quot;&amp; - &lt;i&gt;Café&lt;/i&gt;</title>"));
   EXPECT_EQ(lines(Globals::LogToFileCSS({}, {}))[4], QStringLiteral("<title> - </title>"));
 }

@@ -41,15 +41,14 @@ TEST_F(CrashRing, CategoriesMapToTheirTagsAndEverythingElseToLog) {
                {7, "UI"},  {8, "BOO"}, {0, "LOG"}, {9, "LOG"}, {-1, "LOG"}};
   for (const auto& c : cases) {
     CrashRingReset();
-    mAppendCrashLogTimes.lastMemLine = mClock.micros();
+    SetLastMemoryLineTime(mClock.micros());
     DebugLogCat(c.category, QStringLiteral("text"));
     ASSERT_EQ(DumpLines().size(), 1) << c.category;
-    EXPECT_TRUE(DumpLines()[0].endsWith(QStringLiteral("] [") + QLatin1String(c.tag) +
-                                        QStringLiteral("] text")))
+    EXPECT_TRUE(DumpLines()[0].endsWith(QStringLiteral("] [") + QLatin1String(c.tag) + QStringLiteral("] text")))
         << c.category << " " << S(DumpLines()[0]);
   }
   CrashRingReset();
-  mAppendCrashLogTimes.lastMemLine = mClock.micros();
+  SetLastMemoryLineTime(mClock.micros());
   DebugLog(QStringLiteral("plain"));
   EXPECT_TRUE(DumpLines()[0].endsWith(QStringLiteral("] [LOG] plain")));
 }
@@ -64,8 +63,7 @@ TEST_F(CrashRing, KeepsTheLast500EntriesOldestFirst) {
   ASSERT_EQ(lines.size(), 500);
   EXPECT_TRUE(lines.first().endsWith(QStringLiteral("] [NET] ") + Numbered(2))) << S(lines.first());
   EXPECT_TRUE(lines.last().endsWith(Numbered(501)));
-  EXPECT_EQ(mCrashRingCount, 500);
-  EXPECT_EQ(mCrashRingHead, 1);
+  EXPECT_EQ(CrashRingEntries().size(), 500);
 }
 
 TEST_F(CrashRing, RepeatsFoldIntoTheirFirstEntryWithCountAndLatestTime) {
@@ -116,14 +114,13 @@ TEST_F(CrashRing, TooltipChatterOfHotAndBetaKindsNeverEntersTheRing) {
     const char* text;
     bool stored;
   } cases[] = {
-      {"HOT", "SETTOOLTIP spot 4", false}, {"HOT", "spot 4 ROLLOVER", false},
-      {"HOT", "ROLLOUT of spot 4", false}, {"BETA", "CLEARTOOLTIP", false},
-      {"BETA", "ROLLOVER 3", false},        {"NET", "SETTOOLTIP spot 4", true},
-      {"HOT", "spot 4 moved", true},        {"BETA", "script alarm", true},
+      {"HOT", "SETTOOLTIP spot 4", false}, {"HOT", "spot 4 ROLLOVER", false}, {"HOT", "ROLLOUT of spot 4", false},
+      {"BETA", "CLEARTOOLTIP", false},     {"BETA", "ROLLOVER 3", false},     {"NET", "SETTOOLTIP spot 4", true},
+      {"HOT", "spot 4 moved", true},       {"BETA", "script alarm", true},
   };
   for (const auto& c : cases) {
     CrashRingReset();
-    mAppendCrashLogTimes.lastMemLine = mClock.micros();
+    SetLastMemoryLineTime(mClock.micros());
     AppendCrashLog(QLatin1String(c.kind), QLatin1String(c.text));
     EXPECT_EQ(DumpLines().size(), c.stored ? 1 : 0) << c.kind << " " << c.text;
   }
@@ -131,17 +128,17 @@ TEST_F(CrashRing, TooltipChatterOfHotAndBetaKindsNeverEntersTheRing) {
 
 TEST_F(CrashRing, ShapeDictionaryIsTestedThenEmptiedAboveItsLimit) {
   for (int i = 1; i <= 1201; ++i) AppendCrashLog(QStringLiteral("NET"), Numbered(i));
-  EXPECT_EQ(mCrashShapes.size(), 1201);
+  EXPECT_EQ(CrashShapeCount(), 1201);
   // The next event still folds against the full dictionary, then empties it.
   AppendCrashLog(QStringLiteral("NET"), Numbered(1201));
   EXPECT_TRUE(DumpLines().last().contains(QStringLiteral(" (x2, last "))) << S(DumpLines().last());
-  EXPECT_EQ(mCrashShapes.size(), 0);
+  EXPECT_EQ(CrashShapeCount(), 0);
   // With its shape forgotten, the same text starts a new entry.
   AppendCrashLog(QStringLiteral("NET"), Numbered(1201));
   const QStringList lines = DumpLines();
   EXPECT_TRUE(lines.last().endsWith(Numbered(1201))) << S(lines.last());
   EXPECT_TRUE(lines[lines.size() - 2].contains(QStringLiteral(" (x2, last ")));
-  EXPECT_EQ(mCrashShapes.size(), 1);
+  EXPECT_EQ(CrashShapeCount(), 1);
 }
 
 TEST_F(CrashRing, EntriesDuringABridgeCallNameTheInnermostCall) {
@@ -164,7 +161,7 @@ TEST_F(CrashRing, EntriesDuringABridgeCallNameTheInnermostCall) {
 }
 
 TEST_F(CrashRing, AMemoryLineFollowsTheFirstStoredEventOfEachMinute) {
-  mAppendCrashLogTimes.lastMemLine = 0;  // as at process start
+  SetLastMemoryLineTime(0);  // as at process start
   DebugLog(QStringLiteral("start"));
   QStringList lines = DumpLines();
   ASSERT_EQ(lines.size(), 2);
@@ -176,7 +173,10 @@ TEST_F(CrashRing, AMemoryLineFollowsTheFirstStoredEventOfEachMinute) {
   EXPECT_EQ(DumpLines().size(), 3);
   // The memory figures of a quiet process can repeat exactly, and an equal
   // line would fold into the first; a stall in this minute tells them apart.
-  mStallWorstMs = 7;
+  AppActive = true;
+  StallTick();
+  mClock.advanceMs(300);
+  StallTick();
   mClock.advanceMs(1'001);
   DebugLog(QStringLiteral("third"));
   lines = DumpLines();
@@ -189,7 +189,7 @@ TEST_F(CrashRing, AMemoryLineFollowsTheFirstStoredEventOfEachMinute) {
 }
 
 TEST_F(CrashRing, AMemoryEntryNeverStartsAnotherMemoryLine) {
-  mAppendCrashLogTimes.lastMemLine = 0;
+  SetLastMemoryLineTime(0);
   AppendCrashLog(QStringLiteral("MEM"), QStringLiteral("figures"));
   EXPECT_EQ(DumpLines().size(), 1);
 }
@@ -248,13 +248,11 @@ TEST_F(CrashRing, RedactionRemovesChatAndSecretValues) {
       {"CHATTER only", "CHATTER only"},
       {"", ""},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(S(RedactSensitive(QString::fromUtf8(c.in))), c.out) << c.in;
+  for (const auto& c : cases) EXPECT_EQ(S(RedactSensitive(QString::fromUtf8(c.in))), c.out) << c.in;
 }
 
 TEST_F(CrashRing, SecretRulesAloneKeepChatText) {
-  EXPECT_EQ(S(RedactSecrets(QStringLiteral("CHAT bob my password: hunter2 ok"))),
-            "CHAT bob my password=[redacted] ok");
+  EXPECT_EQ(S(RedactSecrets(QStringLiteral("CHAT bob my password: hunter2 ok"))), "CHAT bob my password=[redacted] ok");
   EXPECT_EQ(S(RedactSecrets(QStringLiteral("CHAT bob hi there"))), "CHAT bob hi there");
 }
 
@@ -262,8 +260,10 @@ TEST_F(CrashRing, EntriesAreStoredWholeAndRedactedInTheDump) {
   mMain.exists = true;
   AppendCrashLog(QStringLiteral("ROOM"), QStringLiteral("CHAT bob hello all"));
   AppendCrashLog(QStringLiteral("NET"), QStringLiteral("logon password: hunter2"));
-  EXPECT_TRUE(mCrashRing[0].endsWith(QStringLiteral("CHAT bob hello all")));
-  EXPECT_TRUE(mCrashRing[1].endsWith(QStringLiteral("password: hunter2")));
+  const QStringList entries = CrashRingEntries();
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_TRUE(entries[0].endsWith(QStringLiteral("CHAT bob hello all")));
+  EXPECT_TRUE(entries[1].endsWith(QStringLiteral("password: hunter2")));
 
   QStringList lines = DumpLines();
   EXPECT_TRUE(lines[0].endsWith(QStringLiteral("] [ROOM] CHAT [redacted]"))) << S(lines[0]);

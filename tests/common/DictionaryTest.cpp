@@ -19,7 +19,7 @@ TEST(Dictionary, KeysIgnoreLetterCaseAndKeepTheirFirstSpellingAndPlace) {
 
 TEST(Dictionary, NonAsciiKeysFoldAsUnicodeAndUndecodableBytesStayDistinct) {
   Dictionary d;
-  d.setValue("\xC3\x89t\xC3\xA9", 1);  // "Été"
+  d.setValue("\xC3\x89t\xC3\xA9", 1);                     // "Été"
   EXPECT_EQ(d.Lookup("\xC3\xA9T\xC3\x89"), QVariant(1));  // "éTÉ"
 
   // Bytes that are not UTF-8 are not text: two different ones are two keys,
@@ -70,7 +70,9 @@ TEST(Dictionary, RemoveIgnoresCaseAndKeepsTheOthersFindable) {
     d.Remove("absent");
     EXPECT_EQ(d.Count(), size - 1);
     EXPECT_FALSE(d.HasKey("k1"));
-    for (int i = 0; i < size; ++i)
-      if (i != 1) EXPECT_EQ(d.Lookup("k" + QByteArray::number(i)), QVariant(i)) << size << ' ' << i;
+    for (int i = 0; i < size; ++i) {
+      if (i == 1) continue;  // removed above
+      EXPECT_EQ(d.Lookup("k" + QByteArray::number(i)), QVariant(i)) << size << ' ' << i;
+    }
   }
 }

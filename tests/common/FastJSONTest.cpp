@@ -16,9 +16,7 @@ Dictionary parsed(const QByteArray& text) {
 }
 
 // The value of member "v" of `{"v":<valueText>}`.
-QVariant valueOf(const QByteArray& valueText) {
-  return parsed("{\"v\":" + valueText + "}").Lookup("v");
-}
+QVariant valueOf(const QByteArray& valueText) { return parsed("{\"v\":" + valueText + "}").Lookup("v"); }
 
 QByteArray stringOf(const QByteArray& quoted) { return valueOf(quoted).toByteArray(); }
 
@@ -26,10 +24,9 @@ QByteArray stringOf(const QByteArray& quoted) { return valueOf(quoted).toByteArr
 
 TEST(FastJSON, EmptyTextGivesNothingAndANonObjectTopLevelAnEmptyDictionary) {
   EXPECT_FALSE(FastJSON::parse(QByteArray()).has_value());
-  for (const QByteArray& text : {QByteArray("   "), QByteArray(" \t\r\n"), QByteArray("[1,2]"),
-                                 QByteArray("  [{\"a\":1}]"), QByteArray("\"s\""), QByteArray("42"),
-                                 QByteArray("nonsense {"), QByteArray("\f{\"a\":1}"),
-                                 QByteArray("\0{\"a\":1}", 8)}) {
+  for (const QByteArray& text :
+       {QByteArray("   "), QByteArray(" \t\r\n"), QByteArray("[1,2]"), QByteArray("  [{\"a\":1}]"), QByteArray("\"s\""),
+        QByteArray("42"), QByteArray("nonsense {"), QByteArray("\f{\"a\":1}"), QByteArray("\0{\"a\":1}", 8)}) {
     const std::optional<Dictionary> result = FastJSON::parse(text);
     ASSERT_TRUE(result.has_value()) << text.constData();
     EXPECT_EQ(result->Count(), 0) << text.constData();
@@ -144,13 +141,15 @@ TEST(FastJSON, StringEscapes) {
   EXPECT_EQ(stringOf(R"("\"\\\/\b\f\n\r\t")"), QByteArray("\"\\/\b\f\n\r\t"));
   EXPECT_EQ(stringOf(R"("a\xb")"), QByteArrayLiteral("ab"));  // unknown escape: both bytes dropped
   EXPECT_EQ(stringOf(R"("\u00e9")"), QByteArrayLiteral("\xC3\xA9"));
-  EXPECT_EQ(stringOf(R"("\u00E9\u20ac\u0041")"), QByteArrayLiteral("\xC3\xA9\xE2\x82\xAC" "A"));
+  EXPECT_EQ(stringOf(R"("\u00E9\u20ac\u0041")"), QByteArrayLiteral("\xC3\xA9\xE2\x82\xAC"
+                                                                   "A"));
   EXPECT_EQ(stringOf(R"("\ud83d\ude00")"), QByteArrayLiteral("\xF0\x9F\x98\x80"));
   EXPECT_EQ(stringOf(R"("\u0000")"), QByteArray("\0", 1));
   // A surrogate without its partner stands for U+FFFD; the next character is kept.
   EXPECT_EQ(stringOf(R"("\ud83d")"), QByteArrayLiteral("\xEF\xBF\xBD"));
   EXPECT_EQ(stringOf(R"("\ude00x")"), QByteArrayLiteral("\xEF\xBF\xBDx"));
-  EXPECT_EQ(stringOf(R"("\ud83d\u0041")"), QByteArrayLiteral("\xEF\xBF\xBD" "A"));
+  EXPECT_EQ(stringOf(R"("\ud83d\u0041")"), QByteArrayLiteral("\xEF\xBF\xBD"
+                                                             "A"));
   EXPECT_EQ(stringOf(R"("\ud83d\n\ude00")"), QByteArrayLiteral("\xEF\xBF\xBD\n\xEF\xBF\xBD"));
   EXPECT_EQ(stringOf(R"("\ud83d\ud83d\ude00")"), QByteArrayLiteral("\xEF\xBF\xBD\xF0\x9F\x98\x80"));
 }
@@ -166,17 +165,46 @@ TEST(FastJSON, NonAsciiBytesPassOneByOne) {
 
 TEST(FastJSON, MalformedTextRaisesAFormatError) {
   const QByteArray cases[] = {
-      R"({"a":1,})",      R"({"a":[1,]})",    R"({a:1})",         R"({"a":tru)",
-      R"({"a":tru})",     R"({"a":nul})",     R"({"a":True})",    R"({"a":falsy})",
-      R"({"a":nulll})",   R"({"a":1)",        R"({"a":1 "b":2})", R"({"a" 1})",
-      R"({"a":1;"b":2})", R"({"a":-})",       R"({"a":-x})",      R"({"a":1.})",
-      R"({"a":1.e5})",    R"({"a":.5})",      R"({"a":012})",     R"({"a":+1})",
-      R"({"a":1e})",      R"({"a":1e+})",     R"({"a":'x'})",     R"({"a":[1 2]})",
-      R"({"a":[1}})",     R"({"a":})",        R"({,})",           R"({"a")",
-      R"({)",             R"({"a":"x")",      R"({"a":"open)",    R"({"a":"\u12"})",
-      R"({"a":"\u12)",    R"({"a":"\uzzzz"})", R"({"a":{"b":1})", "{\"a\":1\f}",
-      QByteArray("{\"a\":\"x\0\"}", 11), QByteArray("{\"a\":1\0}", 8),
-      QByteArray("{\"a\":tr\0e}", 10), QByteArray("{\"a\":\"x\0}", 9),
+      R"({"a":1,})",
+      R"({"a":[1,]})",
+      R"({a:1})",
+      R"({"a":tru)",
+      R"({"a":tru})",
+      R"({"a":nul})",
+      R"({"a":True})",
+      R"({"a":falsy})",
+      R"({"a":nulll})",
+      R"({"a":1)",
+      R"({"a":1 "b":2})",
+      R"({"a" 1})",
+      R"({"a":1;"b":2})",
+      R"({"a":-})",
+      R"({"a":-x})",
+      R"({"a":1.})",
+      R"({"a":1.e5})",
+      R"({"a":.5})",
+      R"({"a":012})",
+      R"({"a":+1})",
+      R"({"a":1e})",
+      R"({"a":1e+})",
+      R"({"a":'x'})",
+      R"({"a":[1 2]})",
+      R"({"a":[1}})",
+      R"({"a":})",
+      R"({,})",
+      R"({"a")",
+      R"({)",
+      R"({"a":"x")",
+      R"({"a":"open)",
+      R"({"a":"\u12"})",
+      R"({"a":"\u12)",
+      R"({"a":"\uzzzz"})",
+      R"({"a":{"b":1})",
+      "{\"a\":1\f}",
+      QByteArray("{\"a\":\"x\0\"}", 11),
+      QByteArray("{\"a\":1\0}", 8),
+      QByteArray("{\"a\":tr\0e}", 10),
+      QByteArray("{\"a\":\"x\0}", 9),
   };
   for (const QByteArray& text : cases) {
     try {
@@ -191,9 +219,7 @@ TEST(FastJSON, MalformedTextRaisesAFormatError) {
 }
 
 TEST(FastJSON, NestingIsCappedInsteadOfExhaustingTheStack) {
-  const auto nested = [](int arrays) {
-    return "{\"a\":" + QByteArray(arrays, '[') + QByteArray(arrays, ']') + "}";
-  };
+  const auto nested = [](int arrays) { return "{\"a\":" + QByteArray(arrays, '[') + QByteArray(arrays, ']') + "}"; };
   // The top-level object is the first level.
   const QVariant deepest = parsed(nested(FastJSON::kMaxDepth - 1)).Lookup("a");
   EXPECT_EQ(deepest.metaType().id(), int(QMetaType::QVariantList));
@@ -226,8 +252,7 @@ TEST(FastJSON, EscaperWritesValidJsonStringContent) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FastJSON::escapeJsonString(c.in), c.out) << c.in.constData();
-    EXPECT_EQ(FastJSON::escapeJsonString(QString::fromUtf8(c.in)), QString::fromUtf8(c.out))
-        << c.in.constData();
+    EXPECT_EQ(FastJSON::escapeJsonString(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in.constData();
   }
   // Text that is not valid UTF-16 passes untouched too.
   const QString lone = QString(QChar(0xD83D)) + u'"';

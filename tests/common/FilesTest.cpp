@@ -1,6 +1,6 @@
 #include "common/Files.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/RuntimeException.h"
 #include "tests/support/FileReadBack.h"
 #include "tests/support/TempHome.h"
@@ -24,10 +24,17 @@ TEST(FileErrors, ErrnoBecomesTheFrameworksErrorCode) {
     int code;
   };
   const Row rows[] = {
-      {0, inExisting, 0},           {ENOENT, inMissing, 100},  {ENOENT, inExisting, 101},
-      {EACCES, inExisting, 102},    {EPERM, inExisting, 102},  {EROFS, inExisting, 102},
-      {ENOMEM, inExisting, 103},    {EBUSY, inExisting, 104},  {ETXTBSY, inExisting, 104},
-      {EINVAL, inExisting, 105},    {ENAMETOOLONG, inExisting, 105},
+      {0, inExisting, 0},
+      {ENOENT, inMissing, 100},
+      {ENOENT, inExisting, 101},
+      {EACCES, inExisting, 102},
+      {EPERM, inExisting, 102},
+      {EROFS, inExisting, 102},
+      {ENOMEM, inExisting, 103},
+      {EBUSY, inExisting, 104},
+      {ETXTBSY, inExisting, 104},
+      {EINVAL, inExisting, 105},
+      {ENAMETOOLONG, inExisting, 105},
       {ENOSPC, inExisting, 1000 + ENOSPC},  // any other failure is still a failure
   };
   for (const Row& r : rows) EXPECT_EQ(FolderItem::ErrorCodeForErrno(r.error, r.path), r.code) << r.error;
@@ -39,8 +46,13 @@ TEST(FileErrors, EachCodeHasItsSentence) {
     const char* text;
   };
   const Row rows[] = {
-      {ENOENT, "File not found."}, {EACCES, "Access was denied."}, {ENOMEM, "You ran out of memory."}, {EBUSY, "The file is in use."},
-      {EINVAL, "Invalid file name."}, {ENOSPC, ""},                         {0, ""},
+      {ENOENT, "File not found."},
+      {EACCES, "Access was denied."},
+      {ENOMEM, "You ran out of memory."},
+      {EBUSY, "The file is in use."},
+      {EINVAL, "Invalid file name."},
+      {ENOSPC, ""},
+      {0, ""},
   };
   for (const Row& r : rows) {
     FolderItem item(QStringLiteral("/"));
@@ -88,8 +100,8 @@ TEST_F(TempFiles, LiveInAPrivateFolderOfTheCache) {
   EXPECT_EQ(FileReadBack::mode(expectedFolder()), 0700);
 
   // A folder left with looser rights is closed again.
-  ASSERT_TRUE(QFile::setPermissions(expectedFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                          QFile::ReadOther | QFile::ExeOther));
+  ASSERT_TRUE(QFile::setPermissions(
+      expectedFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
   (void)Globals::SafeAppTempFile(QStringLiteral("page.html"));
   EXPECT_EQ(FileReadBack::mode(expectedFolder()), 0700);
 }
@@ -149,7 +161,7 @@ TEST_F(TempFiles, NeverWritesThroughALink) {
 class ProgramFolders : public TempHomeTest {};
 
 TEST_F(ProgramFolders, ChatLogsAndSettingsFolders) {
-  ASSERT_FALSE(App::SetUpUserSupport().isEmpty());
+  ASSERT_FALSE(AppInfo::SetUpUserSupport().isEmpty());
   EXPECT_EQ(Globals::ChatLogsFolder().NativePath(),
             QDir(mHome->documents()).filePath(QStringLiteral("Quillhaven/Chat Logs")));
   EXPECT_FALSE(Globals::ChatLogsFolder().Exists());

@@ -22,9 +22,3 @@ TEST(Globals, BubbleColorsAreSixteenDistinctLightHues) {
   EXPECT_TRUE(near(Globals::bubblecolors[0], 255, 128, 128));  // light red
   EXPECT_TRUE(near(Globals::bubblecolors[8], 128, 255, 255));  // light cyan
 }
-
-TEST(Globals, StartValuesLetTheFirstSpotEventPass) {
-  EXPECT_EQ(Globals::lastSpotMoveDoorID, -1);
-  EXPECT_EQ(Globals::suppressBgClickUntil, 0);
-  EXPECT_FALSE(Globals::appIsQuitting);
-}

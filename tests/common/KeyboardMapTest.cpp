@@ -42,12 +42,12 @@ TEST_F(KeyboardMap, EveryEntryGetsTheCodeOfItsKey) {
   EXPECT_EQ(k.KPPlus, kKPPlus);
   EXPECT_EQ(k.Space, 0x31);
   EXPECT_EQ(k.Tab, 0x30);
-  EXPECT_EQ(Globals::FunctionKeys, (std::array<std::uint8_t, 12>{0x7A, 0x78, 0x63, 0x76, 0x60, 0x61,
-                                                                   0x62, 0x64, 0x65, 0x6D, 0x67, 0x6F}));
+  EXPECT_EQ(Globals::FunctionKeys,
+            (std::array<std::uint8_t, 12>{0x7A, 0x78, 0x63, 0x76, 0x60, 0x61, 0x62, 0x64, 0x65, 0x6D, 0x67, 0x6F}));
   EXPECT_EQ(Globals::NumberKeys,
             (std::array<std::uint8_t, 10>{0x1D, 0x12, 0x13, 0x14, 0x15, 0x17, 0x16, 0x1A, 0x1C, 0x19}));
-  EXPECT_EQ(Globals::NumberPadKeys, (std::array<std::uint8_t, 13>{0x52, 0x53, 0x54, 0x55, 0x56, 0x57, 0x58,
-                                                                    0x59, 0x5B, 0x5C, 0x41, 0x4B, 0x43}));
+  EXPECT_EQ(Globals::NumberPadKeys, (std::array<std::uint8_t, 13>{0x52, 0x53, 0x54, 0x55, 0x56, 0x57, 0x58, 0x59, 0x5B,
+                                                                  0x5C, 0x41, 0x4B, 0x43}));
 }
 
 TEST_F(KeyboardMap, AlsoLoadsTheTextHelpersTables) {
@@ -66,12 +66,7 @@ TEST_F(KeyboardMap, FaceKeysChooseTheHighestHeldFace) {
     qint64 face;
   };
   const Row rows[] = {
-      {{kKP3}, 3},
-      {{kKPStar}, 12},
-      {{kKP2, kKPPoint}, 10},
-      {{kKP0}, 0},
-      {{}, -1},
-      {{kA, kQ}, -1},
+      {{kKP3}, 3}, {{kKPStar}, 12}, {{kKP2, kKPPoint}, 10}, {{kKP0}, 0}, {{}, -1}, {{kA, kQ}, -1},
   };
   for (const Row& r : rows) {
     HeldKeys held(r.held);

@@ -5,9 +5,6 @@
 #include "net/HTTP11Socket.h"
 #include "net/POSIXSocket.h"
 #include "platform/win32/ProcessMemory.h"
-#include "props/PropM.h"
-#include "room/TheRoom.h"
-#include "tests/support/EventLoopWait.h"
 #include "tests/support/DiagnosticsFixture.h"
 
 #include <QApplication>
@@ -43,10 +40,7 @@ void FakeStatus(const char* text) {
 
 }  // namespace
 
-class MemorySnapshotLine : public DiagnosticsTest {
- protected:
-  ~MemorySnapshotLine() override { PropM::prop.clear(); }
-};
+using MemorySnapshotLine = DiagnosticsTest;
 
 TEST_F(MemorySnapshotLine, AllZeroFiguresGiveTheCompleteLine) {
   MemoryFigures f;
@@ -73,8 +67,7 @@ TEST_F(MemorySnapshotLine, ProcessFiguresComeFromTheKernelStatus) {
   FakeStatus(kStatus);
   const QString line = MemorySnapshot(QStringLiteral("room"));
   // VmSize 2 GiB of the 47-bit address space; RssAnon + VmSwap = 300.46 MiB.
-  EXPECT_TRUE(line.startsWith(QStringLiteral("va=2048/134217728MB priv=300MB ws=500MB gdi=0 user=")))
-      << S(line);
+  EXPECT_TRUE(line.startsWith(QStringLiteral("va=2048/134217728MB priv=300MB ws=500MB gdi=0 user="))) << S(line);
   const qsizetype widgets = QApplication::allWidgets().size();
   EXPECT_TRUE(line.contains(QStringLiteral(" user=%1 props=").arg(widgets))) << S(line);
 }
@@ -82,8 +75,7 @@ TEST_F(MemorySnapshotLine, ProcessFiguresComeFromTheKernelStatus) {
 TEST_F(MemorySnapshotLine, EachFailedQueryDropsOnlyItsOwnFields) {
   // Without a working set the process query fails: straight from va to props.
   FakeStatus("VmSize:\t1048576 kB\nRssAnon:\t100 kB\n");
-  EXPECT_TRUE(MemorySnapshot(QStringLiteral("room"))
-                  .startsWith(QStringLiteral("va=1024/134217728MB props=")));
+  EXPECT_TRUE(MemorySnapshot(QStringLiteral("room")).startsWith(QStringLiteral("va=1024/134217728MB props=")));
   // Without VmSize the address space goes, the process figures stay.
   FakeStatus("VmRSS:\t2048 kB\nRssAnon:\t1024 kB\n");
   EXPECT_TRUE(MemorySnapshot(QStringLiteral("room")).startsWith(QStringLiteral("priv=1MB ws=2MB gdi=")));
@@ -100,37 +92,30 @@ TEST_F(MemorySnapshotLine, WithoutAMainWindowTheRoomFieldsAreLeftOut) {
   EXPECT_TRUE(line.endsWith(QStringLiteral(" held=0 stalls=0 worst=0ms (room)"))) << S(line);
 }
 
-TEST_F(MemorySnapshotLine, RoomsAreSummedOverTheTabsSkippingEmptySlots) {
+TEST_F(MemorySnapshotLine, PropsHeldRequestsAndRoomsComeFromTheHost) {
   FakeStatus(nullptr);
-  mMain.exists = true;
-  auto a = std::make_shared<TheRoom>();
-  a->user.resize(2);
-  a->door.resize(3);
-  a->doorAnimations.resize(1);
-  a->doorWebPAnimations.resize(2);
-  a->doorWebPDecoders.resize(3);
-  a->doorWebPCacheReaders.resize(4);
-  a->doorVideoPlayers.resize(5);
-  a->createdWebViewHandles = {11, 12};
-  a->vivivufile.resize(1);
-  auto b = std::make_shared<TheRoom>();
-  b->user.resize(4);
-  mMain.roomarray = {a, nullptr, b};
-  const QString line = MemorySnapshot(QStringLiteral("room"));
-  EXPECT_TRUE(line.contains(QStringLiteral(
-      " tabs=2 usr=6 door=3 gif=1 webp=2 dec=3 rdr=4 vid=5 web=2 filer=1 stalls=")))
-      << S(line);
+  mHostFigures.props = 7;
+  mHostFigures.held = 2;
+  mHostFigures.rooms = MemoryFigures::Rooms{2, 6, 3, 1, 2, 3, 4, 5, 2, 1};
+  QString line = MemorySnapshot(QStringLiteral("room"));
+  EXPECT_TRUE(line.startsWith(QStringLiteral("props=7 "))) << S(line);
+  EXPECT_TRUE(line.contains(QStringLiteral(" held=2 stalls="))) << S(line);  // no main window: no rooms
 
-  mMain.roomarray = {nullptr, a};
-  EXPECT_TRUE(MemorySnapshot(QStringLiteral("room")).contains(QStringLiteral(" tabs=1 usr=2 ")));
-  mMain.roomarray.clear();
-  EXPECT_TRUE(MemorySnapshot(QStringLiteral("room")).contains(QStringLiteral(" tabs=0 usr=0 door=0 gif=0 ")));
+  mMain.exists = true;
+  line = MemorySnapshot(QStringLiteral("room"));
+  EXPECT_TRUE(
+      line.contains(QStringLiteral(" held=2 tabs=2 usr=6 door=3 gif=1 webp=2 dec=3 rdr=4 vid=5 web=2 filer=1 stalls=")))
+      << S(line);
 }
 
 TEST_F(MemorySnapshotLine, OnlyTheMinuteLineRestartsTheStallFigures) {
   FakeStatus(nullptr);
-  mStallCount = 2;
-  mStallWorstMs = 700;
+  AppActive = true;
+  StallTick();
+  mClock.advanceMs(800);
+  StallTick();
+  mClock.advanceMs(400);
+  StallTick();
   const QString stalls = QStringLiteral(" stalls=2 worst=700ms (");
   EXPECT_TRUE(MemorySnapshot(QStringLiteral("room")).contains(stalls));
   EXPECT_TRUE(MemorySnapshot(QStringLiteral("room")).contains(stalls));
@@ -138,30 +123,24 @@ TEST_F(MemorySnapshotLine, OnlyTheMinuteLineRestartsTheStallFigures) {
   EXPECT_TRUE(MemorySnapshot(QStringLiteral("room")).endsWith(QStringLiteral(" stalls=0 worst=0ms (room)")));
 }
 
-TEST_F(MemorySnapshotLine, CountsPropsSocketsAndLiveObjects) {
+TEST_F(MemorySnapshotLine, CountsSocketsAndLiveObjects) {
   FakeStatus(nullptr);
   const auto field = [](const QString& line, const char* name) {
     const auto m = QRegularExpression(QStringLiteral("\\b%1=(\\d+)").arg(QLatin1String(name))).match(line);
     return m.hasMatch() ? m.captured(1).toLongLong() : -1;
   };
   const QString before = MemorySnapshot(QStringLiteral("room"));
-  PropM::prop.resize(3);
-  auto held = std::make_shared<HTTP11Socket>();
-  held->Get(QStringLiteral("ftp://x/"));  // refused on the next turn, held until then
+  HTTP11Socket one;
   HTTP11Socket other;
   POSIXSocket posix;
-  auto room = std::make_shared<TheRoom>();
   const QString after = MemorySnapshot(QStringLiteral("room"));
-  EXPECT_TRUE(EventLoopWait::until([] { return HTTP11Socket::HeldCount() == 0; }));
-
-  EXPECT_EQ(field(after, "props"), 3);
-  EXPECT_TRUE(after.contains(QStringLiteral(" http=2 posix=1 held=1 "))) << S(after);
-  EXPECT_EQ(field(after, "obj") - field(before, "obj"), 4);  // two HTTP, one POSIX, one room
+  EXPECT_TRUE(after.contains(QStringLiteral(" http=2 posix=1 held=0 "))) << S(after);
+  EXPECT_EQ(field(after, "obj") - field(before, "obj"), 3);  // two HTTP, one POSIX
 }
 
 TEST_F(MemorySnapshotLine, LogMemoryWritesTheConsoleWhenOnAndAlwaysTheRing) {
   FakeStatus(nullptr);
-  mAppendCrashLogTimes.lastMemLine = 0;  // a memory line would be due
+  SetLastMemoryLineTime(0);  // a memory line would be due
   LogMemory(QStringLiteral("room"));
   EXPECT_TRUE(mMain.debugConsole.empty());
   QStringList lines = DumpLines();
@@ -193,6 +172,9 @@ TEST_F(MemorySnapshotLine, CensusListsTheClassesWithMostLiveObjectsFirst) {
   std::vector<Gamma> gammas(2);
   EXPECT_EQ(S(ObjectCensus(25)), "censustest::Beta=3 censustest::Gamma=2 censustest::Alpha=1");
   EXPECT_EQ(S(ObjectCensus(2)), "censustest::Beta=3 censustest::Gamma=2");
+  EXPECT_EQ(LiveObjects::Live(u"censustest::Beta"), 3);
+  EXPECT_EQ(LiveObjects::Live(u"censustest::Delta"), 0);
+  EXPECT_EQ(LiveObjects::Live(u"censustest::NeverMade"), 0);
   EXPECT_EQ(ObjectCensus(0), QString());
   EXPECT_EQ(ObjectCensus(-3), QString());
   // Copies count; equal counts are listed in name order.

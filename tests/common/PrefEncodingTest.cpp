@@ -41,10 +41,9 @@ TEST(PrefEncodingTest, Utf8WalkMatchesTheLeadByteRules) {
     const char* bytes;
     bool valid;
   };
-  const Case cases[] = {{"", true},         {"41", true},          {"eda080", true},  {"f4908080", true},
-                        {"e08080", true},   {"c080", false},       {"c180", false},   {"f5808080", false},
-                        {"41e282", false},  {"80", false},         {"c3", false},     {"e2289c", false},
-                        {"c3a9e282ac", true}};
+  const Case cases[] = {{"", true},      {"41", true},      {"eda080", true},    {"f4908080", true}, {"e08080", true},
+                        {"c080", false}, {"c180", false},   {"f5808080", false}, {"41e282", false},  {"80", false},
+                        {"c3", false},   {"e2289c", false}, {"c3a9e282ac", true}};
   for (const auto& c : cases) EXPECT_EQ(IsValidUTF8(hex(c.bytes)), c.valid) << c.bytes;
 }
 
@@ -54,9 +53,15 @@ TEST(PrefEncodingTest, VideoTitleReferences) {
     const char* out;
   };
   const Case cases[] = {
-      {"&#x2764;", "\u2764"},        {"a&#x0;b", "ab"},          {"&#x110000;", ""},
-      {"&#X41;", "A"},               {"&#65; &amp;", "&#65; &amp;"}, {"&#x26;#x41;", "A"},
-      {"&#x1234567;", "&#x1234567;"}, {"&#x41", "&#x41"},         {"&#xD800;x", "x"},
+      {"&#x2764;", "\u2764"},
+      {"a&#x0;b", "ab"},
+      {"&#x110000;", ""},
+      {"&#X41;", "A"},
+      {"&#65; &amp;", "&#65; &amp;"},
+      {"&#x26;#x41;", "A"},
+      {"&#x1234567;", "&#x1234567;"},
+      {"&#x41", "&#x41"},
+      {"&#xD800;x", "x"},
       {"plain", "plain"},
   };
   for (const auto& c : cases) EXPECT_EQ(DecodeVideoTitleEntities(u(c.in)), u(c.out)) << c.in;

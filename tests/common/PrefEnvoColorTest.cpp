@@ -39,7 +39,7 @@ TEST_F(PrefEnvoColorTest, AppliesInOrderAndColoursThePropWindowOnlyWhenShown) {
 
   t.calls.clear();
   t.bagOpen = true;
-  App::OptionsPropWindow()->HasCheckMark = true;
+  Pref::propWindowOpen = true;
   Pref::SetEnvoColor(grey, false, t);
   EXPECT_EQ(t.calls, (QStringList{"toolbar #d4d4d4", "main #d4d4d4", "props #d4d4d4", "focus"}));
 }

@@ -1,5 +1,6 @@
 #include "common/PrefFiles.h"
 
+#include "common/CrashRing.h"
 #include "common/PrefSettingsFile.h"
 #include "platform/protect/Protect.h"
 #include "tests/common/PrefTestFixture.h"
@@ -13,9 +14,7 @@ namespace {
 
 using PrefFilesTest = PrefTest;
 
-QString previous(const QString& name) {
-  return QDir(Globals::PrefsFolderForVersion(4)).filePath(name);
-}
+QString previous(const QString& name) { return QDir(Globals::PrefsFolderForVersion(4)).filePath(name); }
 
 TEST_F(PrefFilesTest, FirstStartCreatesNothingUntilTheFirstSave) {
   Pref::homevivivu = QStringLiteral("nodot");
@@ -24,8 +23,8 @@ TEST_F(PrefFilesTest, FirstStartCreatesNothingUntilTheFirstSave) {
   // Defaults give the welcome server, which has a dot.
   EXPECT_EQ(Pref::connecthistory, QStringList{Pref::DefaultHomeServer()});
   EXPECT_EQ(Pref::profile, QStringLiteral("I havent set my profile yet."));
-  ASSERT_TRUE(App::pdns.has_value());
-  EXPECT_EQ(App::pdns->value(Pref::WelcomeHost() + QStringLiteral(":9998")),
+  ASSERT_TRUE(Pref::pdns.has_value());
+  EXPECT_EQ(Pref::pdns->value(Pref::WelcomeHost() + QStringLiteral(":9998")),
             Pref::WelcomeHost() + QStringLiteral(":9999"));
 
   EXPECT_FALSE(Pref::LoadSavePrefs(false));
@@ -34,6 +33,29 @@ TEST_F(PrefFilesTest, FirstStartCreatesNothingUntilTheFirstSave) {
     EXPECT_EQ(FileReadBack::mode(file(QString::fromLatin1(name))), 0600) << name;
     EXPECT_FALSE(QFileInfo::exists(file(QString::fromLatin1(name) + QStringLiteral(".tmp")))) << name;
   }
+}
+
+TEST_F(PrefFilesTest, AFileThatCannotBeSavedLeavesTheOthersSaved) {
+  makeFolder();
+  // A folder with something in it where "Settings" belongs: the finished
+  // file cannot be put in its place.
+  ASSERT_TRUE(QDir().mkpath(file(QStringLiteral("Settings/kept"))));
+  Pref::profile = QStringLiteral("my profile");
+  Pref::connecthistory = {QStringLiteral("h.example:9998")};
+  Pref::autooplist = {QStringLiteral("h:1")};
+  Pref::autooplistPass = {QStringLiteral("pw")};
+  Pref::autoauthlist = {QStringLiteral("h:2")};
+  Pref::autoauthlistPass = {QStringLiteral("a:b")};
+  Globals::CrashRingReset();
+
+  EXPECT_NO_THROW(EXPECT_FALSE(Pref::LoadSavePrefs(false)));
+  EXPECT_TRUE(QFileInfo(file(QStringLiteral("Settings"))).isDir());
+  EXPECT_TRUE(Globals::DumpCrashLog().contains(QStringLiteral("[PREF] saving Settings failed")));
+  EXPECT_EQ(FileReadBack::bytes(file(QStringLiteral("Profile"))), QByteArray("my profile"));
+  for (const char* name : {"Operator", "Auth", "History"}) {
+    EXPECT_EQ(FileReadBack::mode(file(QString::fromLatin1(name))), 0600) << name;
+  }
+  Globals::CrashRingReset();
 }
 
 TEST_F(PrefFilesTest, SideFilesRoundTrip) {
@@ -46,8 +68,10 @@ TEST_F(PrefFilesTest, SideFilesRoundTrip) {
   Pref::autoauthlistPass = {QStringLiteral("ann:pw")};
   EXPECT_FALSE(Pref::LoadSavePrefs(false));
   EXPECT_EQ(FileReadBack::bytes(file(QStringLiteral("Profile"))), QByteArray(300, 'p'));
-  EXPECT_EQ(FileReadBack::bytes(file(QStringLiteral("History"))),
-            QByteArray("\x0e" "a.example:9998\x00\x0c", 17) + QString::fromUtf8("ü.example:1").toUtf8());
+  EXPECT_EQ(FileReadBack::bytes(file(QStringLiteral("History"))), QByteArray("\x0e"
+                                                                             "a.example:9998\x00\x0c",
+                                                                             17) +
+                                                                      QString::fromUtf8("ü.example:1").toUtf8());
   const QByteArray op = FileReadBack::bytes(file(QStringLiteral("Operator")));
   EXPECT_EQ(op.size(), (1 + 13 + 1 + 6 + 44) + (1 + 0 + 1 + 1 + 44));
   EXPECT_EQ(op.indexOf("s3cret"), -1);
@@ -67,7 +91,13 @@ TEST_F(PrefFilesTest, SideFilesRoundTrip) {
 TEST_F(PrefFilesTest, PasswordFilesOfOlderVersionsLoadAndGetSealed) {
   makeFolder();
   // Key 0 and password 0 of 5 bytes, key 1 of 4 and password 1 of 3: 21 bytes.
-  const QByteArray legacy("\x05" "host1\x05" "pass1\x04" "h:22\x03" "pw2", 21);
+  const QByteArray legacy(
+      "\x05"
+      "host1\x05"
+      "pass1\x04"
+      "h:22\x03"
+      "pw2",
+      21);
   ASSERT_TRUE(FileReadBack::write(file(QStringLiteral("Operator")), legacy));
   Pref::LoadAutoOp(file(QStringLiteral("Operator")));
   EXPECT_EQ(Pref::autooplist, (QStringList{"host1", "h:22"}));
@@ -76,7 +106,9 @@ TEST_F(PrefFilesTest, PasswordFilesOfOlderVersionsLoadAndGetSealed) {
   EXPECT_EQ(FileReadBack::bytes(file(QStringLiteral("Operator"))).size(), 21 + 2 * Protect::kOverhead);
 
   // A file that ends after a key gives it an empty value; lists stay paired.
-  ASSERT_TRUE(FileReadBack::write(file(QStringLiteral("Auth")), QByteArray("\x03" "k:1", 4)));
+  ASSERT_TRUE(FileReadBack::write(file(QStringLiteral("Auth")), QByteArray("\x03"
+                                                                           "k:1",
+                                                                           4)));
   Pref::LoadAutoAuth(file(QStringLiteral("Auth")));
   EXPECT_EQ(Pref::autoauthlist, QStringList{QStringLiteral("k:1")});
   EXPECT_EQ(Pref::autoauthlistPass, QStringList{QString()});
@@ -136,17 +168,17 @@ TEST_F(PrefFilesTest, NameDirectory) {
   Pref::SavePdns(file(QStringLiteral("pdns.tmp")), body);
   EXPECT_EQ(FileReadBack::bytes(file(QStringLiteral("pdns"))), body);
   Pref::LoadPdns(file(QStringLiteral("pdns")));
-  ASSERT_TRUE(App::pdns.has_value());
-  EXPECT_EQ(App::pdnsMtime, 1700000000);
-  EXPECT_EQ(*App::pdns, (QMap<QString, QString>{{"a:9998", "b:9999"}}));
+  ASSERT_TRUE(Pref::pdns.has_value());
+  EXPECT_EQ(Pref::pdnsMtime, 1700000000);
+  EXPECT_EQ(*Pref::pdns, (QMap<QString, QString>{{"a:9998", "b:9999"}}));
 
-  for (const QByteArray bad : {QByteArray("{\"mtime\": 1, \"entries\": [1]}"), QByteArray("{\"mtime\": 1}"),
-                               QByteArray("{broken")}) {
+  for (const QByteArray& bad :
+       {QByteArray("{\"mtime\": 1, \"entries\": [1]}"), QByteArray("{\"mtime\": 1}"), QByteArray("{broken")}) {
     Pref::SavePdns(file(QStringLiteral("pdns.tmp")), bad);
-    App::pdns.reset();
+    Pref::pdns.reset();
     Pref::LoadSavePrefs(true);
-    ASSERT_TRUE(App::pdns.has_value()) << bad.constData();
-    EXPECT_EQ(App::pdns->size(), 1) << bad.constData();  // the welcome entry only
+    ASSERT_TRUE(Pref::pdns.has_value()) << bad.constData();
+    EXPECT_EQ(Pref::pdns->size(), 1) << bad.constData();  // the welcome entry only
   }
 
   ASSERT_TRUE(QDir().mkpath(file(QStringLiteral("pdns.tmp"))));

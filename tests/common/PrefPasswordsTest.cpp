@@ -31,11 +31,11 @@ class PrefPasswordsTest : public PrefTest {
  protected:
   void SetUp() override {
     PrefTest::SetUp();
-    Pref::setQuestionSink([this](const QString& text, const QString& yes, const QString& no,
-                                 std::function<void(bool)> answer) {
-      questions << text + u'|' + yes + u'|' + no;
-      answers.push_back(std::move(answer));
-    });
+    Pref::setQuestionSink(
+        [this](const QString& text, const QString& yes, const QString& no, std::function<void(bool)> answer) {
+          questions << text + u'|' + yes + u'|' + no;
+          answers.push_back(std::move(answer));
+        });
   }
   QStringList questions;
   std::vector<std::function<void(bool)>> answers;

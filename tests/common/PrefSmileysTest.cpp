@@ -18,9 +18,7 @@ class FakeBag final : public Pref::SmileyBag {
   std::map<std::pair<std::int32_t, std::uint32_t>, QByteArray> records;
   int writes = 0;
 
-  std::int64_t FindBagProp(std::int32_t id, std::uint32_t crc) override {
-    return records.count({id, crc}) ? 0 : -1;
-  }
+  std::int64_t FindBagProp(std::int32_t id, std::uint32_t crc) override { return records.count({id, crc}) ? 0 : -1; }
   bool BagHasIdenticalProp(std::int32_t id, std::uint32_t crc, const QByteArray& record) override {
     auto it = records.find({id, crc});
     return it != records.end() && it->second == record;
@@ -30,9 +28,7 @@ class FakeBag final : public Pref::SmileyBag {
     records[{id, crc}] = record;
     ++writes;
   }
-  QByteArray propencode32BIT(const QImage& cell) override {
-    return QByteArray::number(cell.pixel(22, 22), 16);
-  }
+  QByteArray propencode32BIT(const QImage& cell) override { return QByteArray::number(cell.pixel(22, 22), 16); }
   [[nodiscard]] QByteArray cellOf(int j) const {
     return records.at({std::int32_t(std::int64_t(j) - 2147483648LL), std::uint32_t(j + 1)}).mid(44);
   }

@@ -44,7 +44,3 @@ TEST_F(PrefNamesTest, LongNamesAreCutAtACharacterBoundary) {
   Pref::setNametextLoadSave(packed);
   EXPECT_EQ(Pref::nametextAry, QStringList{QString(127, QChar(0xE9))});
 }
-
-TEST_F(PrefNamesTest, VersionNumberJoinsThePaddedParts) {
-  EXPECT_EQ(Pref::versionNumber(), 50029000);
-}

@@ -1,14 +1,11 @@
 #pragma once
 // A fresh home and settings at their start-up values for every test, with
 // the store's messages caught instead of shown.
-#include "app/App.h"
 #include "common/Files.h"
-#include "common/PrefsFolder.h"
 #include "common/Pref.h"
 #include "common/PrefNotice.h"
-#include "services/audiodeclares.h"
+#include "common/PrefsFolder.h"
 #include "tests/support/TempHome.h"
-#include "ui/MenuItem.h"
 
 #include <QDir>
 #include <QStringList>
@@ -17,14 +14,8 @@ class PrefTest : public TempHomeTest {
  protected:
   void SetUp() override {
     Pref::resetToInitialValues();
-    for (MenuItem* item : {App::OptionsSpeechOn(), App::ViewShowNames(), App::OptionsPropWindow(),
-                           App::ViewSnapWindowtoRoomSize(), App::OptionsSoundVolume(), App::OptionsChatLog(),
-                           App::OptionsToolbar(), App::StringsbookmarksAutoUpdateBookmarks()}) {
-      item->HasCheckMark = false;
-    }
-    for (int i = 0; i <= 10; ++i) App::Soundvolume(i)->HasCheckMark = false;
-    App::pdns.reset();
-    App::pdnsMtime = 0;
+    Pref::pdns.reset();
+    Pref::pdnsMtime = 0;
     Pref::setMessageSink([this](const QString& text) { messages << text; });
   }
   void TearDown() override {

@@ -37,14 +37,15 @@ TEST_F(PrefToolbarTest, DefaultLayoutWhenThereIsNoFileAndItsSavedForm) {
   Pref::ToolbarSave(bar);
   const QByteArray f = FileReadBack::bytes(file(QStringLiteral("Tool Bar2")));
   EXPECT_EQ(f.size(), 109);
-  EXPECT_TRUE(f.startsWith(QByteArray::fromHex("046261636b07666f72776172640" "12d")));
+  EXPECT_TRUE(
+      f.startsWith(QByteArray::fromHex("046261636b07666f72776172640"
+                                       "12d")));
   EXPECT_EQ(FileReadBack::mode(file(QStringLiteral("Tool Bar2"))), 0600);
 }
 
 TEST_F(PrefToolbarTest, SavedLayoutLoadsWithCaptionsAndKeepsUnknownIds) {
   makeFolder();
-  ASSERT_TRUE(FileReadBack::write(file(QStringLiteral("Tool Bar2")),
-                                  QByteArray("\x04home\x01~\x06zoomin\x03xyz")));
+  ASSERT_TRUE(FileReadBack::write(file(QStringLiteral("Tool Bar2")), QByteArray("\x04home\x01~\x06zoomin\x03xyz")));
   std::vector<tBarItem> bar{tBarItem(QStringLiteral("old"), QStringLiteral("old"))};
   Pref::ToolbarLoad(bar);
   ASSERT_EQ(bar.size(), 4u);

@@ -13,8 +13,8 @@ TEST(ScriptSandbox, FileNamesThatStayInsideTheirFolderPass) {
       u"CONSOLE.txt"_qs,
       u"LPTX"_qs,
       u"\u00E9\u00E8\u00EA\u00E0\u00E7\u00F1"_qs,  // accented letters only
-      u"\u00E9"_qs.repeated(64),                    // 128 bytes in UTF-8
-      u"a\u007Fb.png"_qs,                            // 127 is no control byte here
+      u"\u00E9"_qs.repeated(64),                   // 128 bytes in UTF-8
+      u"a\u007Fb.png"_qs,                          // 127 is no control byte here
       u"Pictures/sub/x.y.z.png"_qs,
       u"my file (2).gif"_qs,
   };
@@ -56,12 +56,11 @@ TEST(ScriptSandbox, FileNamesThatCouldLeaveTheFolderOrNameADeviceAreRefused) {
 }
 
 TEST(ScriptSandbox, PrivateAndLoopbackQuadsAreRefusedAndPublicOnesAllowed) {
-  const char* refused[] = {"10.1.2.3",     "127.0.0.1",      "0.1.2.3",      "0.0.0.0",
-                           "169.254.9.9",  "172.16.0.1",     "172.31.255.255", "192.168.0.10",
-                           "100.64.0.1",   "100.127.255.255", "010.1.1.1",    "127.999.1.1"};
-  const char* allowed[] = {"172.15.0.1",  "172.32.0.1", "192.169.0.1", "100.63.0.1",
-                           "100.128.0.1", "203.0.113.7", "300.1.1.1",  "169.253.1.1",
-                           "1.2.3",       "1.2.3.4.5",   "1..2.3",     "8.8.8.8"};
+  const char* refused[] = {"10.1.2.3",    "127.0.0.1",       "0.1.2.3",        "0.0.0.0",
+                           "169.254.9.9", "172.16.0.1",      "172.31.255.255", "192.168.0.10",
+                           "100.64.0.1",  "100.127.255.255", "010.1.1.1",      "127.999.1.1"};
+  const char* allowed[] = {"172.15.0.1", "172.32.0.1",  "192.169.0.1", "100.63.0.1", "100.128.0.1", "203.0.113.7",
+                           "300.1.1.1",  "169.253.1.1", "1.2.3",       "1.2.3.4.5",  "1..2.3",      "8.8.8.8"};
   for (const char* host : refused) {
     const QString url = u"http://"_qs + QLatin1StringView(host) + u"/page.php?x=1"_qs;
     EXPECT_FALSE(Globals::IsAllowedScriptHost(url, QString())) << host;
@@ -86,16 +85,22 @@ TEST(ScriptSandbox, PortsSchemesAndPathsDoNotChangeTheHost) {
 
 TEST(ScriptSandbox, LocalhostNamesAreRefused) {
   for (const char* host : {"localhost", "LOCALHOST", "printer.localhost", "a.b.LocalHost"}) {
-    EXPECT_FALSE(Globals::IsAllowedScriptHost(u"http://"_qs + QLatin1StringView(host) + u"/x"_qs, QString()))
-        << host;
+    EXPECT_FALSE(Globals::IsAllowedScriptHost(u"http://"_qs + QLatin1StringView(host) + u"/x"_qs, QString())) << host;
   }
   EXPECT_TRUE(Globals::IsAllowedScriptHost(u"http://localhost.example.org/x"_qs, QString()));
   EXPECT_TRUE(Globals::IsAllowedScriptHost(u"http://mylocalhost/x"_qs, QString()));
 }
 
 TEST(ScriptSandbox, IPv6LiteralsInBrackets) {
-  const char* refused[] = {"::1", "::", "fe80::1", "febf::1", "fd00::5", "fc00::1",
-                           "::ffff:192.168.0.1", "::ffff:127.0.0.1", "0:0:0:0:0:0:0:1",
+  const char* refused[] = {"::1",
+                           "::",
+                           "fe80::1",
+                           "febf::1",
+                           "fd00::5",
+                           "fc00::1",
+                           "::ffff:192.168.0.1",
+                           "::ffff:127.0.0.1",
+                           "0:0:0:0:0:0:0:1",
                            "FE80::1%25eth0"};
   const char* allowed[] = {"2001:db8::1", "::ffff:8.8.8.8", "fec0::1", "2606:4700::1111"};
   for (const char* literal : refused) {

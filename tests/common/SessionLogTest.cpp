@@ -28,13 +28,13 @@ class SessionLog : public DiagnosticsTest {
     }
   }
   // A run ends without its quit sequence: the stream goes, no clean end.
-  static void Crash() { mSessionLog.reset(); }
+  static void Crash() { SessionLogAbandon(); }
 };
 
 TEST_F(SessionLog, FirstStartFindsNothingAndWritesOnePrivateStartRecord) {
   EXPECT_EQ(DetectPriorCrash(), QString());
   SessionLogOpen();
-  ASSERT_TRUE(mSessionLog);
+  ASSERT_TRUE(SessionLogIsOpen());
   const QStringList lines = FileReadBack::lines(SessionPath());
   ASSERT_EQ(lines.size(), 1);
   EXPECT_TRUE(lines[0].startsWith(QStringLiteral("== session start ")));
@@ -48,7 +48,7 @@ TEST_F(SessionLog, ACleanRunIsNotReportedAndACrashedRunHandsOnItsRing) {
   DebugLog(QStringLiteral("working"));
   CrashRingFlush();
   SessionLogCloseClean();
-  EXPECT_FALSE(mSessionLog);
+  EXPECT_FALSE(SessionLogIsOpen());
   EXPECT_EQ(DetectPriorCrash(), QString());
 
   // A run that crashes after its ring reached the disk.
@@ -82,11 +82,10 @@ TEST_F(SessionLog, DetectionReadsOnlyTheLastStartRecordAndWhatFollowsIt) {
       {"crash without ring", "== session start a ==\n", nullptr, kNoRing},
       {"crash with empty ring", "== session start a ==\n", &ringEmpty, kNoRing},
       {"clean", "== session start a ==\n[t] [LOG] x\n== clean shutdown b ==\n", &ringX, QString()},
-      {"earlier clean end does not count",
-       "== session start a ==\n== clean shutdown b ==\n== session start c ==\n", &ringX,
+      {"earlier clean end does not count", "== session start a ==\n== clean shutdown b ==\n== session start c ==\n",
+       &ringX, QStringLiteral("X")},
+      {"entry quoting a clean end", "== session start a ==\n[t] [LOG] said == clean shutdown x ==\n", &ringX,
        QStringLiteral("X")},
-      {"entry quoting a clean end",
-       "== session start a ==\n[t] [LOG] said == clean shutdown x ==\n", &ringX, QStringLiteral("X")},
       {"entry quoting a start record", "[t] [LOG] said == session start z ==\n", &ringX, QString()},
       {"no start record", "[t] [LOG] x\n", &ringX, QString()},
       {"empty log", "", &ringX, QString()},
@@ -162,7 +161,7 @@ TEST_F(SessionLog, ALogAboveOneMebibyteIsRotatedAtOpening) {
   ASSERT_TRUE(FileReadBack::write(old, "earlier old log"));
   ASSERT_TRUE(FileReadBack::write(SessionPath(), big));
   SessionLogOpen();
-  ASSERT_TRUE(mSessionLog);
+  ASSERT_TRUE(SessionLogIsOpen());
   EXPECT_EQ(FileReadBack::bytes(old), big);
   const QStringList lines = FileReadBack::lines(SessionPath());
   ASSERT_EQ(lines.size(), 1);
@@ -185,7 +184,7 @@ TEST_F(SessionLog, ALogOfExactlyOneMebibyteIsAppendedTo) {
 TEST_F(SessionLog, AnUnusableLogsFolderLeavesTheLogClosed) {
   ASSERT_TRUE(FileReadBack::write(LogsPath(), "a file, not a folder"));
   SessionLogOpen();
-  EXPECT_FALSE(mSessionLog);
+  EXPECT_FALSE(SessionLogIsOpen());
   mMain.exists = true;
   mMain.DebugEnabled = true;
   DebugLog(QStringLiteral("goes to the ring only"));

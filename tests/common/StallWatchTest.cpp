@@ -2,7 +2,6 @@
 #include "common/StallWatch.h"
 #include "tests/support/DiagnosticsFixture.h"
 #include "tests/support/EventLoopWait.h"
-#include "windows/PerfLog.h"
 
 #include <gtest/gtest.h>
 
@@ -28,20 +27,21 @@ TEST_F(StallWatch, GapsOfThreeHundredMillisecondsOrMoreAreStalls) {
     qint64 counted;  // the stall, 0 when none
     bool logged;
   } cases[] = {
-      {100, 0, false}, {299, 0, false}, {299.9, 0, false},
-      {300, 200, false}, {599, 499, false}, {600, 500, true}, {1100, 1000, true},
+      {100, 0, false},   {299, 0, false},  {299.9, 0, false},  {300, 200, false},
+      {599, 499, false}, {600, 500, true}, {1100, 1000, true},
   };
   for (const auto& c : cases) {
     ResetDiagnosticsState();
-    mAppendCrashLogTimes.lastMemLine = mClock.micros();
+    UseFakeHost();
+    mStallReports.clear();
+    SetLastMemoryLineTime(mClock.micros());
     AppActive = true;
     StallTick();  // the first tick only records the time
-    EXPECT_EQ(mStallCount, 0);
+    EXPECT_EQ(StallCount(), 0);
     TickAfter(c.gapMs);
-    EXPECT_EQ(mStallCount, c.counted ? 1 : 0) << c.gapMs;
-    EXPECT_EQ(mStallWorstMs, c.counted) << c.gapMs;
-    EXPECT_EQ(PerfLog::mMinuteStalls, c.counted ? 1 : 0) << c.gapMs;
-    EXPECT_EQ(PerfLog::mMinuteWorstStallMs, c.counted) << c.gapMs;
+    EXPECT_EQ(StallCount(), c.counted ? 1 : 0) << c.gapMs;
+    EXPECT_EQ(StallWorstMs(), c.counted) << c.gapMs;
+    EXPECT_EQ(mStallReports, c.counted ? std::vector<qint64>{c.counted} : std::vector<qint64>{}) << c.gapMs;
     const QStringList lines = DumpLines();
     if (c.logged) {
       ASSERT_EQ(lines.size(), 1) << c.gapMs;
@@ -70,36 +70,36 @@ TEST_F(StallWatch, TheWorstStallIsKeptAndNotLoweredBySmallerOnes) {
   TickAfter(900);
   TickAfter(400);
   TickAfter(100);
-  EXPECT_EQ(mStallCount, 2);
-  EXPECT_EQ(mStallWorstMs, 800);
+  EXPECT_EQ(StallCount(), 2);
+  EXPECT_EQ(StallWorstMs(), 800);
 }
 
 TEST_F(StallWatch, InTheBackgroundNothingIsCountedButTheTimeBaseMovesOn) {
   StallTick();
   AppActive = false;
   TickAfter(5000);
-  EXPECT_EQ(mStallCount, 0);
+  EXPECT_EQ(StallCount(), 0);
   AppActive = true;
   // Measured from the background tick, not from before it.
   TickAfter(100);
-  EXPECT_EQ(mStallCount, 0);
+  EXPECT_EQ(StallCount(), 0);
   EXPECT_TRUE(DumpLines().isEmpty());
 }
 
 TEST_F(StallWatch, StartsOnceAndTicksOnTheEventLoop) {
   StartStallWatch();
-  QTimer* timer = mStallTimer.data();
+  QTimer* timer = StallTimer();
   ASSERT_NE(timer, nullptr);
   EXPECT_EQ(timer->interval(), 100);
   EXPECT_FALSE(timer->isSingleShot());
   EXPECT_TRUE(timer->isActive());
   StartStallWatch();
-  EXPECT_EQ(mStallTimer.data(), timer);
+  EXPECT_EQ(StallTimer(), timer);
 
-  ASSERT_TRUE(EventLoopWait::until([] { return mStallLastTickUs != 0; }));
-  const double firstTick = mStallLastTickUs;
+  ASSERT_TRUE(EventLoopWait::until([] { return StallLastTickUs() != 0; }));
+  const double firstTick = StallLastTickUs();
   mClock.advanceMs(750);  // the main thread "was blocked"
-  ASSERT_TRUE(EventLoopWait::until([&] { return mStallLastTickUs != firstTick; }));
-  EXPECT_EQ(mStallCount, 1);
-  EXPECT_EQ(mStallWorstMs, 650);
+  ASSERT_TRUE(EventLoopWait::until([&] { return StallLastTickUs() != firstTick; }));
+  EXPECT_EQ(StallCount(), 1);
+  EXPECT_EQ(StallWorstMs(), 650);
 }

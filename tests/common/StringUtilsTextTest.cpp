@@ -29,14 +29,14 @@ TEST(FilterAccents, MatchesLetterCaseExactly) {
 TEST(FilterAccents, CoversTheWholeTable) {
   // Every character of the table, pair by pair, and what it folds to.
   const std::pair<const char16_t*, const char16_t*> table[] = {
-      {u"¹", u"1"}, {u"²", u"2"}, {u"³", u"3"}, {u"ªàáâãäå@", u"a"}, {u"ÁÂÃÄÅÀ", u"A"},
-      {u"ß", u"B"}, {u"ç©¢", u"c"}, {u"Ç", u"C"}, {u"ð", u"d"}, {u"Ð", u"D"},
-      {u"èéêë", u"e"}, {u"ÈÉÊË€", u"E"}, {u"ƒ", u"f"}, {u"ìíîï¡", u"i"}, {u"ÌÍÎÏ", u"I"},
-      {u"£", u"L"}, {u"ñ", u"n"}, {u"Ñ", u"N"}, {u"°º¤òóôõöø", u"o"}, {u"ØÒÓÔÕÖ", u"O"},
-      {u"þÞ", u"p"}, {u"¶", u"P"}, {u"®", u"r"}, {u"š", u"s"}, {u"Š$§", u"S"},
-      {u"†", u"t"}, {u"ùúûüµ", u"u"}, {u"ÙÚÛÜ", u"U"}, {u"ýÿ", u"y"}, {u"¥ŸÝ", u"Y"},
-      {u"×", u"x"}, {u"ž", u"z"}, {u"Ž", u"Z"}, {u"æ", u"ae"}, {u"Æ", u"AE"},
-      {u"œ", u"oe"}, {u"Œ", u"OE"}, {u"™", u"tm"},
+      {u"¹", u"1"},    {u"²", u"2"},     {u"³", u"3"},    {u"ªàáâãäå@", u"a"},  {u"ÁÂÃÄÅÀ", u"A"},
+      {u"ß", u"B"},    {u"ç©¢", u"c"},   {u"Ç", u"C"},    {u"ð", u"d"},         {u"Ð", u"D"},
+      {u"èéêë", u"e"}, {u"ÈÉÊË€", u"E"}, {u"ƒ", u"f"},    {u"ìíîï¡", u"i"},     {u"ÌÍÎÏ", u"I"},
+      {u"£", u"L"},    {u"ñ", u"n"},     {u"Ñ", u"N"},    {u"°º¤òóôõöø", u"o"}, {u"ØÒÓÔÕÖ", u"O"},
+      {u"þÞ", u"p"},   {u"¶", u"P"},     {u"®", u"r"},    {u"š", u"s"},         {u"Š$§", u"S"},
+      {u"†", u"t"},    {u"ùúûüµ", u"u"}, {u"ÙÚÛÜ", u"U"}, {u"ýÿ", u"y"},        {u"¥ŸÝ", u"Y"},
+      {u"×", u"x"},    {u"ž", u"z"},     {u"Ž", u"Z"},    {u"æ", u"ae"},        {u"Æ", u"AE"},
+      {u"œ", u"oe"},   {u"Œ", u"OE"},    {u"™", u"tm"},
   };
   for (const auto& [characters, replacement] : table) {
     const QString chars = QString::fromUtf16(characters);
@@ -164,8 +164,8 @@ TEST(UrlFileName, TakesTheLastSegmentDecoded) {
       {u"C:\\Pictures\\room.png"_s, u"room.png"_s},
       {u"http://h.example/a/my%20room.png"_s, u"my room.png"_s},
       {u"http://h.example/caf%C3%A9.gif"_s, u"caf\u00E9.gif"_s},
-      {u"http://h.example/50%.png"_s, u"50%.png"_s},       // not an escape
-      {u"http://h.example/a b.png"_s, u"a"_s},             // white space ends the name
+      {u"http://h.example/50%.png"_s, u"50%.png"_s},  // not an escape
+      {u"http://h.example/a b.png"_s, u"a"_s},        // white space ends the name
       {u"http://h.example/x.png#frag/x"_s, u"x"_s},
   };
   for (const Case& c : cases) EXPECT_EQ(urlfilename(c.in), c.out) << c.in.toStdString();
@@ -205,15 +205,14 @@ TEST(CleanUserName, DropsControlCharactersAndBlankNames) {
 }
 
 TEST(CleanUserName, KnowsEachInvisibleCharacterAndItsNeighbours) {
-  const char32_t invisible[] = {0x0020, 0x00A0, 0x00AD, 0x034F, 0x115F, 0x1160, 0x17B4, 0x17B5, 0x180E,
-                                0x2000, 0x200F, 0x2028, 0x202F, 0x205F, 0x206F, 0x3000, 0x3164, 0xFE00,
-                                0xFE0F, 0xFEFF, 0xFFA0};
+  const char32_t invisible[] = {0x0020, 0x00A0, 0x00AD, 0x034F, 0x115F, 0x1160, 0x17B4, 0x17B5, 0x180E, 0x2000, 0x200F,
+                                0x2028, 0x202F, 0x205F, 0x206F, 0x3000, 0x3164, 0xFE00, 0xFE0F, 0xFEFF, 0xFFA0};
   for (const char32_t c : invisible) {
     EXPECT_EQ(CleanUserName(QString::fromUcs4(&c, 1)), QString()) << std::hex << std::uint32_t(c);
   }
   // Just outside the ranges: visible, so the name stays.
-  const char32_t visible[] = {0x0021, 0x00A1, 0x00AE, 0x034E, 0x1FFF, 0x2010, 0x2027, 0x2030, 0x205E,
-                              0x2070, 0x3001, 0xFDFF, 0xFE10, 0xFFA1, 0x1F600};
+  const char32_t visible[] = {0x0021, 0x00A1, 0x00AE, 0x034E, 0x1FFF, 0x2010, 0x2027, 0x2030,
+                              0x205E, 0x2070, 0x3001, 0xFDFF, 0xFE10, 0xFFA1, 0x1F600};
   for (const char32_t c : visible) {
     const QString name = QString::fromUcs4(&c, 1);
     EXPECT_EQ(CleanUserName(name), name) << std::hex << std::uint32_t(c);

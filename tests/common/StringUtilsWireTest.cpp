@@ -51,21 +51,18 @@ constexpr bool BE = false;
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, WireInteger,
-    ::testing::Values(
-        IntCase{4, BE, 1, "00 00 00 01"}, IntCase{4, LE, 1, "01 00 00 00"},
-        IntCase{4, BE, -1, "ff ff ff ff"}, IntCase{4, LE, -1, "ff ff ff ff"},
-        IntCase{4, BE, -2, "ff ff ff fe"}, IntCase{4, LE, -2, "fe ff ff ff"},
-        IntCase{4, BE, 0, "00 00 00 00"},
-        IntCase{4, BE, 2147483647, "7f ff ff ff"}, IntCase{4, LE, 2147483647, "ff ff ff 7f"},
-        IntCase{4, BE, -2147483648LL, "80 00 00 00"}, IntCase{4, LE, -2147483648LL, "00 00 00 80"},
-        IntCase{4, BE, 0x01020304, "01 02 03 04"}, IntCase{4, LE, 0x01020304, "04 03 02 01"},
-        // A message code spelled as four letters reads as their big-endian value.
-        IntCase{4, BE, 0x726F6F6D, "72 6f 6f 6d"},
-        IntCase{2, BE, 1, "00 01"}, IntCase{2, LE, 1, "01 00"},
-        IntCase{2, BE, -1, "ff ff"}, IntCase{2, LE, -1, "ff ff"},
-        IntCase{2, BE, 32767, "7f ff"}, IntCase{2, LE, 32767, "ff 7f"},
-        IntCase{2, BE, -32768, "80 00"}, IntCase{2, LE, -32768, "00 80"},
-        IntCase{2, BE, 0x0102, "01 02"}, IntCase{2, LE, 0x0102, "02 01"}));
+    ::testing::Values(IntCase{4, BE, 1, "00 00 00 01"}, IntCase{4, LE, 1, "01 00 00 00"},
+                      IntCase{4, BE, -1, "ff ff ff ff"}, IntCase{4, LE, -1, "ff ff ff ff"},
+                      IntCase{4, BE, -2, "ff ff ff fe"}, IntCase{4, LE, -2, "fe ff ff ff"},
+                      IntCase{4, BE, 0, "00 00 00 00"}, IntCase{4, BE, 2147483647, "7f ff ff ff"},
+                      IntCase{4, LE, 2147483647, "ff ff ff 7f"}, IntCase{4, BE, -2147483648LL, "80 00 00 00"},
+                      IntCase{4, LE, -2147483648LL, "00 00 00 80"}, IntCase{4, BE, 0x01020304, "01 02 03 04"},
+                      IntCase{4, LE, 0x01020304, "04 03 02 01"},
+                      // Four letters read as their big-endian value.
+                      IntCase{4, BE, 0x41424344, "41 42 43 44"}, IntCase{2, BE, 1, "00 01"}, IntCase{2, LE, 1, "01 00"},
+                      IntCase{2, BE, -1, "ff ff"}, IntCase{2, LE, -1, "ff ff"}, IntCase{2, BE, 32767, "7f ff"},
+                      IntCase{2, LE, 32767, "ff 7f"}, IntCase{2, BE, -32768, "80 00"}, IntCase{2, LE, -32768, "00 80"},
+                      IntCase{2, BE, 0x0102, "01 02"}, IntCase{2, LE, 0x0102, "02 01"}));
 
 TEST(WireIntegers, WritersKeepOnlyTheLowBits) {
   for (const bool le : {LE, BE}) {
@@ -139,8 +136,7 @@ TEST_P(Pstring, IsLengthByteAndAtMost255Bytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, Pstring,
-    ::testing::Values(PstringCase{"empty", QByteArray(), hex("00")},
-                      PstringCase{"abc", "abc", hex("03 61 62 63")},
+    ::testing::Values(PstringCase{"empty", QByteArray(), hex("00")}, PstringCase{"abc", "abc", hex("03 61 62 63")},
                       PstringCase{"exactly255", repeat('x', 255), hex("ff") + repeat('x', 255)},
                       PstringCase{"over256", repeat('x', 256), hex("ff") + repeat('x', 255)},
                       PstringCase{"over300", repeat('x', 300), hex("ff") + repeat('x', 255)},
@@ -167,19 +163,18 @@ TEST_P(PstringPadded, IsExactlyTheWidth) {
   EXPECT_EQ(out.size(), std::max<std::int64_t>(c.width, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Widths, PstringPadded,
-    ::testing::Values(
-        PaddedCase{"abcIn32", "abc", 32, hex("03 61 62 63") + repeat('\0', 28)},
-        PaddedCase{"emptyIn32", QByteArray(), 32, repeat('\0', 32)},
-        PaddedCase{"fortyIn32", repeat('n', 40), 32, hex("1f") + repeat('n', 31)},
-        PaddedCase{"exactFit", repeat('n', 31), 32, hex("1f") + repeat('n', 31)},
-        PaddedCase{"widthOneHoldsOnlyTheLength", "abc", 1, hex("00")},
-        PaddedCase{"widthZeroIsEmpty", "abc", 0, QByteArray()},
-        PaddedCase{"negativeWidthIsEmpty", "abc", -4, QByteArray()},
-        // The length is one byte, so a wide field never counts more than 255.
-        PaddedCase{"wideFieldCapsAt255", repeat('w', 280), 300, hex("ff") + repeat('w', 255) + repeat('\0', 44)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Widths, PstringPadded,
+                         ::testing::Values(PaddedCase{"abcIn32", "abc", 32, hex("03 61 62 63") + repeat('\0', 28)},
+                                           PaddedCase{"emptyIn32", QByteArray(), 32, repeat('\0', 32)},
+                                           PaddedCase{"fortyIn32", repeat('n', 40), 32, hex("1f") + repeat('n', 31)},
+                                           PaddedCase{"exactFit", repeat('n', 31), 32, hex("1f") + repeat('n', 31)},
+                                           PaddedCase{"widthOneHoldsOnlyTheLength", "abc", 1, hex("00")},
+                                           PaddedCase{"widthZeroIsEmpty", "abc", 0, QByteArray()},
+                                           PaddedCase{"negativeWidthIsEmpty", "abc", -4, QByteArray()},
+                                           // The length is one byte, so a wide field never counts more than 255.
+                                           PaddedCase{"wideFieldCapsAt255", repeat('w', 280), 300,
+                                                      hex("ff") + repeat('w', 255) + repeat('\0', 44)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CString, IsTheBytesAndOneZero) {
   EXPECT_EQ(dump(makeCString("ab")), "61 62 00");
@@ -205,8 +200,7 @@ TEST(Str2Block, HoldsTheBytesWithTheGivenOrder) {
 }
 
 TEST(Uint8toHex, IsTwoUpperCaseDigits) {
-  const std::pair<int, const char*> cases[] = {{0, "00"},   {10, "0A"},  {15, "0F"},
-                                               {16, "10"},  {171, "AB"}, {255, "FF"}};
+  const std::pair<int, const char*> cases[] = {{0, "00"}, {10, "0A"}, {15, "0F"}, {16, "10"}, {171, "AB"}, {255, "FF"}};
   for (const auto& [value, text] : cases) {
     EXPECT_EQ(Uint8toHex(std::uint8_t(value)), QLatin1StringView(text)) << value;
   }

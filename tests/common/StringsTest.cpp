@@ -1,6 +1,6 @@
 #include "common/Placeholders.h"
 #include "common/Strings.h"
-#include "tests/common/StringsRows.h"
+#include "common/StringsRows.h"
 
 #include <QLocale>
 #include <QSet>
@@ -30,16 +30,14 @@ const Expected kSamples[] = {
      u"This deletes the cached animation frames for ALL servers. The next visit to each room will "
      u"decode again from the source .webp (slower, but the source files themselves are not "
      u"touched).\n\nContinue?"},
-    {"anim_cache_dialog_total_fmt", &Strings::anim_cache_dialog_total_fmt,
-     u"Total: %1 across %2 servers"},
+    {"anim_cache_dialog_total_fmt", &Strings::anim_cache_dialog_total_fmt, u"Total: %1 across %2 servers"},
     {"areyousuredeletecategory", &Strings::areyousuredeletecategory,
      u"Are you sure you want to delete the selected catagory?  All of its props will be erased "
      u"permanently."},
     {"authautomatic", &Strings::authautomatic, u"Logged in using saved access credentials"},
     {"auto", &Strings::auto_, u"Auto"},
     {"autolistlogons", &Strings::autolistlogons, u"Auto `list logons"},
-    {"bag_chat_dupe_skipped", &Strings::bag_chat_dupe_skipped,
-     u"\u274C  That prop is already saved in that bag"},
+    {"bag_chat_dupe_skipped", &Strings::bag_chat_dupe_skipped, u"\u274C  That prop is already saved in that bag"},
     {"bag_chat_restore_cancel_name_fmt", &Strings::bag_chat_restore_cancel_name_fmt,
      u"\u2699\uFE0F  Restore canceled: backup '%1' not found"},
     {"bag_full_msg", &Strings::bag_full_msg,
@@ -47,8 +45,7 @@ const Expected kSamples[] = {
      u"room, delete props you no longer use, then run %1."},
     {"bag_last_backup_date_only", &Strings::bag_last_backup_date_only, u"Last backup: %1"},
 
-    {"bag_last_backup_fmt", &Strings::bag_last_backup_fmt,
-     u"Last backup: %1  \u00B7  Backups folder: %2 MB"},
+    {"bag_last_backup_fmt", &Strings::bag_last_backup_fmt, u"Last backup: %1  \u00B7  Backups folder: %2 MB"},
     {"cannotdeletecurrentlyused", &Strings::cannotdeletecurrentlyused,
      u"cannot be deleted, probably because it is currently in use."},
     {"connectionwasclosed", &Strings::connectionwasclosed, u"Connection was closed."},
@@ -57,8 +54,7 @@ const Expected kSamples[] = {
 
     {"currenttoolbarbuttons", &Strings::currenttoolbarbuttons, u"Current toolbar buttons"},
     {"debug_find_count", &Strings::debug_find_count, u"%1 of %2 lines"},
-    {"decoid_copied", &Strings::decoid_copied,
-     u"\U0001F4CB  The deco ID %1 was copied to your clipboard."},
+    {"decoid_copied", &Strings::decoid_copied, u"\U0001F4CB  The deco ID %1 was copied to your clipboard."},
     {"default", &Strings::default_, u"Default"},
     {"delete", &Strings::delete_, u"Delete"},
     {"disableGPUrendering", &Strings::disableGPUrendering, u"Disable Hardware Acceleration"},
@@ -79,8 +75,7 @@ const Expected kSamples[] = {
     {"lbl_zcode", &Strings::lbl_zcode, u"Z code"},
     {"log", &Strings::log, u"Log"},
     {"no", &Strings::no, u"No"},
-    {"noprivs", &Strings::noprivs,
-     u"You currently do not have the required priviledges to use that command."},
+    {"noprivs", &Strings::noprivs, u"You currently do not have the required priviledges to use that command."},
     {"okay", &Strings::okay, u"OK"},
     {"operator", &Strings::operator_, u"Operator"},
     {"wulmooptions", &Strings::wulmooptions, u"Quillhaven Options"},
@@ -104,8 +99,7 @@ const Expected kSamples[] = {
     {"roomAnimDisabledTip", &Strings::roomAnimDisabledTip,
      u"Freezes animated room scenery \u2014 backgrounds AND animated door spots \u2014 on the "
      u"first frame to reduce CPU use on slower machines. Avatar prop animations keep playing."},
-    {"selectfiletousefilename", &Strings::selectfiletousefilename,
-     u"Select a file to use its filename."},
+    {"selectfiletousefilename", &Strings::selectfiletousefilename, u"Select a file to use its filename."},
     {"serverdownerr4", &Strings::serverdownerr4, u"You've been killed by a Operator!"},
     {"servernoresponse", &Strings::servernoresponse,
      u"The server did not respond. Check your internet connection or try another network."},
@@ -120,8 +114,7 @@ const Expected kSamples[] = {
     {"translateOutFailed", &Strings::translateOutFailed, u"Couldn't translate \u2014 sent as-is."},
     {"translateOutTitle", &Strings::translateOutTitle, u"Translate outgoing message"},
 
-    {"translate_allengines_failed", &Strings::translate_allengines_failed,
-     u"All translation engines failed"},
+    {"translate_allengines_failed", &Strings::translate_allengines_failed, u"All translation engines failed"},
     {"translate_byo_notice", &Strings::translate_byo_notice,
      u"Our translator is free and works great, but if you prefer you can use your own API key "
      u"below. Nothing is sent to Quillhaven or Brindlewoods \u2014 the key is saved only on your "
@@ -133,16 +126,15 @@ const Expected kSamples[] = {
     {"userdetails_noresponse", &Strings::userdetails_noresponse,
      u"No response \u2014 server may have restricted this command for your rank."},
     {"volume", &Strings::volume, u"Volume %"},
-    {"whisperdisconnected", &Strings::whisperdisconnected,
-     u" has disconnected. Whisper will not be delivered."},
+    {"whisperdisconnected", &Strings::whisperdisconnected, u" has disconnected. Whisper will not be delivered."},
     {"whisperto", &Strings::whisperto, u"Whisper to"},
     {"yes", &Strings::yes, u"Yes"},
     {"zoom", &Strings::zoom, u"Zoom"},
 };
 
 qsizetype rowIndex(QStringView qualifiedKey) {
-  for (qsizetype i = 0; i < qsizetype(std::size(kStringsRows)); ++i)
-    if (QStringView(kStringsRows[i].qualifiedKey) == qualifiedKey) return i;
+  for (qsizetype i = 0; i < qsizetype(Strings::Rows().size()); ++i)
+    if (QStringView(Strings::Rows()[i].qualifiedKey) == qualifiedKey) return i;
   return -1;
 }
 
@@ -161,13 +153,11 @@ TEST(Strings, SampledRowsReadBackExactlyInAnyLanguage) {
 TEST(Strings, TextsKeepTheirExactBytes) {
   EXPECT_EQ(Strings::bag_chat_backup_done().toUtf8(),
             QByteArray("\xE2\x9A\x99\xEF\xB8\x8F\x20\x20Prop bag backup done"));
-  EXPECT_EQ(Strings::msgnotsent().toUtf8(),
-            QByteArray("Whisper failed \xE2\x80\x94 recipient disconnected."));
+  EXPECT_EQ(Strings::msgnotsent().toUtf8(), QByteArray("Whisper failed \xE2\x80\x94 recipient disconnected."));
   EXPECT_TRUE(Strings::nickdecorations().toUtf8().endsWith("\xE2\x80\xA6"));
   EXPECT_TRUE(Strings::roomid_copied().toUtf8().startsWith("\xF0\x9F\x93\x8B\x20\x20"));
-  EXPECT_EQ(
-      Strings::roomid_copied(),
-      QStringLiteral("\U0001F4CB  The room ID %1 for the room %2 was copied to your clipboard."));
+  EXPECT_EQ(Strings::roomid_copied(),
+            QStringLiteral("\U0001F4CB  The room ID %1 for the room %2 was copied to your clipboard."));
 
   const QString bag = Strings::decorationbag();
   EXPECT_EQ(bag.size(), 15);
@@ -176,11 +166,9 @@ TEST(Strings, TextsKeepTheirExactBytes) {
   EXPECT_TRUE(Strings::doorinfo().endsWith(u"..."));
   EXPECT_EQ(Strings::deletecategory(), u"Delete Catagory");
 
-  EXPECT_EQ(
-      Strings::theme_builtin_readonly().toUtf8(),
-      QByteArray(
-          "Built-in themes can\xE2\x80\x99t be edited. Use \xE2\x80\x98Save as...\xE2\x80\x99 "
-          "to create your own."));
+  EXPECT_EQ(Strings::theme_builtin_readonly().toUtf8(),
+            QByteArray("Built-in themes can\xE2\x80\x99t be edited. Use \xE2\x80\x98Save as...\xE2\x80\x99 "
+                       "to create your own."));
   EXPECT_TRUE(Strings::restore_confirm_msg().contains(u"\n\n  %1\n\n"));
   EXPECT_EQ(Strings::restore_confirm_msg().count(u"\n\n"), 3);
   EXPECT_FALSE(Strings::restore_confirm_msg().contains(u"\\n"));
@@ -199,37 +187,31 @@ TEST(Strings, RowsWithTheSameWordingStaySeparate) {
 }
 
 TEST(Strings, FilledTextsReadAsShown) {
-  EXPECT_EQ(Strings::fillPlaceholders(Strings::autoreconnect_wait(),
-                                      {u"10 s", u"1", u"5", u"Ctrl+Shift+R"}),
+  EXPECT_EQ(Strings::fillPlaceholders(Strings::autoreconnect_wait(), {u"10 s", u"1", u"5", u"Ctrl+Shift+R"}),
             u"Connection lost. Trying again in 10 s (try 1 of 5). Ctrl+Shift+R tries now.");
 
   // Sizes are shown with thousands separators; pin the locale so the test
   // does not depend on the machine's.
   const QLocale english(QLocale::English, QLocale::UnitedStates);
-  EXPECT_EQ(Strings::fillPlaceholders(Strings::roomtoobig_fmt(),
-                                      {english.toString(15985), english.toString(15984)}),
+  EXPECT_EQ(Strings::fillPlaceholders(Strings::roomtoobig_fmt(), {english.toString(15985), english.toString(15984)}),
             u"This room is too big to save: 15,985 bytes, and the limit is 15,984. Your last "
             u"change was NOT sent. Remove some scripting, doors or dropped props and try again.");
 
   EXPECT_EQ(Strings::fillPlaceholders(Strings::decoOfferSent(), {u"1"}),
             u"Decoration offered to 1 user(s) in your whisper.");
 
-  const QString purgePath =
-      Strings::cachecontrol() + QStringLiteral(" > ") + Strings::purgepropcache();
-  EXPECT_EQ(
-      Strings::fillPlaceholders(Strings::bag_full_msg(), {purgePath}),
-      QStringLiteral(
-          "\u26A0\uFE0F  Your prop bag is full (4 GB): new props are no longer saved to it. To "
-          "make room, delete props you no longer use, then run Cache Control > Purge Prop "
-          "Cache."));
+  const QString purgePath = Strings::cachecontrol() + QStringLiteral(" > ") + Strings::purgepropcache();
+  EXPECT_EQ(Strings::fillPlaceholders(Strings::bag_full_msg(), {purgePath}),
+            QStringLiteral("\u26A0\uFE0F  Your prop bag is full (4 GB): new props are no longer saved to it. To "
+                           "make room, delete props you no longer use, then run Cache Control > Purge Prop "
+                           "Cache."));
 
   const QString settingsPath = Strings::options() + QStringLiteral(" > ") + Strings::performance();
-  EXPECT_EQ(
-      Strings::fillPlaceholders(Strings::webview2_missing(), {settingsPath}),
-      u"Videos and web pages in rooms need Qt WebEngine, which is not installed on this computer. "
-      u"It is free and is not a separate browser. Restart Quillhaven after installing it, or turn "
-      u"off embedded web content in Options > Performance.\nInstall it with: sudo apt install "
-      u"libqt6webenginewidgets6");
+  EXPECT_EQ(Strings::fillPlaceholders(Strings::webview2_missing(), {settingsPath}),
+            u"Videos and web pages in rooms need Qt WebEngine, which is not installed on this computer. "
+            u"It is free and is not a separate browser. Restart Quillhaven after installing it, or turn "
+            u"off embedded web content in Options > Performance.\nInstall it with: sudo apt install "
+            u"libqt6webenginewidgets6");
 
   // The label's percent sign is not a placeholder.
   EXPECT_EQ(Strings::fillPlaceholders(Strings::volume(), {u"50"}), u"Volume %");
@@ -247,10 +229,10 @@ TEST(Strings, BetaHintNamesTheConfiguredPageOrNone) {
 }
 
 TEST(Strings, TableHoldsNineHundredCaseExactKeysInTableOrder) {
-  ASSERT_EQ(std::size(kStringsRows), 900u);
+  ASSERT_EQ(Strings::Rows().size(), 900u);
 
   QSet<QString> seen;
-  for (const StringsRow& row : kStringsRows) {
+  for (const Strings::Row& row : Strings::Rows()) {
     const QString name = QString::fromUtf16(row.qualifiedKey);
     SCOPED_TRACE(name.toStdString());
     ASSERT_TRUE(name.startsWith(u"Strings."));
@@ -277,7 +259,7 @@ TEST(Strings, TableHoldsNineHundredCaseExactKeysInTableOrder) {
   for (const auto& n : named) {
     const qsizetype i = rowIndex(n.name);
     ASSERT_GE(i, 0) << QString::fromUtf16(n.name).toStdString();
-    EXPECT_EQ(kStringsRows[i].accessor, n.accessor);
+    EXPECT_EQ(Strings::Rows()[i].accessor, n.accessor);
   }
   EXPECT_EQ(rowIndex(u"Strings.disablegpurendering"), -1);
 
@@ -309,8 +291,7 @@ TEST(Strings, TableHoldsNineHundredCaseExactKeysInTableOrder) {
       {797, u"Strings.translate_allengines_failed"},
       {899, u"Strings.zoom"},
   };
-  for (const auto& o : order)
-    EXPECT_EQ(rowIndex(o.name), o.index) << QString::fromUtf16(o.name).toStdString();
+  for (const auto& o : order) EXPECT_EQ(rowIndex(o.name), o.index) << QString::fromUtf16(o.name).toStdString();
 }
 
 TEST(Strings, EveryRowIsStaticEnglishTextWithWellFormedPlaceholders) {
@@ -320,8 +301,8 @@ TEST(Strings, EveryRowIsStaticEnglishTextWithWellFormedPlaceholders) {
   // the block states its count (the third states none); the block from
   // lbl_room to performance has none at all.
   qsizetype withPlaceholders[4] = {};
-  for (qsizetype i = 0; i < qsizetype(std::size(kStringsRows)); ++i) {
-    const StringsRow& row = kStringsRows[i];
+  for (qsizetype i = 0; i < qsizetype(Strings::Rows().size()); ++i) {
+    const Strings::Row& row = Strings::Rows()[i];
     SCOPED_TRACE(QString::fromUtf16(row.qualifiedKey).toStdString());
     const QString english = row.accessor({});
     const QString again = row.accessor({});

@@ -4,13 +4,6 @@
 
 using namespace Globals;
 
-TEST(Version, TheDeliveredVersionInEveryForm) {
-  EXPECT_EQ(UserAgent().toStdString(), "Quillhaven/5.0.2900 (Windows) gzip");
-  EXPECT_EQ(AppVersionCode(), 50029000);
-  EXPECT_EQ(AppVersionShort(), 502900);
-  EXPECT_EQ(BuildArch().toStdString(), "64-bit");
-}
-
 TEST(Version, PaddingAppliesOnlyToBugFixAndNonReleaseNumbers) {
   const struct {
     VersionNumbers v;

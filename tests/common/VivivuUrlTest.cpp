@@ -34,27 +34,21 @@ TEST_P(ParseVivivuUrl, SplitsHostPortAndRoom) {
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, ParseVivivuUrl,
-    ::testing::Values(
-        UrlCase{"h", "h", 9998, "keep", 0, false},
-        UrlCase{"vivivu://h", "h", 9998, "keep", 0, false},
-        UrlCase{"VIVIVU://h", "h", 9998, "keep", 0, false},
-        UrlCase{"ViViVu://h:9999/25", "h", 9999, "25", 25, true},
-        UrlCase{"h:9999/25", "h", 9999, "25", 25, true},
-        // The room is split off first: a ":" after the "/" is room text.
-        UrlCase{"h/25:80", "h", 9998, "25:80", 25, false},
-        UrlCase{"  h  :  9999  /7", "h", 9999, "7", 7, true},
-        UrlCase{"h:", "h", 0, "keep", 0, true},
-        UrlCase{"h:abc", "h", 0, "keep", 0, true},
-        UrlCase{"h/lobby", "h", 9998, "lobby", 0, false},
-        UrlCase{"h/", "h", 9998, "", 0, false},
-        // Out-of-range ports are kept; the connection refuses them.
-        UrlCase{"h:75534", "h", 75534, "keep", 0, true},
-        UrlCase{"h:-1", "h", -1, "keep", 0, true},
-        UrlCase{"", "", 9998, "keep", 0, false},
-        UrlCase{"vivivu://", "", 9998, "keep", 0, false},
-        // Only the first scheme goes, wherever it stands.
-        UrlCase{"vivivu://vivivu://h", "vivivu", 0, "/h", 0, true},
-        UrlCase{"192.0.2.7:9997/3", "192.0.2.7", 9997, "3", 3, true}));
+    ::testing::Values(UrlCase{"h", "h", 9998, "keep", 0, false}, UrlCase{"vivivu://h", "h", 9998, "keep", 0, false},
+                      UrlCase{"VIVIVU://h", "h", 9998, "keep", 0, false},
+                      UrlCase{"ViViVu://h:9999/25", "h", 9999, "25", 25, true},
+                      UrlCase{"h:9999/25", "h", 9999, "25", 25, true},
+                      // The room is split off first: a ":" after the "/" is room text.
+                      UrlCase{"h/25:80", "h", 9998, "25:80", 25, false},
+                      UrlCase{"  h  :  9999  /7", "h", 9999, "7", 7, true}, UrlCase{"h:", "h", 0, "keep", 0, true},
+                      UrlCase{"h:abc", "h", 0, "keep", 0, true}, UrlCase{"h/lobby", "h", 9998, "lobby", 0, false},
+                      UrlCase{"h/", "h", 9998, "", 0, false},
+                      // Out-of-range ports are kept; the connection refuses them.
+                      UrlCase{"h:75534", "h", 75534, "keep", 0, true}, UrlCase{"h:-1", "h", -1, "keep", 0, true},
+                      UrlCase{"", "", 9998, "keep", 0, false}, UrlCase{"vivivu://", "", 9998, "keep", 0, false},
+                      // Only the first scheme goes, wherever it stands.
+                      UrlCase{"vivivu://vivivu://h", "vivivu", 0, "/h", 0, true},
+                      UrlCase{"192.0.2.7:9997/3", "192.0.2.7", 9997, "3", 3, true}));
 
 TEST(ParseVivivuUrlRoom, KeepsAtMost100Characters) {
   QString host;
@@ -66,8 +60,7 @@ TEST(ParseVivivuUrlRoom, KeepsAtMost100Characters) {
   // Characters are code points: a character outside the basic plane counts
   // once and is never cut in half.
   const QString emoji = QStringLiteral("\U0001F600");
-  Globals::parseVivivuUrl(QStringLiteral("h/") + QString(99, u'1') + emoji + QStringLiteral("xyz"),
-                          host, port, room);
+  Globals::parseVivivuUrl(QStringLiteral("h/") + QString(99, u'1') + emoji + QStringLiteral("xyz"), host, port, room);
   EXPECT_EQ(room, QString(99, u'1') + emoji);
   Globals::parseVivivuUrl(QStringLiteral("h/") + QString(100, u'1') + emoji, host, port, room);
   EXPECT_EQ(room, QString(100, u'1'));

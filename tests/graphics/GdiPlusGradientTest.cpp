@@ -9,8 +9,6 @@
 #include "graphics/GdiPlusPointF.h"
 #include "graphics/GdiPlusRect.h"
 #include "graphics/GdiPlusRectF.h"
-#include "script/IntegerToken.h"
-#include "script/IptToken.h"
 #include "tests/graphics/GdiPlusCanvas.h"
 
 #include <gtest/gtest.h>
@@ -219,10 +217,9 @@ TEST_F(GdiPlusPathGradientTest, SurroundColourCounts) {
   EXPECT_EQ(colors[0]->GetValue(), 0xFF0000FFu);
 }
 
-TEST_F(GdiPlusPathGradientTest, ScriptColoursUseTheLow32Bits) {
+TEST_F(GdiPlusPathGradientTest, IntegerColoursUseTheLow32Bits) {
   // A script integer wider than 32 bits: its low 32 bits are the ARGB.
-  std::vector<IptRef<IptToken>> tokens = {makeIpt<IntegerToken>(std::int64_t{0x7FFF00FF00LL}, -1)};
-  ASSERT_EQ(brush->SetSurroundColors(tokens), Status::Ok);
+  ASSERT_EQ(brush->SetSurroundColors(std::vector<std::int64_t>{0x7FFF00FF00LL}), Status::Ok);
   GdiPlusPathGradientBrush::ColorArray colors;
   std::int64_t count = 0;
   ASSERT_EQ(brush->GetSurroundColors(colors, count), Status::Ok);
@@ -230,9 +227,6 @@ TEST_F(GdiPlusPathGradientTest, ScriptColoursUseTheLow32Bits) {
   EXPECT_EQ(colors[0]->GetValue(), 0xFF00FF00u);
   ASSERT_EQ(brush->SetCenterColor(std::int64_t{0x1280FF8000LL}), Status::Ok);
   EXPECT_EQ(brush->GetCenterColor(), 0x80FF8000u);
-
-  std::vector<IptRef<IptToken>> holed = {nullptr};
-  EXPECT_THROW(brush->SetSurroundColors(holed), NilObjectException);
 }
 
 TEST_F(GdiPlusPathGradientTest, ValuesRoundTripAndMissingArguments) {

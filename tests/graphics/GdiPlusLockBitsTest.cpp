@@ -55,9 +55,9 @@ TEST(GdiPlusLockBits, NothingIsWrittenPastThePublicRecord) {
   EXPECT_TRUE(guardsIntact(record));
   // A record that holds no lock is refused.
   EXPECT_EQ(bitmap.UnlockBits(&record.data), Status::InvalidParameter);
-  EXPECT_EQ(bitmap.LockBits(nullptr, GdiPlus::ImageLockMode::Read, GdiPlus::PixelFormat::Format32bppPARGB,
-                            &record.data),
-            Status::InvalidParameter);
+  EXPECT_EQ(
+      bitmap.LockBits(nullptr, GdiPlus::ImageLockMode::Read, GdiPlus::PixelFormat::Format32bppPARGB, &record.data),
+      Status::InvalidParameter);
 }
 
 TEST(GdiPlusLockBits, WritesThroughALockReachTheSharedPixels) {

@@ -4,7 +4,7 @@
 #include "graphics/GdiPlusPointF.h"
 #include "graphics/GdiPlusRectF.h"
 #include "graphics/GdiPlusSolidBrush.h"
-#include "platform/gdiplus/GdiPlusLibrary.h"
+#include "platform/gdiplus/GdiPlusFlat.h"
 #include "tests/graphics/GdiPlusCanvas.h"
 
 #include <gtest/gtest.h>
@@ -163,10 +163,9 @@ TEST(GdiPlusMatrix, HandleWriteReleasesTheOldMatrix) {
   EXPECT_EQ(holder.GetLastStatus(), Status::Ok);
 
   // Native matrices made straight through the flat API, owned by no wrapper.
-  using Create = int (*)(float, float, float, float, float, float, void**);
-  auto create = reinterpret_cast<Create>(GdiPlusLibrary::Bind("GdipCreateMatrix2"));
-  void* first = nullptr;
-  void* second = nullptr;
+  auto* create = GdiPlusLibrary::Bind(GdiPlusFlat::GdipCreateMatrix2);
+  GdiPlusLibrary::Object* first = nullptr;
+  GdiPlusLibrary::Object* second = nullptr;
   ASSERT_EQ(create(1, 0, 0, 1, 3, 4, &first), 0);
   ASSERT_EQ(create(1, 0, 0, 1, 7, 8, &second), 0);
 

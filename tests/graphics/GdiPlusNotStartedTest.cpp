@@ -4,10 +4,10 @@
 #include "graphics/GdiPlus.h"
 #include "graphics/GdiPlusBase.h"
 #include "graphics/GdiPlusBlurEffect.h"
-#include "graphics/GdiPlusHSLEffect.h"
 #include "graphics/GdiPlusColor.h"
 #include "graphics/GdiPlusCustomLineCap.h"
 #include "graphics/GdiPlusGraphicsPath.h"
+#include "graphics/GdiPlusHSLEffect.h"
 #include "graphics/GdiPlusHatchBrush.h"
 #include "graphics/GdiPlusLinearGradientBrush.h"
 #include "graphics/GdiPlusMatrix.h"
@@ -19,7 +19,6 @@
 #include "graphics/GdiPlusSolidBrush.h"
 #include "graphics/GdiPlusTextureBrush.h"
 #include "platform/gdiplus/GdiPlusLibrary.h"
-#include "script/IptToken.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +175,6 @@ TEST(GdiPlusNotStarted, PathGradientAndEffects) {
   EXPECT_EQ(brush.GetSurroundColors(colors, count), Status::UnsupportedGdiplusVersion);
   EXPECT_EQ(brush.SetSurroundColors(colors, count), Status::UnsupportedGdiplusVersion);
   EXPECT_EQ(brush.SetSurroundColors(std::vector<std::int64_t>{1}), Status::UnsupportedGdiplusVersion);
-  EXPECT_EQ(brush.SetSurroundColors(std::vector<IptRef<IptToken>>{}), Status::UnsupportedGdiplusVersion);
   EXPECT_EQ(brush.GetLastStatus(), Status::UnsupportedGdiplusVersion);
   EXPECT_EQ(brush.GetCenterColor(nullptr), Status::InvalidParameter);
   EXPECT_EQ(colors.size(), 1u);

@@ -19,28 +19,26 @@ void PrintTo(const KindCase& c, std::ostream* os) { *os << c.address; }
 class Classify : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(Classify, NamesTheAddressClass) {
-  EXPECT_EQ(AddressPolicy::classify(QHostAddress(QString::fromLatin1(GetParam().address))),
-            GetParam().kind)
+  EXPECT_EQ(AddressPolicy::classify(QHostAddress(QString::fromLatin1(GetParam().address))), GetParam().kind)
       << GetParam().address;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Classify,
     ::testing::Values(
-        KindCase{"8.8.8.8", Kind::Public},
-        KindCase{"127.0.0.1", Kind::Loopback}, KindCase{"127.255.0.9", Kind::Loopback},
-        KindCase{"::1", Kind::Loopback}, KindCase{"::ffff:127.0.0.2", Kind::Loopback},
-        KindCase{"10.1.2.3", Kind::Private}, KindCase{"172.16.0.1", Kind::Private},
-        KindCase{"172.31.255.255", Kind::Private}, KindCase{"172.32.0.1", Kind::Public},
-        KindCase{"192.168.1.20", Kind::Private}, KindCase{"::ffff:192.168.0.1", Kind::Private},
-        KindCase{"fd00::2", Kind::Private}, KindCase{"fc00::1", Kind::Private},
-        KindCase{"169.254.1.1", Kind::LinkLocal}, KindCase{"fe80::1", Kind::LinkLocal},
-        KindCase{"100.64.0.1", Kind::Shared}, KindCase{"100.127.255.254", Kind::Shared},
-        KindCase{"100.128.0.1", Kind::Public}, KindCase{"224.0.0.1", Kind::Multicast},
-        KindCase{"239.255.255.250", Kind::Multicast}, KindCase{"ff02::1", Kind::Multicast},
-        KindCase{"0.0.0.0", Kind::Unspecified}, KindCase{"0.1.2.3", Kind::Unspecified},
-        KindCase{"::", Kind::Unspecified}, KindCase{"255.255.255.255", Kind::Broadcast},
-        KindCase{"2001:4860:4860::8888", Kind::Public},
+        KindCase{"8.8.8.8", Kind::Public}, KindCase{"127.0.0.1", Kind::Loopback},
+        KindCase{"127.255.0.9", Kind::Loopback}, KindCase{"::1", Kind::Loopback},
+        KindCase{"::ffff:127.0.0.2", Kind::Loopback}, KindCase{"10.1.2.3", Kind::Private},
+        KindCase{"172.16.0.1", Kind::Private}, KindCase{"172.31.255.255", Kind::Private},
+        KindCase{"172.32.0.1", Kind::Public}, KindCase{"192.168.1.20", Kind::Private},
+        KindCase{"::ffff:192.168.0.1", Kind::Private}, KindCase{"fd00::2", Kind::Private},
+        KindCase{"fc00::1", Kind::Private}, KindCase{"169.254.1.1", Kind::LinkLocal},
+        KindCase{"fe80::1", Kind::LinkLocal}, KindCase{"100.64.0.1", Kind::Shared},
+        KindCase{"100.127.255.254", Kind::Shared}, KindCase{"100.128.0.1", Kind::Public},
+        KindCase{"224.0.0.1", Kind::Multicast}, KindCase{"239.255.255.250", Kind::Multicast},
+        KindCase{"ff02::1", Kind::Multicast}, KindCase{"0.0.0.0", Kind::Unspecified},
+        KindCase{"0.1.2.3", Kind::Unspecified}, KindCase{"::", Kind::Unspecified},
+        KindCase{"255.255.255.255", Kind::Broadcast}, KindCase{"2001:4860:4860::8888", Kind::Public},
         // Documentation, benchmarking, IETF protocol assignments, future use.
         KindCase{"192.0.2.1", Kind::Reserved}, KindCase{"198.51.100.7", Kind::Reserved},
         KindCase{"203.0.113.5", Kind::Reserved}, KindCase{"198.18.0.1", Kind::Reserved},
@@ -50,9 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"192.0.1.1", Kind::Public}, KindCase{"192.88.99.1", Kind::Reserved},
         KindCase{"240.0.0.1", Kind::Reserved}, KindCase{"255.255.255.254", Kind::Reserved},
         KindCase{"2001:db8::1", Kind::Reserved}, KindCase{"3fff::1", Kind::Reserved},
-        KindCase{"2001::1", Kind::Reserved}, KindCase{"2001:2::1", Kind::Reserved},
-        KindCase{"2001:1::1", Kind::Public}, KindCase{"2001:20::1", Kind::Public},
-        KindCase{"2001:200::1", Kind::Public}, KindCase{"100::1", Kind::Reserved},
+        KindCase{"2001::1", Kind::Reserved}, KindCase{"2001:2::1", Kind::Reserved}, KindCase{"2001:1::1", Kind::Public},
+        KindCase{"2001:20::1", Kind::Public}, KindCase{"2001:200::1", Kind::Public}, KindCase{"100::1", Kind::Reserved},
         KindCase{"5f00::1", Kind::Reserved}, KindCase{"::ffff:0:7f00:1", Kind::Reserved},
         // IPv4-mapped, in several spellings.
         KindCase{"::ffff:7f00:1", Kind::Loopback}, KindCase{"0:0:0:0:0:ffff:127.0.0.1", Kind::Loopback},
@@ -83,10 +80,9 @@ TEST(AddressPolicy, InvalidAddressIsNeitherPublicNorReachable) {
 TEST(AddressPolicy, OwnAddressesAreLoopbackUnspecifiedAndEveryInterface) {
   TestInterfaces nics({QHostAddress(QStringLiteral("192.0.2.2")), QHostAddress(QStringLiteral("fd00::2")),
                        QHostAddress(QStringLiteral("10.0.0.5"))});
-  for (const char* own : {"127.0.0.1", "127.0.0.2", "::1", "0.0.0.0", "::", "192.0.2.2", "::ffff:192.0.2.2",
-                          "fd00::2", "10.0.0.5", "::ffff:127.0.0.1", "::ffff:7f00:1", "::127.0.0.1",
-                          "64:ff9b::127.0.0.1", "64:ff9b::10.0.0.5", "64:ff9b:1::192.0.2.2", "2002:c000:202::1",
-                          "2002:7f00:1::1"})
+  for (const char* own : {"127.0.0.1", "127.0.0.2", "::1", "0.0.0.0", "::", "192.0.2.2", "::ffff:192.0.2.2", "fd00::2",
+                          "10.0.0.5", "::ffff:127.0.0.1", "::ffff:7f00:1", "::127.0.0.1", "64:ff9b::127.0.0.1",
+                          "64:ff9b::10.0.0.5", "64:ff9b:1::192.0.2.2", "2002:c000:202::1", "2002:7f00:1::1"})
     EXPECT_TRUE(AddressPolicy::isOwnAddress(QHostAddress(QString::fromLatin1(own)))) << own;
   for (const char* other : {"192.0.2.3", "10.0.0.6", "8.8.8.8", "fd00::3", "64:ff9b::8.8.8.8", "2002:c000:203::1"})
     EXPECT_FALSE(AddressPolicy::isOwnAddress(QHostAddress(QString::fromLatin1(other)))) << other;
@@ -98,8 +94,7 @@ TEST(AddressPolicy, AllowListOpensOnlyTheListedLoopbackFixtures) {
   EXPECT_TRUE(AddressPolicy::isOwnAddress(fixture));
   EXPECT_FALSE(AddressPolicy::isPublicOrTestAllowed(fixture));
   {
-    TestAllowList allow({fixture, QHostAddress(QStringLiteral("192.0.2.2")),
-                         QHostAddress(QStringLiteral("10.0.0.1"))});
+    TestAllowList allow({fixture, QHostAddress(QStringLiteral("192.0.2.2")), QHostAddress(QStringLiteral("10.0.0.1"))});
     EXPECT_FALSE(AddressPolicy::isOwnAddress(fixture));
     EXPECT_FALSE(AddressPolicy::isOwnAddress(QHostAddress(QStringLiteral("::ffff:127.0.0.2"))));
     EXPECT_TRUE(AddressPolicy::isPublicOrTestAllowed(fixture));

@@ -57,24 +57,7 @@ class WaitingSocket final : public TCPDNSSocket {
 };
 
 // Forgets every job, waiter and remembered address, killing leftover jobs.
-void resetResolver() {
-  if (DNS::mJobs) {
-    for (QProcess* job : std::as_const(*DNS::mJobs)) {
-      QObject::disconnect(job, nullptr, nullptr, nullptr);
-      delete job;  // kills a program that still runs
-    }
-  }
-  DNS::mJobs.reset();
-  DNS::mJobHost.clear();
-  DNS::mJobOut.clear();
-  DNS::mJobStage.clear();
-  DNS::mJobStarted.clear();
-  DNS::mJobWaiters.clear();
-  DNS::mDigLastGood.clear();
-  DNS::mDigIPs.clear();
-  DNS::mDigUntil.clear();
-  delete DNS::mPollTimer.data();
-}
+void resetResolver() { DNS::ResetLookups(); }
 
 class BackgroundLookupTest : public DiagnosticsTest {
  protected:
@@ -96,8 +79,8 @@ class BackgroundLookupTest : public DiagnosticsTest {
   void program(const QString& name, const QByteArray& body) {
     QFile f(mDir.filePath(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write("#!/bin/sh\nprintf '%s\\n' '" + name.toUtf8() + "' \"$@\" >> '" + callsPath().toUtf8() + "'\n" +
-            body + "\n");
+    f.write("#!/bin/sh\nprintf '%s\\n' '" + name.toUtf8() + "' \"$@\" >> '" + callsPath().toUtf8() + "'\n" + body +
+            "\n");
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
@@ -129,12 +112,12 @@ class BackgroundLookupTest : public DiagnosticsTest {
 };
 
 const QStringList kDigArgs(const QString& name) {
-  return {QStringLiteral("dig"), QStringLiteral("+short"), QStringLiteral("+time=3"), QStringLiteral("+tries=1"),
-          name, QStringLiteral("A")};
+  return {QStringLiteral("dig"), QStringLiteral("+short"), QStringLiteral("+time=3"), QStringLiteral("+tries=1"), name,
+          QStringLiteral("A")};
 }
 const QStringList kHostArgs(const QString& name) {
-  return {QStringLiteral("host"), QStringLiteral("-W"), QStringLiteral("3"), QStringLiteral("-t"),
-          QStringLiteral("A"), name};
+  return {QStringLiteral("host"), QStringLiteral("-W"), QStringLiteral("3"),
+          QStringLiteral("-t"),   QStringLiteral("A"),  name};
 }
 
 TEST(DNSShell, ReadsTheAddressOutOfEachStagesOutput) {
@@ -179,15 +162,15 @@ TEST_F(BackgroundLookupTest, OneJobPerNameTellsEveryWaiterOnceInTheOrderTheyAske
   c.StartNameLookup(QStringLiteral("h.example"), 4);
   closed.Close();  // still called, but drops the answer
   EXPECT_TRUE(mTold.empty()) << "told before the request returned";
-  ASSERT_TRUE(DNS::mPollTimer);
-  EXPECT_TRUE(DNS::mPollTimer->isActive());
-  EXPECT_EQ(DNS::mPollTimer->interval(), 50);
+  ASSERT_TRUE(DNS::Lookups().mPollTimer);
+  EXPECT_TRUE(DNS::Lookups().mPollTimer->isActive());
+  EXPECT_EQ(DNS::Lookups().mPollTimer->interval(), 50);
 
   // The first one told asks again at once: that starts a fresh job.
   a.onAnswer = [&] {
     a.onAnswer = nullptr;
     a.StartNameLookup(QStringLiteral("h.example"), 5);
-    EXPECT_TRUE(DNS::mJobs->contains(QStringLiteral("h.example")));
+    EXPECT_TRUE(DNS::Lookups().mJobs->contains(QStringLiteral("h.example")));
   };
   ASSERT_TRUE(waitTold(4));
   ASSERT_EQ(mTold.size(), 4u);
@@ -206,11 +189,12 @@ TEST_F(BackgroundLookupTest, OneJobPerNameTellsEveryWaiterOnceInTheOrderTheyAske
   EXPECT_EQ(lines.count(QStringLiteral("dns: resolving h.example (in the background)")), 2);
   EXPECT_EQ(lines.count(QStringLiteral("dns: H.Example is already being looked up, waiting for it")), 1);
   EXPECT_EQ(lines.count(QStringLiteral("dns: h.example is already being looked up, waiting for it")), 3);
-  EXPECT_TRUE(DNS::mJobWaiters.isEmpty());
-  EXPECT_TRUE(DNS::mJobOut.isEmpty() && DNS::mJobStage.isEmpty() && DNS::mJobStarted.isEmpty());
+  EXPECT_TRUE(DNS::Lookups().mJobWaiters.isEmpty());
+  EXPECT_TRUE(DNS::Lookups().mJobOut.isEmpty() && DNS::Lookups().mJobStage.isEmpty() &&
+              DNS::Lookups().mJobStarted.isEmpty());
   EXPECT_EQ(Globals::LastResolverChildUs, mClock.micros());
   // The poll timer stops once no job runs.
-  EXPECT_TRUE(EventLoopWait::until([] { return !DNS::mPollTimer->isActive(); }));
+  EXPECT_TRUE(EventLoopWait::until([] { return !DNS::Lookups().mPollTimer->isActive(); }));
 }
 
 TEST_F(BackgroundLookupTest, NoAddressFromDigAsksHostWithOutputInPieces) {
@@ -263,15 +247,21 @@ TEST_F(BackgroundLookupTest, AnAnswerWithTagZeroConnectsTheSocket) {
 TEST_F(BackgroundLookupTest, NamesAResolverCouldReadAsOptionsStartNoProgramAndFailLater) {
   program(QStringLiteral("dig"), "exit 0");
   program(QStringLiteral("host"), "exit 0");
-  const QString refused[] = {QStringLiteral("-f/etc/passwd"), QStringLiteral("-kx"), QStringLiteral("a b"),
-                             QStringLiteral("x;y"), QStringLiteral("$(id)"), QStringLiteral(".x"),
-                             QString(), QString(254, u'a'), QStringLiteral("b\u00fccher.example"),
+  const QString refused[] = {QStringLiteral("-f/etc/passwd"),
+                             QStringLiteral("-kx"),
+                             QStringLiteral("a b"),
+                             QStringLiteral("x;y"),
+                             QStringLiteral("$(id)"),
+                             QStringLiteral(".x"),
+                             QString(),
+                             QString(254, u'a'),
+                             QStringLiteral("b\u00fccher.example"),
                              QStringLiteral("+short")};
   std::vector<std::unique_ptr<WaitingSocket>> sockets;
   for (const QString& name : refused) {
     sockets.push_back(std::make_unique<WaitingSocket>(name, &mTold));
     sockets.back()->StartNameLookup(name, 1);
-    EXPECT_FALSE(DNS::mJobs->contains(DNS::NameKey(name))) << name.toStdString();
+    EXPECT_FALSE(DNS::Lookups().mJobs->contains(DNS::NameKey(name))) << name.toStdString();
   }
   EXPECT_TRUE(mTold.empty()) << "told before the request returned";
   ASSERT_TRUE(waitTold(std::size(refused)));
@@ -308,7 +298,7 @@ TEST_F(BackgroundLookupTest, AProgramThatCannotStartEndsItsStageAtOnce) {
   a.StartNameLookup(QStringLiteral("other.example"), 1);
   ASSERT_TRUE(waitTold(2));
   EXPECT_EQ(mTold[1].address, QString());
-  EXPECT_TRUE(DNS::mJobs->isEmpty());
+  EXPECT_TRUE(DNS::Lookups().mJobs->isEmpty());
 }
 
 TEST_F(BackgroundLookupTest, OutputPastTheCapIsNotRead) {
@@ -322,8 +312,8 @@ TEST_F(BackgroundLookupTest, OutputPastTheCapIsNotRead) {
   const Row rows[] = {{60000, "192.0.2.7"}, {70000, ""}};
   for (const Row& r : rows) {
     mTold.clear();
-    program(QStringLiteral("dig"), "head -c " + QByteArray::number(r.filler) +
-                                       " /dev/zero | tr '\\0' 'x'; printf '\\n192.0.2.7\\n'");
+    program(QStringLiteral("dig"),
+            "head -c " + QByteArray::number(r.filler) + " /dev/zero | tr '\\0' 'x'; printf '\\n192.0.2.7\\n'");
     WaitingSocket a(QStringLiteral("a"), &mTold);
     // A name of its own per row: an earlier answer would be the fallback.
     a.StartNameLookup(QStringLiteral("big%1.example").arg(r.filler), 1);
@@ -334,8 +324,8 @@ TEST_F(BackgroundLookupTest, OutputPastTheCapIsNotRead) {
 
 TEST_F(BackgroundLookupTest, AJobWithoutAnAnswerIsGivenUpAfterFifteenSecondsAndKilled) {
   const QString pidFile = mDir.filePath(QStringLiteral("pid"));
-  program(QStringLiteral("dig"), "echo $$ > '" + pidFile.toUtf8() + ".tmp'; mv '" + pidFile.toUtf8() +
-                                     ".tmp' '" + pidFile.toUtf8() + "'; exec sleep 30");
+  program(QStringLiteral("dig"), "echo $$ > '" + pidFile.toUtf8() + ".tmp'; mv '" + pidFile.toUtf8() + ".tmp' '" +
+                                     pidFile.toUtf8() + "'; exec sleep 30");
   program(QStringLiteral("host"), "printf 'h.example has address 192.0.2.9\\n'");
   WaitingSocket a(QStringLiteral("a"), &mTold);
   a.StartNameLookup(QStringLiteral("h.example"), 1);
@@ -346,15 +336,15 @@ TEST_F(BackgroundLookupTest, AJobWithoutAnAnswerIsGivenUpAfterFifteenSecondsAndK
   mClock.advanceMs(15000);  // exactly 15 s: not yet
   DNS::LookupPoll();
   EXPECT_TRUE(mTold.empty());
-  EXPECT_TRUE(DNS::mJobs->contains(QStringLiteral("h.example")));
+  EXPECT_TRUE(DNS::Lookups().mJobs->contains(QStringLiteral("h.example")));
 
   mClock.advanceMs(50);  // one tick later
   DNS::LookupPoll();
   ASSERT_EQ(mTold.size(), 1u);
   EXPECT_EQ(mTold[0].address, QString());
   EXPECT_TRUE(netLines().contains(QStringLiteral("dns: no answer for h.example in 15 s, giving up")));
-  EXPECT_TRUE(DNS::mJobs->isEmpty());
-  EXPECT_TRUE(DNS::mJobHost.isEmpty());
+  EXPECT_TRUE(DNS::Lookups().mJobs->isEmpty());
+  EXPECT_TRUE(DNS::Lookups().mJobHost.isEmpty());
   EXPECT_TRUE(EventLoopWait::until([&] { return ::kill(pid, 0) == -1 && errno == ESRCH; }));
   // A given-up first stage is not followed by the second.
   EventLoopWait::pump(100);
@@ -366,11 +356,11 @@ TEST_F(BackgroundLookupTest, AJobWithoutAStartTimeCountsAsJustStarted) {
   program(QStringLiteral("dig"), "exec sleep 30");
   WaitingSocket a(QStringLiteral("a"), &mTold);
   a.StartNameLookup(QStringLiteral("h.example"), 1);
-  DNS::mJobStarted.remove(QStringLiteral("h.example"));
+  DNS::Lookups().mJobStarted.remove(QStringLiteral("h.example"));
   mClock.advanceMs(60000);
   DNS::LookupPoll();
   EXPECT_TRUE(mTold.empty());
-  EXPECT_TRUE(DNS::mJobs->contains(QStringLiteral("h.example")));
+  EXPECT_TRUE(DNS::Lookups().mJobs->contains(QStringLiteral("h.example")));
 }
 
 TEST_F(BackgroundLookupTest, AFailedNameGetsTheLastAddressThatWorkedThisSession) {
@@ -380,14 +370,14 @@ TEST_F(BackgroundLookupTest, AFailedNameGetsTheLastAddressThatWorkedThisSession)
   a.StartNameLookup(QStringLiteral("h.example"), 1);
   ASSERT_TRUE(waitTold(1));
   EXPECT_EQ(DNS::DigLastGoodIP(QStringLiteral("H.EXAMPLE")), QStringLiteral("192.0.2.7"));
-  EXPECT_EQ(DNS::mDigUntil.value(QStringLiteral("h.example")), mClock.micros() + 300e6);
+  EXPECT_EQ(DNS::Lookups().mDigUntil.value(QStringLiteral("h.example")), mClock.micros() + 300e6);
 
   program(QStringLiteral("dig"), "printf ';; connection timed out\\n'");
   mClock.advanceMs(1000);
   a.StartNameLookup(QStringLiteral("h.example"), 1);
   ASSERT_TRUE(waitTold(2));
   EXPECT_EQ(mTold[1].address, QStringLiteral("192.0.2.7"));
-  EXPECT_EQ(DNS::mDigUntil.value(QStringLiteral("h.example")), mClock.micros() + 60e6);
+  EXPECT_EQ(DNS::Lookups().mDigUntil.value(QStringLiteral("h.example")), mClock.micros() + 60e6);
   EXPECT_TRUE(netLines().contains(QStringLiteral(
       "dns: h.example did not resolve; going on with the last address that worked this session, 192.0.2.7")));
 
@@ -400,7 +390,7 @@ TEST_F(BackgroundLookupTest, AFailedNameGetsTheLastAddressThatWorkedThisSession)
   DNS::DigRemember(QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.1"));
   DNS::DigRemember(QStringLiteral("odd.example"), QStringLiteral("not-an-address"));
   DNS::DigRemember(QString(), QStringLiteral("10.0.0.1"));
-  EXPECT_EQ(DNS::mDigLastGood.size(), 1);
+  EXPECT_EQ(DNS::Lookups().mDigLastGood.size(), 1);
 }
 
 TEST_F(BackgroundLookupTest, AWaiterThatThrowsDoesNotKeepTheOthersFromTheAnswer) {

@@ -1,6 +1,6 @@
 // Name resolution shared by all sockets: the resolution cache, the worker
 // lookup over the system query, and how connecting sockets use both.
-#include "app/App.h"
+#include "common/Pref.h"
 #include "net/DNS.h"
 #include "net/DNSLookup.h"
 #include "net/DNSThread.h"
@@ -38,9 +38,7 @@ class RecordingThread final : public DNSThread {
   std::vector<std::pair<QString, QString>> finished;
 
  protected:
-  void Event_Finished(const QString& name, const QString& address) override {
-    finished.emplace_back(name, address);
-  }
+  void Event_Finished(const QString& name, const QString& address) override { finished.emplace_back(name, address); }
 };
 
 QString cachedText(const QString& host) {
@@ -97,7 +95,8 @@ TEST_F(DNSThreadTest, AsksTheSystemOffTheMainThreadAndTakesTheFirstIPv4Address) 
       std::lock_guard lock(m);
       asker = std::this_thread::get_id();
     }
-    if (name == "two.example") return {QHostAddress(QStringLiteral("192.0.2.7")), QHostAddress(QStringLiteral("192.0.2.8"))};
+    if (name == "two.example")
+      return {QHostAddress(QStringLiteral("192.0.2.7")), QHostAddress(QStringLiteral("192.0.2.8"))};
     return {};
   });
   struct Row {
@@ -158,10 +157,10 @@ class SharedLookupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(mServer.listen());
-    App::pdns.reset();
+    Pref::pdns.reset();
   }
   void TearDown() override {
-    App::pdns.reset();
+    Pref::pdns.reset();
     DNSThread::TimeoutMs = 15000;
   }
 
@@ -272,11 +271,11 @@ TEST_F(SharedLookupTest, AnAddressConnectAfterACachedOneReportsItsOwnError) {
 
 TEST_F(SharedLookupTest, TheNameDirectoryMapsHostAndPort) {
   TestResolver names({{QStringLiteral("b.example"), {kFixture}}});
-  App::pdns = QMap<QString, QString>{
-      {QStringLiteral("a.example:9998"), QStringLiteral("b.example:%1").arg(mServer.port())},
-      {QStringLiteral("c.example:9998"), QStringLiteral("b.example")},
-      {QStringLiteral("d.example:9998"), QStringLiteral("b.example:70000")},
-      {QStringLiteral("e.example:9998"), QStringLiteral("10.0.0.1:9999")}};
+  Pref::pdns =
+      QMap<QString, QString>{{QStringLiteral("a.example:9998"), QStringLiteral("b.example:%1").arg(mServer.port())},
+                             {QStringLiteral("c.example:9998"), QStringLiteral("b.example")},
+                             {QStringLiteral("d.example:9998"), QStringLiteral("b.example:70000")},
+                             {QStringLiteral("e.example:9998"), QStringLiteral("10.0.0.1:9999")}};
   RecordingSocket s;
   start(s, QStringLiteral("a.example"), 9998);
   EXPECT_EQ(s.nameAddress, QStringLiteral("b.example"));
@@ -322,7 +321,7 @@ TEST_F(SharedLookupTest, ADirectoryNameThatResolvesIntoTheLocalNetworkIsIgnored)
     SCOPED_TRACE(name.toStdString());
     TestDNSCache cache;
     TestResolver names({{QStringLiteral("a.example"), {kFixture}}, {name, addresses}});
-    App::pdns = QMap<QString, QString>{
+    Pref::pdns = QMap<QString, QString>{
         {QStringLiteral("a.example:%1").arg(mServer.port()), name + u':' + QString::number(closedPort)}};
     for (int round = 0; round < 2; ++round) {
       RecordingSocket s;

@@ -38,7 +38,8 @@ TEST_F(HTTP11SocketAuth, ABasicChallengeIsAnsweredAndRepeatedWithCredentials) {
   server.setScripts({S::reply(200, "again"), S::reply(200, "elsewhere")});
   RecordingHttp t;
   run(t, [&] { t.Get(QStringLiteral("http://h/a/other")); });
-  run(t, [&] { t.Get(QStringLiteral("http://h/b/other")); }, 2);
+  run(
+      t, [&] { t.Get(QStringLiteral("http://h/b/other")); }, 2);
   EXPECT_TRUE(server.head(2).contains("Authorization: Basic")) << server.head(2).data();
   EXPECT_FALSE(server.head(3).contains("Authorization")) << server.head(3).data();
   EXPECT_EQ(prompt->questions.size(), 1u);

@@ -28,7 +28,9 @@ class HTTP11SocketMultipart : public HttpTest {
     static const QRegularExpression b(QStringLiteral("boundary=(QuillhavenFormBoundary[0-9a-f]{16})\\r\\n"));
     return b.match(QString::fromLatin1(server.head(0))).captured(1).toLatin1();
   }
-  void post() { run(s, [&] { s.Post(QStringLiteral("http://h/up")); }); }
+  void post() {
+    run(s, [&] { s.Post(QStringLiteral("http://h/up")); });
+  }
 
   TempHome home;
   RecordingHttp s;
@@ -71,10 +73,14 @@ TEST_F(HTTP11SocketMultipart, PartsGoInOrderWithEscapedNamesAndExtras) {
   post();
   const QByteArray b = boundary();
   const QByteArray expected =
-      "\r\n--" + b + "\r\nContent-Disposition: form-data; name=\"a%22b\"\r\nX-One: 1\r\nX-Two: 2\r\n\r\n42" +
-      "\r\n--" + b + "\r\nContent-Disposition: form-data; name=\"empty\"; filename=\"e%0D%0A.txt\"\r\nContent-Type: text/plain\r\n\r\n" +
-      "\r\n--" + b + "\r\nContent-Disposition: form-data; name=\"big\"; filename=\"photo.JPG\"\r\nContent-Type: image/jpeg\r\n\r\n" +
-      QByteArray(32769, 'j') + "\r\n--" + b + "\r\nContent-Disposition: form-data; name=\"last\"\r\n\r\nz" + "\r\n--" + b + "--";
+      "\r\n--" + b + "\r\nContent-Disposition: form-data; name=\"a%22b\"\r\nX-One: 1\r\nX-Two: 2\r\n\r\n42" + "\r\n--" +
+      b +
+      "\r\nContent-Disposition: form-data; name=\"empty\"; filename=\"e%0D%0A.txt\"\r\nContent-Type: "
+      "text/plain\r\n\r\n" +
+      "\r\n--" + b +
+      "\r\nContent-Disposition: form-data; name=\"big\"; filename=\"photo.JPG\"\r\nContent-Type: image/jpeg\r\n\r\n" +
+      QByteArray(32769, 'j') + "\r\n--" + b + "\r\nContent-Disposition: form-data; name=\"last\"\r\n\r\nz" + "\r\n--" +
+      b + "--";
   EXPECT_EQ(server.body(0), expected);
   EXPECT_TRUE(server.head(0).contains("\r\nContent-Length: " + QByteArray::number(expected.size()) + "\r\n"));
 }

@@ -134,12 +134,14 @@ TEST_F(HTTP11SocketRequest, ABodyGoesOnlyWithTheRequestItWasPreparedFor) {
   s.SetPostContent("abc", QStringLiteral("text/plain"), true);
   run(s, [&] { s.Post(QStringLiteral("http://h/")); });
   // Get drops the body; the headers that described it go with it.
-  run(s, [&] { s.Get(QStringLiteral("http://h/")); }, 2);
+  run(
+      s, [&] { s.Get(QStringLiteral("http://h/")); }, 2);
   for (const char* name : {"Content-Type", "Content-Length", "Content-Encoding"})
     EXPECT_FALSE(server.head(1).contains(name)) << name;
   EXPECT_TRUE(server.body(1).isEmpty());
   s.SetPostContent("abc", QStringLiteral("text/plain"), false);
-  run(s, [&] { s.SendRequest(QStringLiteral("GET"), QStringLiteral("http://h/"), std::nullopt); }, 3);
+  run(
+      s, [&] { s.SendRequest(QStringLiteral("GET"), QStringLiteral("http://h/"), std::nullopt); }, 3);
   EXPECT_EQ(server.body(2), "abc");
 }
 
@@ -238,7 +240,7 @@ TEST_F(HTTP11SocketRequest, TheThirteenthNestedReadEndsTheRequestWithError3) {
   int deepest = 0;
   s.onData = [&] {
     ++nested;
-    deepest = std::max<int>(deepest, int(RecordingHttp::mReadDepth));
+    deepest = std::max<int>(deepest, int(RecordingHttp::ReadDepth()));
     if (nested < 20) s.Event_DataAvailable();
   };
   s.Get(QStringLiteral("http://h/"));
@@ -246,8 +248,8 @@ TEST_F(HTTP11SocketRequest, TheThirteenthNestedReadEndsTheRequestWithError3) {
   EXPECT_EQ(s.errors, std::vector<qint64>{3});
   EXPECT_EQ(deepest, 12);
   EXPECT_EQ(nested, 12);  // only twelve levels did any work
-  EXPECT_EQ(RecordingHttp::mReadDepth, 0);
-  EXPECT_GE(RecordingHttp::mReadDepthMax, 13);
+  EXPECT_EQ(RecordingHttp::ReadDepth(), 0);
+  EXPECT_GE(RecordingHttp::DeepestReadDepth(), 13);
 }
 
 TEST_F(HTTP11SocketRequest, AnErrorNestedTooDeepStillEndsItsRequestLater) {
@@ -265,7 +267,7 @@ TEST_F(HTTP11SocketRequest, AnErrorNestedTooDeepStillEndsItsRequestLater) {
   s.Get(QStringLiteral("http://h/"));
   ASSERT_TRUE(s.waitFinal());
   EXPECT_EQ(s.errors, std::vector<qint64>{22});
-  EXPECT_EQ(RecordingHttp::mReadDepth, 0);
+  EXPECT_EQ(RecordingHttp::ReadDepth(), 0);
 }
 
 }  // namespace

@@ -3,14 +3,13 @@
 // connections and the time-out. These run the path over plain http to the
 // scripted loopback server; the TLS tests run it over real TLS.
 #include "media/zlib.h"
-#include "tests/support/GzipBytes.h"
 #include "tests/net/HttpTestSupport.h"
+#include "tests/support/GzipBytes.h"
 #include "tests/support/TestClock.h"
 
 namespace {
 
 using S = ScriptedHttpServer;
-
 
 class HTTP11SocketSecure : public HttpTest {
  protected:
@@ -60,7 +59,8 @@ TEST_F(HTTP11SocketSecure, ErrorStatusesAndCompressedBodiesArriveWhole) {
   ASSERT_EQ(s.pages.size(), 1u);
   EXPECT_EQ(s.pages[0].status, 404);
   EXPECT_EQ(s.pages[0].body, "gone");
-  run(s, [&] { s.Get(url(QStringLiteral("/packed"))); }, 2);
+  run(
+      s, [&] { s.Get(url(QStringLiteral("/packed"))); }, 2);
   ASSERT_EQ(s.pages.size(), 2u);
   EXPECT_EQ(s.pages[1].body, text);
 }
@@ -91,13 +91,15 @@ TEST_F(HTTP11SocketSecure, RedirectsAreCheckedAndNeverGoDownToPlainHttp) {
   ASSERT_EQ(s.pages.size(), 1u);
   EXPECT_EQ(s.pages[0].body, "moved here");
   EXPECT_FALSE(server.head(1).contains("Userkey"));
-  run(s, [&] { s.Get(url(QStringLiteral("/down"))); }, 2);
+  run(
+      s, [&] { s.Get(url(QStringLiteral("/down"))); }, 2);
   EXPECT_EQ(s.errors, std::vector<qint64>{102});
 }
 
 TEST_F(HTTP11SocketSecure, AnUnknownOrRefusedHostIs103) {
   run(s, [&] { s.Get(QStringLiteral("https://nowhere/")); });
-  run(s, [&] { s.Get(QStringLiteral("https://127.0.0.1/")); }, 2);
+  run(
+      s, [&] { s.Get(QStringLiteral("https://127.0.0.1/")); }, 2);
   EXPECT_EQ(s.errors, (std::vector<qint64>{103, 103}));
 }
 
@@ -122,7 +124,8 @@ TEST_F(HTTP11SocketSecure, ANewRequestFromTheFinalEventKeepsTheSocketHeld) {
   s.onFinal = [&] {
     if (s.pages.size() == 1) s.Get(url(QStringLiteral("/again")));
   };
-  run(s, [&] { s.Get(url(QStringLiteral("/"))); }, 2);
+  run(
+      s, [&] { s.Get(url(QStringLiteral("/"))); }, 2);
   EXPECT_EQ(s.pages.size(), 2u);
   EXPECT_EQ(server.connectionCount(), 2);
 }
@@ -136,10 +139,10 @@ TEST_F(HTTP11SocketSecure, ParkedConnectionsGoAfterSeventySeconds) {
   run(s, [&] { s.Get(url(QStringLiteral("/"))); });
   ASSERT_FALSE(s.sSecureDropped.empty());
   clock.advanceMs(69000);
-  RecordingHttp::_SecureReap();
+  RecordingHttp::SecureReap();
   EXPECT_FALSE(s.sSecureDropped.empty());
   clock.advanceMs(2000);
-  RecordingHttp::_SecureReap();
+  RecordingHttp::SecureReap();
   EXPECT_TRUE(s.sSecureDropped.empty());
 }
 
@@ -162,9 +165,10 @@ TEST_P(HTTP11SocketSecureRedirect, ARelativeLocationStaysEncryptedOnTheSamePort)
   s.SetRequestHeader(QStringLiteral("X-Vivivu-Token"), QStringLiteral("t"));
   run(s, [&] { s.Get(url(QStringLiteral("/a/b"))); });
   ASSERT_EQ(s.pages.size(), 1u);
-  EXPECT_EQ(s.processingURL, QStringLiteral("https://") + QLatin1String(GetParam().host) + u':' + QString::fromLatin1(port) +
-                                 QLatin1String(GetParam().target));
-  EXPECT_TRUE(server.head(1).startsWith("GET " + QByteArray(GetParam().target) + " HTTP/1.1\r\n")) << server.head(1).data();
+  EXPECT_EQ(s.processingURL, QStringLiteral("https://") + QLatin1String(GetParam().host) + u':' +
+                                 QString::fromLatin1(port) + QLatin1String(GetParam().target));
+  EXPECT_TRUE(server.head(1).startsWith("GET " + QByteArray(GetParam().target) + " HTTP/1.1\r\n"))
+      << server.head(1).data();
   EXPECT_TRUE(server.head(1).contains("\r\nHost: " + QByteArray(GetParam().host) + ':' + port + "\r\n"));
   EXPECT_FALSE(server.head(1).contains("X-Vivivu-Token"));
 }

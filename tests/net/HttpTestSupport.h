@@ -2,10 +2,10 @@
 // What the HTTP client's tests share: a socket that records its events and
 // opens its internals, a name table that sends test host names to the
 // scripted server, and a credentials prompt the test answers.
-#include "app/App.h"
+#include "common/Pref.h"
 #include "net/CredentialsPrompt.h"
 #include "net/HTTP11Socket.h"
-#include "script/HTTPAuth.h"
+#include "net/HTTPAuth.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ScriptedHttpServer.h"
 #include "tests/support/TestNetwork.h"
@@ -47,23 +47,23 @@ class RecordingHttp : public HTTP11Socket {
     return EventLoopWait::until([&] { return finals() >= n; }, ms);
   }
 
-  using HTTP11Socket::_SecureReap;
   using HTTP11Socket::authentications;
   using HTTP11Socket::bytesLeftSend;
   using HTTP11Socket::continueCount;
+  using HTTP11Socket::DeepestReadDepth;
   using HTTP11Socket::defaultPort;
   using HTTP11Socket::Event_DataAvailable;
   using HTTP11Socket::Event_Error;
   using HTTP11Socket::filecharset;
   using HTTP11Socket::httpPort;
   using HTTP11Socket::location;
-  using HTTP11Socket::mReadDepth;
-  using HTTP11Socket::mReadDepthMax;
   using HTTP11Socket::path;
   using HTTP11Socket::postContent;
   using HTTP11Socket::postPartName;
   using HTTP11Socket::processingURL;
+  using HTTP11Socket::ReadDepth;
   using HTTP11Socket::redirectCount;
+  using HTTP11Socket::SecureReap;
   using HTTP11Socket::sSecureDropped;
   using HTTP11Socket::sSecureDroppedAt;
   using HTTP11Socket::sSecureHeld;
@@ -98,6 +98,20 @@ class RecordingHttp : public HTTP11Socket {
   void Authorization(const QString&, const std::optional<FolderItem>&, bool canceled) override {
     authorizations.push_back(canceled);
   }
+};
+
+// A static limit of the client set for one test, restored after it.
+template <class T>
+class ScopedLimit {
+ public:
+  ScopedLimit(T& limit, T value) : mLimit(limit), mSaved(limit) { limit = value; }
+  ~ScopedLimit() { mLimit = mSaved; }
+  ScopedLimit(const ScopedLimit&) = delete;
+  ScopedLimit& operator=(const ScopedLimit&) = delete;
+
+ private:
+  T& mLimit;
+  T mSaved;
 };
 
 // A prompt that keeps each question for the test to answer.
@@ -147,14 +161,13 @@ class HttpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server.listen());
-    App::pdns = QMap<QString, QString>{};
+    Pref::pdns = QMap<QString, QString>{};
     const QString target = QStringLiteral("h:") + QString::number(server.port());
     for (const char* name : {"h", "other"})
-      for (int port : {80, 443, 8443})
-        App::pdns->insert(QLatin1String(name) + u':' + QString::number(port), target);
+      for (int port : {80, 443, 8443}) Pref::pdns->insert(QLatin1String(name) + u':' + QString::number(port), target);
   }
   void TearDown() override {
-    App::pdns.reset();
+    Pref::pdns.reset();
     RecordingHttp::authentications->clear();
     HTTP11Socket::sSecureScheme = QStringLiteral("https");
     EventLoopWait::pump(20);

@@ -42,15 +42,11 @@ class LingerTest : public ::testing::Test {
   }
   void TearDown() override {
     Globals::setLingerScheduler({});
-    for (auto& c : Globals::mLingerConns) delete c.data();
+    for (auto& c : Globals::LingeringURLConnections()) delete c.data();
     reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  static void reset() {
-    Globals::mLingerConns.clear();
-    Globals::mLingerAt.clear();
-    Globals::mLingerArmed = false;
-  }
+  static void reset() { Globals::LingerReset(); }
   // Runs the one scheduled sweep.
   void runScheduledReap() {
     ASSERT_EQ(mScheduled.size(), 1u);
@@ -66,9 +62,9 @@ class LingerTest : public ::testing::Test {
 
 TEST_F(LingerTest, NothingHandedOverChangesNothing) {
   Globals::LingerURLConnection(nullptr);
-  EXPECT_TRUE(Globals::mLingerConns.empty());
-  EXPECT_TRUE(Globals::mLingerAt.empty());
-  EXPECT_FALSE(Globals::mLingerArmed);
+  EXPECT_TRUE(Globals::LingeringURLConnections().empty());
+  EXPECT_TRUE(Globals::LingeringSince().empty());
+  EXPECT_FALSE(Globals::LingerSweepScheduled());
   EXPECT_TRUE(mScheduled.empty());
 }
 
@@ -78,9 +74,9 @@ TEST_F(LingerTest, TwoHandOversWithinASecondScheduleOneReap) {
   mClock.advanceMs(400);
   Globals::LingerURLConnection(new FakeReply(&a2));
   EXPECT_EQ(mScheduled.size(), 1u);
-  EXPECT_TRUE(Globals::mLingerArmed);
-  ASSERT_EQ(Globals::mLingerAt.size(), 2u);
-  EXPECT_DOUBLE_EQ(Globals::mLingerAt[1] - Globals::mLingerAt[0], 400000.0);
+  EXPECT_TRUE(Globals::LingerSweepScheduled());
+  ASSERT_EQ(Globals::LingeringSince().size(), 2u);
+  EXPECT_DOUBLE_EQ(Globals::LingeringSince()[1] - Globals::LingeringSince()[0], 400000.0);
 }
 
 TEST_F(LingerTest, KeepsFor300SecondsThenAbortsAndStopsSweeping) {
@@ -93,16 +89,16 @@ TEST_F(LingerTest, KeepsFor300SecondsThenAbortsAndStopsSweeping) {
   // 299 s after the first hand-over: both stay, the sweep re-arms.
   mClock.advanceMs(297000);
   runScheduledReap();
-  EXPECT_EQ(Globals::mLingerConns.size(), 2u);
-  EXPECT_TRUE(Globals::mLingerArmed);
+  EXPECT_EQ(Globals::LingeringURLConnections().size(), 2u);
+  EXPECT_TRUE(Globals::LingerSweepScheduled());
 
   // 301 s after the first: only the second (299 s old) is left.
   mClock.advanceMs(2000);
   runScheduledReap();
   deleteLaterNow();
-  ASSERT_EQ(Globals::mLingerConns.size(), 1u);
-  ASSERT_EQ(Globals::mLingerAt.size(), 1u);
-  EXPECT_EQ(Globals::mLingerConns[0].data(), young.data());
+  ASSERT_EQ(Globals::LingeringURLConnections().size(), 1u);
+  ASSERT_EQ(Globals::LingeringSince().size(), 1u);
+  EXPECT_EQ(Globals::LingeringURLConnections()[0].data(), young.data());
   EXPECT_TRUE(oldAborted);
   EXPECT_FALSE(youngAborted);
   ASSERT_TRUE(young);
@@ -110,11 +106,11 @@ TEST_F(LingerTest, KeepsFor300SecondsThenAbortsAndStopsSweeping) {
   mClock.advanceMs(2000);
   runScheduledReap();
   deleteLaterNow();
-  EXPECT_TRUE(Globals::mLingerConns.empty());
+  EXPECT_TRUE(Globals::LingeringURLConnections().empty());
   EXPECT_TRUE(youngAborted);
   EXPECT_FALSE(young);
   // Nothing left: no further sweep.
-  EXPECT_FALSE(Globals::mLingerArmed);
+  EXPECT_FALSE(Globals::LingerSweepScheduled());
   EXPECT_TRUE(mScheduled.empty());
 }
 
@@ -131,11 +127,11 @@ TEST_F(LingerTest, RemovingSeveralInOneSweepKeepsTheListsAligned) {
   runScheduledReap();
   deleteLaterNow();
   // Ages now: 361, 301, 241, 181, 121 s.
-  ASSERT_EQ(Globals::mLingerConns.size(), 3u);
-  ASSERT_EQ(Globals::mLingerAt.size(), 3u);
+  ASSERT_EQ(Globals::LingeringURLConnections().size(), 3u);
+  ASSERT_EQ(Globals::LingeringSince().size(), 3u);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(Globals::mLingerConns[size_t(i)].data(), replies[size_t(i) + 2].data());
-    EXPECT_DOUBLE_EQ(Globals::mLingerAt[size_t(i)], 1e9 + (i + 2) * 60e6);
+    EXPECT_EQ(Globals::LingeringURLConnections()[size_t(i)].data(), replies[size_t(i) + 2].data());
+    EXPECT_DOUBLE_EQ(Globals::LingeringSince()[size_t(i)], 1e9 + (i + 2) * 60e6);
   }
   EXPECT_TRUE(flags[0] && flags[1]);
   EXPECT_FALSE(flags[2] || flags[3] || flags[4]);
@@ -150,11 +146,11 @@ TEST_F(LingerTest, AReplyThatFinishesWhileKeptGoesAtOnceAndItsEntryLater) {
   deleteLaterNow();
   EXPECT_FALSE(watch);
   EXPECT_FALSE(aborted);
-  ASSERT_EQ(Globals::mLingerConns.size(), 1u);
+  ASSERT_EQ(Globals::LingeringURLConnections().size(), 1u);
 
   mClock.advanceMs(301000);
   runScheduledReap();
-  EXPECT_TRUE(Globals::mLingerConns.empty());
+  EXPECT_TRUE(Globals::LingeringURLConnections().empty());
   EXPECT_TRUE(mScheduled.empty());
 }
 

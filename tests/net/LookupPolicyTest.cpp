@@ -31,7 +31,8 @@ class LookupPolicy : public HttpTest, public ::testing::WithParamInterface<const
     RecordingHttp s;
     run(s, [&] { s.Get(url(scheme, "fixture.test")); });
     EXPECT_EQ(s.pages.size(), 1u);
-    run(s, [&] { s.Get(url(scheme, "mixed.test")); }, 2);
+    run(
+        s, [&] { s.Get(url(scheme, "mixed.test")); }, 2);
     EXPECT_EQ(s.errors, std::vector<qint64>{103});
     EXPECT_EQ(server.connectionCount(), 1);
   }
@@ -59,8 +60,7 @@ TEST_P(LookupPolicy, WebFetchesRefuseTheName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondAddress, LookupPolicy,
-                         ::testing::Values("64:ff9b::10.0.0.1", "64:ff9b:1::a9fe:a9fe", "2002:c0a8:1::1",
-                                           "::127.0.0.1", "198.18.0.1", "240.0.0.1", "192.0.0.8",
-                                           "2001:db8::1"));
+                         ::testing::Values("64:ff9b::10.0.0.1", "64:ff9b:1::a9fe:a9fe", "2002:c0a8:1::1", "::127.0.0.1",
+                                           "198.18.0.1", "240.0.0.1", "192.0.0.8", "2001:db8::1"));
 
 }  // namespace

@@ -73,8 +73,14 @@ TEST(POSIXSocket, ParseIPv4PutsTheFirstPartHighest) {
     quint32 value;
   };
   const Row rows[] = {
-      {"192.168.1.2", 3232235778u}, {"10.0.0.1", 167772161u}, {"0.0.0.0", 0u}, {"255.255.255.255", 0xFFFFFFFFu},
-      {"1.2.3", 0u},                {"1.2.3.4.5", 0u},        {"", 0u},        {"1.x.3.4", 0x01000304u},
+      {"192.168.1.2", 3232235778u},
+      {"10.0.0.1", 167772161u},
+      {"0.0.0.0", 0u},
+      {"255.255.255.255", 0xFFFFFFFFu},
+      {"1.2.3", 0u},
+      {"1.2.3.4.5", 0u},
+      {"", 0u},
+      {"1.x.3.4", 0x01000304u},
       {"1.2y.3.4", 0x01020304u},
   };
   for (const Row& r : rows) EXPECT_EQ(POSIXSocket::ParseIPv4(QString::fromLatin1(r.text)), r.value) << r.text;

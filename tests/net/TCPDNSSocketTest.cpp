@@ -140,12 +140,12 @@ TEST_F(TCPDNSSocketTest, RefusesANameWhenAnyOfItsAddressesIsOwn) {
   TestAllowList allow({kFixture});
   // IPv6 forms that carry an IPv4 address count as that address: here the
   // machine's loopback and its interface 192.0.2.2.
-  TestResolver names({{QStringLiteral("mixed.example"), {kFixture, QHostAddress(QStringLiteral("::1"))}},
-                      {QStringLiteral("six.example"), {QHostAddress(QStringLiteral("::ffff:127.0.0.1"))}},
-                      {QStringLiteral("nat64.example"), {kFixture, QHostAddress(QStringLiteral("64:ff9b::7f00:1"))}},
-                      {QStringLiteral("compat.example"), {kFixture, QHostAddress(QStringLiteral("::127.0.0.1"))}},
-                      {QStringLiteral("sixtofour.example"),
-                       {kFixture, QHostAddress(QStringLiteral("2002:c000:202::1"))}}});
+  TestResolver names(
+      {{QStringLiteral("mixed.example"), {kFixture, QHostAddress(QStringLiteral("::1"))}},
+       {QStringLiteral("six.example"), {QHostAddress(QStringLiteral("::ffff:127.0.0.1"))}},
+       {QStringLiteral("nat64.example"), {kFixture, QHostAddress(QStringLiteral("64:ff9b::7f00:1"))}},
+       {QStringLiteral("compat.example"), {kFixture, QHostAddress(QStringLiteral("::127.0.0.1"))}},
+       {QStringLiteral("sixtofour.example"), {kFixture, QHostAddress(QStringLiteral("2002:c000:202::1"))}}});
   for (const char* name :
        {"mixed.example", "six.example", "nat64.example", "compat.example", "sixtofour.example", "nowhere.example"}) {
     RecordingSocket s;

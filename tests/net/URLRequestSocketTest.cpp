@@ -50,7 +50,7 @@ class RecordingURLSocket final : public URLRequestSocket {
 
 QString crashRingText() {
   QString all;
-  for (const QString& line : Globals::mCrashRing) all += line + u'\n';
+  for (const QString& line : Globals::CrashRingEntries()) all += line + u'\n';
   return all;
 }
 
@@ -128,11 +128,8 @@ TEST_F(URLRequestSocketTest, ErrorStatusesAndEmptyBodiesArrivePages) {
     QList<QPair<QByteArray, QByteArray>> headers;
   };
   const QList<Case> cases = {
-      {404, "missing", {}},
-      {500, "broken", {}},
-      {401, "who", {{"WWW-Authenticate", "Basic realm=\"x\""}}},
-      {418, "teapot", {}},
-      {200, "", {}},
+      {404, "missing", {}}, {500, "broken", {}}, {401, "who", {{"WWW-Authenticate", "Basic realm=\"x\""}}},
+      {418, "teapot", {}},  {200, "", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
@@ -150,8 +147,9 @@ TEST_F(URLRequestSocketTest, ErrorStatusesAndEmptyBodiesArrivePages) {
 }
 
 TEST_F(URLRequestSocketTest, ASecondRequestOfTheSameObjectSendsNothing) {
-  mPlain.answer(QStringLiteral("/slow"), TestRawAnswer().wait(100).send(
-      "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok").close());
+  mPlain.answer(
+      QStringLiteral("/slow"),
+      TestRawAnswer().wait(100).send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok").close());
   RecordingURLSocket s;
   s.Post(mPlain.url(QStringLiteral("/slow")));
   s.Post(mPlain.url(QStringLiteral("/other")));  // while the first runs
@@ -195,8 +193,8 @@ TEST_F(URLRequestSocketTest, GzipBodiesAndFileDownloadsAreRefusedBeforeSending) 
 TEST_F(URLRequestSocketTest, EveryFailureIsErrorMinusOneAndLogsTheURLWithoutItsQuery) {
   TestTlsServer selfSigned(TestTlsServer::Identity::SelfSigned);
   ASSERT_TRUE(selfSigned.listen());
-  mPlain.answer(QStringLiteral("/cut"), TestRawAnswer().send(
-      "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(600, 'x')).close());
+  mPlain.answer(QStringLiteral("/cut"),
+                TestRawAnswer().send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(600, 'x')).close());
   mPlain.answer(QStringLiteral("/nothing"), TestRawAnswer().close());
   mPlain.answer(QStringLiteral("/garbage"), TestRawAnswer().send("NOT HTTP AT ALL\r\n\r\n").close());
   quint16 closedPort = 0;
@@ -254,8 +252,9 @@ TEST_F(URLRequestSocketTest, ASilentServerTimesOutWithTheObjectsTimeout) {
 }
 
 TEST_F(URLRequestSocketTest, CloseStopsTheRequestWithoutAnEvent) {
-  mPlain.answer(QStringLiteral("/late"), TestRawAnswer().wait(150).send(
-      "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok").close());
+  mPlain.answer(
+      QStringLiteral("/late"),
+      TestRawAnswer().wait(150).send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok").close());
   RecordingURLSocket idle;
   idle.Close();  // before any request: nothing
   getAndWait(idle, mPlain.url(QStringLiteral("/late")));
@@ -361,7 +360,8 @@ TEST_F(URLRequestSocketTest, RefusedRedirectsFail) {
   TrustFixtureCa trust;
   TestTlsServer tls;
   ASSERT_TRUE(tls.listen());
-  tls.answer(QStringLiteral("/down"), TestRawAnswer::response(302, "", {{"Location", mPlain.url(QStringLiteral("/p")).toUtf8()}}));
+  tls.answer(QStringLiteral("/down"),
+             TestRawAnswer::response(302, "", {{"Location", mPlain.url(QStringLiteral("/p")).toUtf8()}}));
   mPlain.answer(QStringLiteral("/private"), TestRawAnswer::response(301, "", {{"Location", "http://private.test/x"}}));
   mPlain.answer(QStringLiteral("/loop"), TestRawAnswer::response(302, "", {{"Location", "/loop"}}));
   for (const QString& url : {tls.url(QStringLiteral("/down")), mPlain.url(QStringLiteral("/private")),
@@ -392,8 +392,9 @@ TEST_F(URLRequestSocketTest, APageOverTheLimitFails) {
 }
 
 TEST_F(URLRequestSocketTest, AnObjectItsOwnerLetGoOfStillFinishesItsRequest) {
-  mPlain.answer(QStringLiteral("/late"), TestRawAnswer().wait(100).send(
-      "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok").close());
+  mPlain.answer(
+      QStringLiteral("/late"),
+      TestRawAnswer().wait(100).send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok").close());
   auto outcome = std::make_shared<Outcome>();
   auto s = std::make_shared<RecordingURLSocket>(outcome);
   std::weak_ptr<RecordingURLSocket> watch = s;
@@ -409,15 +410,15 @@ TEST_F(URLRequestSocketTest, AnObjectItsOwnerLetGoOfStillFinishesItsRequest) {
 
 TEST_F(URLRequestSocketTest, DestroyingARunningObjectHandsItsConnectionToTheLingerList) {
   mPlain.answer(QStringLiteral("/silent"), TestRawAnswer::silence());
-  const size_t before = Globals::mLingerConns.size();
+  const size_t before = Globals::LingeringURLConnections().size();
   auto outcome = std::make_shared<Outcome>();
   {
     RecordingURLSocket s(outcome);
     s.Get(mPlain.url(QStringLiteral("/silent")));
     ASSERT_TRUE(EventLoopWait::until([&] { return mPlain.requestCount() == 1; }));
   }
-  ASSERT_EQ(Globals::mLingerConns.size(), before + 1);
-  QPointer<QNetworkReply> kept = Globals::mLingerConns.back();
+  ASSERT_EQ(Globals::LingeringURLConnections().size(), before + 1);
+  QPointer<QNetworkReply> kept = Globals::LingeringURLConnections().back();
   ASSERT_FALSE(kept.isNull());
   EXPECT_FALSE(kept->isFinished());
   EventLoopWait::pump(100);

@@ -20,12 +20,11 @@ TEST(KeyboardNames, TheKeysTheProgramLooksForHaveTheirNames) {
     const char* name;
   };
   const Row rows[] = {
-      {0x00, "A"},      {0x24, "Return"}, {0x4C, "Enter"}, {0x75, "Delete"}, {0x33, "Backspace"},
-      {0x31, "Space"},  {0x35, "Esc"},    {0x30, "Tab"},   {0x7B, "Left"},   {0x7C, "Right"},
-      {0x7D, "Down"},   {0x7E, "Up"},     {0x1D, "0"},     {0x12, "1"},      {0x19, "9"},
-      {0x7A, "F1"},     {0x65, "F9"},     {0x6D, "F10"},   {0x6F, "F12"},    {0x52, "KP0"},
-      {0x5C, "KP9"},    {0x41, "KP."},    {0x4B, "KP/"},   {0x43, "KP*"},    {0x4E, "KP-"},
-      {0x45, "KP+"},
+      {0x00, "A"},   {0x24, "Return"}, {0x4C, "Enter"}, {0x75, "Delete"}, {0x33, "Backspace"}, {0x31, "Space"},
+      {0x35, "Esc"}, {0x30, "Tab"},    {0x7B, "Left"},  {0x7C, "Right"},  {0x7D, "Down"},      {0x7E, "Up"},
+      {0x1D, "0"},   {0x12, "1"},      {0x19, "9"},     {0x7A, "F1"},     {0x65, "F9"},        {0x6D, "F10"},
+      {0x6F, "F12"}, {0x52, "KP0"},    {0x5C, "KP9"},   {0x41, "KP."},    {0x4B, "KP/"},       {0x43, "KP*"},
+      {0x4E, "KP-"}, {0x45, "KP+"},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(Keyboard::KeyName(r.code), QString::fromLatin1(r.name)) << r.code;

@@ -39,14 +39,11 @@ TEST(ExportTable, FindsStandInsByLibraryAndNameOnly) {
   auto* isIconic = Win32::Resolve<decltype(Win32::IsIconic)>("user32", "IsIconic");
   EXPECT_EQ(isIconic, &Win32::IsIconic);
   EXPECT_EQ((Win32::Resolve<decltype(Win32::IsIconic)>("USER32.DLL", "IsIconic")), &Win32::IsIconic);
-  EXPECT_THROW((void)Win32::Resolve<decltype(Win32::IsIconic)>("user32", "IsZoomed"),
-               FunctionNotFoundException);
-  EXPECT_THROW((void)Win32::Resolve<decltype(Win32::IsIconic)>("kernel32", "IsIconic"),
-               FunctionNotFoundException);
+  EXPECT_THROW((void)Win32::Resolve<decltype(Win32::IsIconic)>("user32", "IsZoomed"), FunctionNotFoundException);
+  EXPECT_THROW((void)Win32::Resolve<decltype(Win32::IsIconic)>("kernel32", "IsIconic"), FunctionNotFoundException);
   EXPECT_EQ((Win32::Resolve<decltype(Win32::GetCurrentProcess)>("kernel32", "GetCurrentProcess")()), -1);
   // A caller that declares another signature must not get the function.
-  EXPECT_THROW((void)Win32::Resolve<decltype(Win32::FindWindowA)>("user32", "IsIconic"),
-               FunctionNotFoundException);
+  EXPECT_THROW((void)Win32::Resolve<decltype(Win32::FindWindowA)>("user32", "IsIconic"), FunctionNotFoundException);
 }
 
 TEST(User32, OwnershipMakesTheMainWindowTheTransientParent) {
@@ -111,8 +108,7 @@ TEST(User32, WindowTitlesAreCutToTheBuffer) {
 TEST(User32, OtherProgramsWindowsAreNeverFoundAndDpiFollowsTheScreen) {
   EXPECT_EQ(Win32::FindWindowA("Winamp v1.x", nullptr), 0);
   QWidget w;
-  EXPECT_EQ(Win32::GetDpiForWindow(Win32::HandleOf(&w)),
-            Win32::UINT(std::lround(96 * w.devicePixelRatioF())));
+  EXPECT_EQ(Win32::GetDpiForWindow(Win32::HandleOf(&w)), Win32::UINT(std::lround(96 * w.devicePixelRatioF())));
   EXPECT_EQ(Win32::GetDpiForWindow(0), 0u);
 }
 

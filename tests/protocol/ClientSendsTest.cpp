@@ -12,6 +12,7 @@
 #include "protocol/RivuroRovar.h"
 #include "protocol/ZivezaDudazi.h"
 #include "tests/protocol/CapturingSocket.h"
+#include "tests/protocol/WireBytes.h"
 #include "tests/support/TestClock.h"
 
 namespace {
@@ -23,8 +24,9 @@ QString Spaced(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex
 struct SendCase {
   const char* name;
   std::function<void(ZivezaDudazi&)> send;
-  const char* bigEndian;     // expected bytes, hexadecimal
-  const char* littleEndian;  // expected bytes, hexadecimal
+  MessageCode code;
+  const char* bigEndian;     // expected bytes after the code, hexadecimal
+  const char* littleEndian;  // expected bytes after the code, hexadecimal
   bool gated;                // goes through SENDTOSERVER
   bool withheld = false;     // body kept out of the packet log
 };
@@ -37,7 +39,8 @@ void CheckSends(const std::vector<SendCase>& cases) {
   for (const SendCase& c : cases) {
     for (const bool little : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.name << (little ? " little-endian" : " big-endian"));
-      const QByteArray expected = Hex(little ? c.littleEndian : c.bigEndian);
+      const QByteArray expected =
+          WireBytes(little).code(c.code).bytes(Hex(little ? c.littleEndian : c.bigEndian)).done();
       for (const bool loggedOn : {true, false}) {
         SCOPED_TRACE(loggedOn ? "logged on" : "before the logon");
         CapturingSocket s(little, loggedOn);
@@ -68,132 +71,125 @@ void CheckSends(const std::vector<SendCase>& cases) {
 
 TEST(ClientSends, ChatWhisperAndMessageSends) {
   CheckSends({
-      {"talk hello", [](ZivezaDudazi& s) { s.sendTalk(5, "hello"); },
-       "74616C6B 00000006 00000005 68656C6C6F00", "6B6C6174 06000000 05000000 68656C6C6F00", false},
-      {"talk empty", [](ZivezaDudazi& s) { s.sendTalk(5, ""); }, "74616C6B 00000001 00000005 00",
-       "6B6C6174 01000000 05000000 00", false},
-      {"talk withheld", [](ZivezaDudazi& s) { s.sendTalk(5, "pw", true); },
-       "74616C6B 00000003 00000005 707700", "6B6C6174 03000000 05000000 707700", false, true},
-      {"talk breaks", [](ZivezaDudazi& s) { s.sendTalk(0, "a\r\nb"); }, "74616C6B 00000004 00000000 610B6200",
-       "6B6C6174 04000000 00000000 610B6200", false},
-      {"xtlk abc", [](ZivezaDudazi& s) { s.sendXtlk("abc", 7); }, "78746C6B 00000006 00000007 0006 4D9354 00",
-       "6B6C7478 06000000 07000000 0600 4D9354 00", true},
-      {"xtlk empty", [](ZivezaDudazi& s) { s.sendXtlk("", 7); }, "78746C6B 00000003 00000007 0003 00",
-       "6B6C7478 03000000 07000000 0300 00", true},
-      {"xtlk breaks", [](ZivezaDudazi& s) { s.sendXtlk("a\r\nb", 0); },
-       "78746C6B 00000006 00000000 0006 25FB55 00", "6B6C7478 06000000 00000000 0600 25FB55 00", true},
-      {"xwis abc", [](ZivezaDudazi& s) { s.sendWhisper(7, 9, "abc"); },
-       "78776973 0000000A 00000007 00000009 0006 4D9354 00",
-       "73697778 0A000000 07000000 09000000 0600 4D9354 00", false},
+      {"talk hello", [](ZivezaDudazi& s) { s.sendTalk(5, "hello"); }, MessageCode::Talk,
+       "00000006 00000005 68656C6C6F00", "06000000 05000000 68656C6C6F00", false},
+      {"talk empty", [](ZivezaDudazi& s) { s.sendTalk(5, ""); }, MessageCode::Talk, "00000001 00000005 00",
+       "01000000 05000000 00", false},
+      {"talk withheld", [](ZivezaDudazi& s) { s.sendTalk(5, "pw", true); }, MessageCode::Talk,
+       "00000003 00000005 707700", "03000000 05000000 707700", false, true},
+      {"talk breaks", [](ZivezaDudazi& s) { s.sendTalk(0, "a\r\nb"); }, MessageCode::Talk, "00000004 00000000 610B6200",
+       "04000000 00000000 610B6200", false},
+      {"xtlk abc", [](ZivezaDudazi& s) { s.sendXtlk("abc", 7); }, MessageCode::EncipheredTalk,
+       "00000006 00000007 0006 4D9354 00", "06000000 07000000 0600 4D9354 00", true},
+      {"xtlk empty", [](ZivezaDudazi& s) { s.sendXtlk("", 7); }, MessageCode::EncipheredTalk,
+       "00000003 00000007 0003 00", "03000000 07000000 0300 00", true},
+      {"xtlk breaks", [](ZivezaDudazi& s) { s.sendXtlk("a\r\nb", 0); }, MessageCode::EncipheredTalk,
+       "00000006 00000000 0006 25FB55 00", "06000000 00000000 0600 25FB55 00", true},
+      {"xwis abc", [](ZivezaDudazi& s) { s.sendWhisper(7, 9, "abc"); }, MessageCode::EncipheredWhisper,
+       "0000000A 00000007 00000009 0006 4D9354 00", "0A000000 07000000 09000000 0600 4D9354 00", false},
       {"xwis breaks, ids cut to 32 bits", [](ZivezaDudazi& s) { s.sendWhisper(0x100000007, -2, "a\nb"); },
-       "78776973 0000000A 00000007 FFFFFFFE 0006 25FB55 00",
-       "73697778 0A000000 07000000 FEFFFFFF 0600 25FB55 00", false},
-      {"gmsg breaks", [](ZivezaDudazi& s) { s.sendGlobalMsg("a\r\nb"); },
-       "676D7367 00000004 00000000 610B6200", "67736D67 04000000 00000000 610B6200", true},
-      {"rmsg breaks to spaces", [](ZivezaDudazi& s) { s.sendRoomMsg("a\r\nb"); },
-       "726D7367 00000004 00000000 61206200", "67736D72 04000000 00000000 61206200", true},
-      {"smsg breaks", [](ZivezaDudazi& s) { s.sendSusrMsg("a\r\nb"); }, "736D7367 00000004 00000000 610B6200",
-       "67736D73 04000000 00000000 610B6200", false},
-      {"ipts hi", [](ZivezaDudazi& s) { s.sendSignalMsg("hi", 9); },
-       "69707473 00000007 00000000 00000009 686900", "73747069 07000000 00000000 09000000 686900", true},
-      {"ipts bytes unchanged", [](ZivezaDudazi& s) { s.sendSignalMsg("a\r\n\x7F", 9); },
-       "69707473 00000009 00000000 00000009 610D0A7F00", "73747069 09000000 00000000 09000000 610D0A7F00",
-       true},
+       MessageCode::EncipheredWhisper, "0000000A 00000007 FFFFFFFE 0006 25FB55 00",
+       "0A000000 07000000 FEFFFFFF 0600 25FB55 00", false},
+      {"gmsg breaks", [](ZivezaDudazi& s) { s.sendGlobalMsg("a\r\nb"); }, MessageCode::GlobalMessage,
+       "00000004 00000000 610B6200", "04000000 00000000 610B6200", true},
+      {"rmsg breaks to spaces", [](ZivezaDudazi& s) { s.sendRoomMsg("a\r\nb"); }, MessageCode::RoomMessage,
+       "00000004 00000000 61206200", "04000000 00000000 61206200", true},
+      {"smsg breaks", [](ZivezaDudazi& s) { s.sendSusrMsg("a\r\nb"); }, MessageCode::OperatorsMessage,
+       "00000004 00000000 610B6200", "04000000 00000000 610B6200", false},
+      {"ipts hi", [](ZivezaDudazi& s) { s.sendSignalMsg("hi", 9); }, MessageCode::ScriptSignal,
+       "00000007 00000000 00000009 686900", "07000000 00000000 09000000 686900", true},
+      {"ipts bytes unchanged", [](ZivezaDudazi& s) { s.sendSignalMsg("a\r\n\x7F", 9); }, MessageCode::ScriptSignal,
+       "00000009 00000000 00000009 610D0A7F00", "09000000 00000000 09000000 610D0A7F00", true},
   });
 }
 
 TEST(ClientSends, UserStateSends) {
   CheckSends({
-      {"usrF", [](ZivezaDudazi& s) { s.sendFace(3); }, "75737246 00000002 00000000 0003",
-       "46727375 02000000 00000000 0300", true},
-      {"usrC cut to 16 bits", [](ZivezaDudazi& s) { s.sendFaceColor(0x1000C); },
-       "75737243 00000002 00000000 000C", "43727375 02000000 00000000 0C00", true},
-      {"usrN", [](ZivezaDudazi& s) { s.sendUserName("Ann", false); }, "7573724E 00000004 00000000 03416E6E",
-       "4E727375 04000000 00000000 03416E6E", false},
+      {"face", [](ZivezaDudazi& s) { s.sendFace(3); }, MessageCode::UserFace, "00000002 00000000 0003",
+       "02000000 00000000 0300", true},
+      {"usrC cut to 16 bits", [](ZivezaDudazi& s) { s.sendFaceColor(0x1000C); }, MessageCode::UserColour,
+       "00000002 00000000 000C", "02000000 00000000 0C00", true},
+      {"name", [](ZivezaDudazi& s) { s.sendUserName("Ann", false); }, MessageCode::UserName,
+       "00000004 00000000 03416E6E", "04000000 00000000 03416E6E", false},
       {"usrN cleaned and converted",
        [](ZivezaDudazi& s) { s.sendUserName(QString::fromUtf8("\x01Jos\xC3\xA9\xC2\xA0X"), false); },
-       "7573724E 00000007 00000000 064A6F73E92058", "4E727375 07000000 00000000 064A6F73E92058", false},
-      {"uLoc vertical first", [](ZivezaDudazi& s) { s.sendUserLocation(100, 200); },
-       "754C6F63 00000004 00000000 00C8 0064", "636F4C75 04000000 00000000 C800 6400", true},
-      {"usrP",
+       MessageCode::UserName, "00000007 00000000 064A6F73E92058", "07000000 00000000 064A6F73E92058", false},
+      {"uLoc vertical first", [](ZivezaDudazi& s) { s.sendUserLocation(100, 200); }, MessageCode::UserLocation,
+       "00000004 00000000 00C8 0064", "04000000 00000000 C800 6400", true},
+      {"worn props",
        [](ZivezaDudazi& s) {
          s.sendPropDress({5, 7});
        },
-       "75737250 00000014 00000000 00000002 00000005 00000000 00000007 00000000",
-       "50727375 14000000 00000000 02000000 05000000 00000000 07000000 00000000", true},
-      {"usrP empty", [](ZivezaDudazi& s) { s.sendPropDress({}); }, "75737250 00000004 00000000 00000000",
-       "50727375 04000000 00000000 00000000", true},
-      {"usrD no props", [](ZivezaDudazi& s) { s.sendMacroDress({}, 3, 12); },
-       "75737244 00000008 00000000 0003 000C 00000000", "44727375 08000000 00000000 0300 0C00 00000000",
-       true},
-      {"usrD one prop", [](ZivezaDudazi& s) { s.sendMacroDress({-1}, 3, 12); },
-       "75737244 00000010 00000000 0003 000C 00000001 FFFFFFFF 00000000",
-       "44727375 10000000 00000000 0300 0C00 01000000 FFFFFFFF 00000000", true},
-      {"blow to all", [](ZivezaDudazi& s) { s.sendBlow(0, true, 7, {}, OutgoingText::Code("verc"), {}); },
-       "626C6F77 0000000D 00000007 00000000 FFFFFFFF 76657263 00",
-       "776F6C62 0D000000 07000000 00000000 FFFFFFFF 63726576 00", false},
+       MessageCode::UserProps, "00000014 00000000 00000002 00000005 00000000 00000007 00000000",
+       "14000000 00000000 02000000 05000000 00000000 07000000 00000000", true},
+      {"no worn props", [](ZivezaDudazi& s) { s.sendPropDress({}); }, MessageCode::UserProps,
+       "00000004 00000000 00000000", "04000000 00000000 00000000", true},
+      {"usrD no props", [](ZivezaDudazi& s) { s.sendMacroDress({}, 3, 12); }, MessageCode::UserOutfit,
+       "00000008 00000000 0003 000C 00000000", "08000000 00000000 0300 0C00 00000000", true},
+      {"usrD one prop", [](ZivezaDudazi& s) { s.sendMacroDress({-1}, 3, 12); }, MessageCode::UserOutfit,
+       "00000010 00000000 0003 000C 00000001 FFFFFFFF 00000000",
+       "10000000 00000000 0300 0C00 01000000 FFFFFFFF 00000000", true},
+      {"blow to all", [](ZivezaDudazi& s) { s.sendBlow(0, true, 7, {}, FourLetterCode("verc"), {}); },
+       MessageCode::BlowThrough, "0000000D 00000007 00000000 FFFFFFFF 76657263 00",
+       "0D000000 07000000 00000000 FFFFFFFF 63726576 00", false},
       {"blow to one",
        [](ZivezaDudazi& s) {
-         s.sendBlow(0, false, 7, StringUtils::Long2Ascii(9, s.servertype), OutgoingText::Code("prof"), "hi");
+         s.sendBlow(0, false, 7, StringUtils::Long2Ascii(9, s.servertype), FourLetterCode("prof"), "hi");
        },
-       "626C6F77 00000013 00000007 00000000 00000001 00000009 70726F66 686900",
-       "776F6C62 13000000 07000000 00000000 01000000 09000000 666F7270 686900", false},
+       MessageCode::BlowThrough, "00000013 00000007 00000000 00000001 00000009 70726F66 686900",
+       "13000000 07000000 00000000 01000000 09000000 666F7270 686900", false},
       {"blow with a partial id",
-       [](ZivezaDudazi& s) {
-         s.sendBlow(1, false, 7, Hex("000000090102"), OutgoingText::Code("info"), Hex("02"));
-       },
-       "626C6F77 00000014 00000007 00000001 00000001 000000090102 696E666F 0200",
-       "776F6C62 14000000 07000000 01000000 01000000 000000090102 6F666E69 0200", false},
+       [](ZivezaDudazi& s) { s.sendBlow(1, false, 7, Hex("000000090102"), FourLetterCode("info"), Hex("02")); },
+       MessageCode::BlowThrough, "00000014 00000007 00000001 00000001 000000090102 696E666F 0200",
+       "14000000 07000000 01000000 01000000 000000090102 6F666E69 0200", false},
   });
 }
 
 TEST(ClientSends, RoomSpotListAndServiceSends) {
   CheckSends({
-      {"navR", [](ZivezaDudazi& s) { s.sendRoomNav(86); }, "6E617652 00000002 00000000 0056",
-       "5276616E 02000000 00000000 5600", true},
-      {"coLs", [](ZivezaDudazi& s) { s.sendDoorLoc(86, 3, 100, 200); },
-       "636F4C73 00000008 00000000 0056 0003 00C8 0064", "734C6F63 08000000 00000000 5600 0300 C800 6400",
-       true},
-      {"pLoc", [](ZivezaDudazi& s) { s.sendSetPicLoc(86, 3, 200, 100); },
-       "704C6F63 00000008 00000000 0056 0003 00C8 0064", "636F4C70 08000000 00000000 5600 0300 C800 6400",
+      {"room navigation", [](ZivezaDudazi& s) { s.sendRoomNav(86); }, MessageCode::RoomNavigate,
+       "00000002 00000000 0056", "02000000 00000000 5600", true},
+      {"spot move", [](ZivezaDudazi& s) { s.sendDoorLoc(86, 3, 100, 200); }, MessageCode::SpotMove,
+       "00000008 00000000 0056 0003 00C8 0064", "08000000 00000000 5600 0300 C800 6400", true},
+      {"spot picture move", [](ZivezaDudazi& s) { s.sendSetPicLoc(86, 3, 200, 100); }, MessageCode::SpotPictureMove,
+       "00000008 00000000 0056 0003 00C8 0064", "08000000 00000000 5600 0300 C800 6400", false},
+      {"spot state", [](ZivezaDudazi& s) { s.sendSpotState(0x1234, 86, 3, 2); }, MessageCode::SpotState,
+       "00000006 00001234 0056 0003 0002", "06000000 34120000 5600 0300 0200", false},
+      {"new spot", [](ZivezaDudazi& s) { s.sendNewSpot(); }, MessageCode::SpotNew, "00000000 00000000",
+       "00000000 00000000", true},
+      {"spot delete", [](ZivezaDudazi& s) { s.sendSpotDelete(3); }, MessageCode::SpotDelete, "00000002 00000000 0003",
+       "02000000 00000000 0300", false},
+      {"door lock", [](ZivezaDudazi& s) { s.sendLockRoom(86, 3); }, MessageCode::DoorLock,
+       "00000004 00000000 0056 0003", "04000000 00000000 5600 0300", true},
+      {"door unlock", [](ZivezaDudazi& s) { s.sendUnlockroom(86, 3); }, MessageCode::DoorUnlock,
+       "00000004 00000000 0056 0003", "04000000 00000000 5600 0300", false},
+      {"room list", [](ZivezaDudazi& s) { s.sendRoomListRequest(); }, MessageCode::RoomList, "00000000 00000000",
+       "00000000 00000000", true},
+      {"user list", [](ZivezaDudazi& s) { s.sendUserListRequest(); }, MessageCode::UserList, "00000000 00000000",
+       "00000000 00000000", true},
+      {"operator request", [](ZivezaDudazi& s) { s.sendOperatorRequest("pw"); }, MessageCode::OperatorRequest,
+       "00000003 00000000 02 7077", "03000000 00000000 02 7077", false, true},
+      {"credentials", [](ZivezaDudazi& s) { s.sendAutr("ann:pw"); }, MessageCode::Credentials,
+       "00000007 00000000 06 3A69D0109540", "07000000 00000000 06 3A69D0109540", false, true},
+      {"file query", [](ZivezaDudazi& s) { s.sendFileQuery("a.png"); }, MessageCode::FileQuery,
+       "00000006 00000000 05 612E706E67", "06000000 00000000 05 612E706E67", false},
+      {"empty file query", [](ZivezaDudazi& s) { s.sendFileQuery(""); }, MessageCode::FileQuery, "00000001 00000000 00",
+       "01000000 00000000 00", false},
+      {"own address", [](ZivezaDudazi& s) { s.sendGetip(); }, MessageCode::OwnAddressQuery, "00000000 00000000",
+       "00000000 00000000", false},
+      {"extended information", [](ZivezaDudazi& s) { s.sendExtendedInfoRequest(); }, MessageCode::ExtendedInfo,
+       "00000010 00000000 00000070 54595045 00000004 51483530", "10000000 00000000 70000000 45505954 04000000 51483530",
        false},
-      {"sSta", [](ZivezaDudazi& s) { s.sendSpotState(0x1234, 86, 3, 2); },
-       "73537461 00000006 00001234 0056 0003 0002", "61745373 06000000 34120000 5600 0300 0200", false},
-      {"opSn", [](ZivezaDudazi& s) { s.sendNewSpot(); }, "6F70536E 00000000 00000000",
-       "6E53706F 00000000 00000000", true},
-      {"opSd", [](ZivezaDudazi& s) { s.sendSpotDelete(3); }, "6F705364 00000002 00000000 0003",
-       "6453706F 02000000 00000000 0300", false},
-      {"lock", [](ZivezaDudazi& s) { s.sendLockRoom(86, 3); }, "6C6F636B 00000004 00000000 0056 0003",
-       "6B636F6C 04000000 00000000 5600 0300", true},
-      {"unlo", [](ZivezaDudazi& s) { s.sendUnlockroom(86, 3); }, "756E6C6F 00000004 00000000 0056 0003",
-       "6F6C6E75 04000000 00000000 5600 0300", false},
-      {"rLst", [](ZivezaDudazi& s) { s.sendRoomListRequest(); }, "724C7374 00000000 00000000",
-       "74734C72 00000000 00000000", true},
-      {"uLst", [](ZivezaDudazi& s) { s.sendUserListRequest(); }, "754C7374 00000000 00000000",
-       "74734C75 00000000 00000000", true},
-      {"susr", [](ZivezaDudazi& s) { s.sendOperatorRequest("pw"); }, "73757372 00000003 00000000 02 7077",
-       "72737573 03000000 00000000 02 7077", false, true},
-      {"autr", [](ZivezaDudazi& s) { s.sendAutr("ann:pw"); }, "61757472 00000007 00000000 06 3A69D0109540",
-       "72747561 07000000 00000000 06 3A69D0109540", false, true},
-      {"qFil", [](ZivezaDudazi& s) { s.sendFileQuery("a.png"); }, "7146696C 00000006 00000000 05 612E706E67",
-       "6C694671 06000000 00000000 05 612E706E67", false},
-      {"qFil empty", [](ZivezaDudazi& s) { s.sendFileQuery(""); }, "7146696C 00000001 00000000 00",
-       "6C694671 01000000 00000000 00", false},
-      {"wimi", [](ZivezaDudazi& s) { s.sendGetip(); }, "77696D69 00000000 00000000",
-       "696D6977 00000000 00000000", false},
-      {"sInf", [](ZivezaDudazi& s) { s.sendExtendedInfoRequest(); },
-       "73496E66 00000010 00000000 00000070 54595045 00000004 51483530",
-       "666E4973 10000000 00000000 70000000 45505954 04000000 51483530", false},
-      {"ping", [](ZivezaDudazi& s) { s.sendPing(); }, "70696E67 00000000 00001234",
-       "676E6970 00000000 34120000", true},
-      {"pong", [](ZivezaDudazi& s) { s.sendPong(); }, "706F6E67 00000000 00001234",
-       "676E6F70 00000000 34120000", true},
-      {"bye", [](ZivezaDudazi& s) { s.sendBye(); }, "62796520 00000000 00000000",
-       "20657962 00000000 00000000", true},
+      {"keep-alive", [](ZivezaDudazi& s) { s.sendPing(); }, MessageCode::Ping, "00000000 00001234", "00000000 34120000",
+       true},
+      {"keep-alive answer", [](ZivezaDudazi& s) { s.sendPong(); }, MessageCode::Pong, "00000000 00001234",
+       "00000000 34120000", true},
+      {"logoff", [](ZivezaDudazi& s) { s.sendBye(); }, MessageCode::Bye, "00000000 00000000", "00000000 00000000",
+       true},
   });
 }
 
-// The text part of a "talk" message as the server receives it.
+// The text part of a talk message as the server receives it.
 QByteArray TalkText(const QString& text, const QString& encoding) {
   CapturingSocket s(false, false);
   s.serverTextEncoding = encoding;
@@ -262,7 +258,8 @@ TEST(ClientSends, UserNamePreparation) {
 
   s.sendUserName(QString(40, u'n'), false);
   ASSERT_EQ(s.written.size(), 1u);
-  EXPECT_EQ(s.written[0], Hex("7573724E 00000020 00000000 1F") + QByteArray(31, 'n'));
+  EXPECT_EQ(s.written[0], WireBytes(false).code(MessageCode::UserName).bytes(Hex("00000020 00000000 1F")).done() +
+                              QByteArray(31, 'n'));
   EXPECT_EQ(s.sessionNick, "before");
 
   // Remembered as cleaned, before any conversion; a two-byte character
@@ -312,7 +309,7 @@ TEST(ClientSends, OperatorRequestMarksThePasswordSentEvenWhenTheWriteFails) {
 }
 
 bool CrashRingHas(const QString& text) {
-  for (const QString& entry : Globals::mCrashRing) {
+  for (const QString& entry : Globals::CrashRingEntries()) {
     if (entry.contains(text)) return true;
   }
   return false;
@@ -338,7 +335,7 @@ TEST(ClientSends, SignalsAndBlowThroughsOverTheMessageLimitSendNothing) {
   constexpr qsizetype kLimit = OutgoingText::kMaxBodyLength;
   CapturingSocket s(false, true);
   const QByteArray allUsers;
-  const quint32 prof = OutgoingText::Code("prof");
+  const quint32 prof = FourLetterCode("prof");
 
   // Bodies of exactly the limit: id, text and zero byte; flags, count,
   // sub-code, text and zero byte.
@@ -360,7 +357,7 @@ TEST(ClientSends, SignalsAndBlowThroughsOverTheMessageLimitSendNothing) {
 TEST(ClientSends, GatedSendsStampTheTimeOfEachMessage) {
   TestClock clock;
   CapturingSocket s(false, true);
-  s.SENDTOSERVER(Hex("70696E67 00000000 00000000"));
+  s.SENDTOSERVER(s.NewMessage(MessageCode::Ping, 12).Bytes());
   const qint64 first = s.lastOutboundTicks;
   EXPECT_EQ(first, Clock::Ticks());
   clock.advanceMs(1000);

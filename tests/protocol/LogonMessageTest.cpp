@@ -2,6 +2,7 @@
 
 #include "protocol/ZivezaDudazi.h"
 #include "tests/protocol/KnownUser.h"
+#include "tests/protocol/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@ QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text).r
 
 // The logon of user "Ann" from a big-endian connection, byte for byte.
 QByteArray annBigEndian() {
-  return hex("72 65 67 69 00 00 00 80 00 00 00 00 11 22 33 44"
+  return WireBytes(false).code(MessageCode::Registration).done() +
+         hex("00 00 00 80 00 00 00 00 11 22 33 44"
              "55 66 77 88 03 41 6E 6E") +
          QByteArray(84 - 24, '\0') +
          hex("80 00 00 07 99 AA BB CC DD EE FF 00 00 01 19 40"
@@ -37,7 +39,7 @@ TEST(LogonMessage, LittleEndianReversesEachIntegerAndNothingElse) {
   std::reverse(expected.begin() + 108, expected.begin() + 110);
   const QByteArray m = LogonMessage::Build(ann(true)).Bytes();
   EXPECT_EQ(m.toHex(' '), expected.toHex(' '));
-  EXPECT_EQ(m.left(4), QByteArray("iger"));
+  EXPECT_EQ(m.left(4), WireBytes(true).code(MessageCode::Registration).done());
   EXPECT_EQ(m.mid(84, 4), hex("07 00 00 80"));
 }
 
@@ -65,8 +67,12 @@ TEST(LogonMessage, NamesAreCleanedEncodedAndCutByWholeCharacters) {
       {QStringLiteral("\u00A0\u200B\u3000"), QStringLiteral("UTF-8"), "Guest"},
       {QStringLiteral("A\x01n\x7Fn"), QStringLiteral("windows-1252"), "Ann"},
       {QString(40, u'x'), QStringLiteral("windows-1252"), QByteArray(31, 'x')},
-      {QStringLiteral("Ren\u00E9e"), QStringLiteral("windows-1252"), "Ren\xE9" "e"},
-      {QStringLiteral("Ren\u00E9e"), QStringLiteral("UTF-8"), "Ren\xC3\xA9" "e"},
+      {QStringLiteral("Ren\u00E9e"), QStringLiteral("windows-1252"),
+       "Ren\xE9"
+       "e"},
+      {QStringLiteral("Ren\u00E9e"), QStringLiteral("UTF-8"),
+       "Ren\xC3\xA9"
+       "e"},
       // The 31st byte would fall inside the two-byte character: it goes whole.
       {QString(30, u'a') + QStringLiteral("\u00E9"), QStringLiteral("UTF-8"), QByteArray(30, 'a')},
       {QString(29, u'a') + QStringLiteral("\u00E9b"), QStringLiteral("UTF-8"), QByteArray(29, 'a') + "\xC3\xA9"},
@@ -94,16 +100,19 @@ TEST(ServerReasons, ServerDownTextsAndTheirFallbacks) {
       {-3, QString(), QStringLiteral("You have been disconnected for a reason unknown.  REFNUMBER: -3")},
       {9, QString(), QStringLiteral("You have been disconnected for a reason unknown.  REFNUMBER: 9")},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(ZivezaDudazi::LogServerDown(c.reason, c.text), c.expected) << c.reason;
+  for (const Case& c : cases) EXPECT_EQ(ZivezaDudazi::LogServerDown(c.reason, c.text), c.expected) << c.reason;
 }
 
 TEST(ServerReasons, NavigationErrorTexts) {
   const std::pair<qint64, QString> cases[] = {
-      {0, QStringLiteral("Internal Server Error!")}, {1, QStringLiteral("Unknown room.")},
-      {2, QStringLiteral("Room is full.")},          {3, QStringLiteral("Room is closed.")},
-      {4, QStringLiteral("You can't author.")},      {5, QStringLiteral("The Server is full.")},
-      {6, QStringLiteral("Unknown navigation error.")}, {-1, QStringLiteral("Unknown navigation error.")},
+      {0, QStringLiteral("Internal Server Error!")},
+      {1, QStringLiteral("Unknown room.")},
+      {2, QStringLiteral("Room is full.")},
+      {3, QStringLiteral("Room is closed.")},
+      {4, QStringLiteral("You can't author.")},
+      {5, QStringLiteral("The Server is full.")},
+      {6, QStringLiteral("Unknown navigation error.")},
+      {-1, QStringLiteral("Unknown navigation error.")},
   };
   for (const auto& [code, text] : cases) EXPECT_EQ(ZivezaDudazi::LogNavigationError(code), text) << code;
 }

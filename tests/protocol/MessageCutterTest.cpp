@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr quint32 kTalk = 0x74616C6B;   // "talk"
-constexpr quint32 kRoom = 0x726F6F6D;   // "room"
-constexpr quint32 kPing = 0x70696E67;   // "ping"
-constexpr quint32 kTiyr = 0x74697972;   // the greeting as a server writes it
+constexpr quint32 kTalk = quint32(MessageCode::Talk);
+constexpr quint32 kRoom = quint32(MessageCode::RoomDescription);
+constexpr quint32 kPing = quint32(MessageCode::Ping);
+constexpr quint32 kTiyr = TestVivivuServer::kServerGreeting;
 
 using Outcome = MessageCutter::Outcome;
 
@@ -71,7 +71,7 @@ QByteArray frame(quint32 code, quint32 ref, const QByteArray& body, bool le) {
   return TestVivivuServer::frame(code, ref, body, le);
 }
 
-Delivered greetingDelivered(bool le) { return {MessageCutter::kGreetingCode, QByteArray(12, '\0'), le}; }
+Delivered greetingDelivered(bool le) { return {quint32(MessageCode::Greeting), QByteArray(12, '\0'), le}; }
 
 class CutterInBothOrders : public ::testing::TestWithParam<bool> {};
 
@@ -79,16 +79,17 @@ TEST_P(CutterInBothOrders, GreetingSettlesTheOrderAndStandsForTwelveZeroBytes) {
   const bool le = GetParam();
   Stream s;
   s.source.feed(frame(kTiyr, 0x1234, "xyz", le));
-  ASSERT_EQ(frame(kTiyr, 0, {}, le).left(4), le ? QByteArray("ryit") : QByteArray("tiyr"));
+  // Forwards from a little-endian server, backwards from a big-endian one.
+  ASSERT_EQ(frame(kTiyr, 0, {}, le).left(4), TestVivivuServer::codeBytes(MessageCode::Greeting, !le));
   EXPECT_EQ(s.cut().outcome, Outcome::Waiting);
   ASSERT_EQ(s.delivered.size(), 1u);
   EXPECT_EQ(s.delivered[0], greetingDelivered(le));
   EXPECT_TRUE(s.greeted);
   EXPECT_EQ(s.littleEndian, le);
 
-  // "talk" arrives as "klat" from a little-endian server; the code is the same.
+  // A code arrives backwards from a little-endian server; it reads the same.
   const QByteArray talk = frame(kTalk, 5, QByteArray("\x01\x02\xFF", 3), le);
-  EXPECT_EQ(talk.left(4), le ? QByteArray("klat") : QByteArray("talk"));
+  EXPECT_EQ(talk.left(4), TestVivivuServer::codeBytes(MessageCode::Talk, le));
   s.source.feed(talk);
   s.cut();
   ASSERT_EQ(s.delivered.size(), 2u);
@@ -175,10 +176,10 @@ TEST(MessageCutter, LengthsOutsideTheLimitsAreRefusedBeforeAnythingIsRead) {
     quint32 length;
     Outcome outcome;
   } const cases[] = {
-      {0xFFFFFFFF, Outcome::Refused},                           // -1
-      {0x80000000, Outcome::Refused},                           // the most negative
+      {0xFFFFFFFF, Outcome::Refused},  // -1
+      {0x80000000, Outcome::Refused},  // the most negative
       {quint32(MessageCutter::kMaxBody + 1), Outcome::Refused},
-      {quint32(MessageCutter::kMaxBody), Outcome::Waiting},     // allowed; its body has not come
+      {quint32(MessageCutter::kMaxBody), Outcome::Waiting},  // allowed; its body has not come
   };
   for (const Case& c : cases) {
     Stream s = greetedStream();

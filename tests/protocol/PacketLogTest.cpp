@@ -7,7 +7,13 @@
 
 namespace {
 
-constexpr quint32 kTalk = 0x74616C6B;  // "talk"
+constexpr quint32 kTalk = quint32(MessageCode::Talk);
+
+// The label of a message: its code's bytes as they stand on the wire, then
+// the body length and the reference number.
+QString Label(MessageCode code, bool littleEndian, const char* fields) {
+  return QString::fromLatin1(TestVivivuServer::codeBytes(code, littleEndian) + fields);
+}
 
 struct Logged {
   QString label;
@@ -30,15 +36,16 @@ class SinkRecorder {
 TEST(PacketLog, EntriesShowTheCodeBytesLengthReferenceAndBodyInHex) {
   const QByteArray body("\x01\x02\xFF", 3);
   const PacketLog::Entry be = PacketLog::Describe(TestVivivuServer::frame(kTalk, 5, body, false), false, false);
-  EXPECT_EQ(be.label, QStringLiteral("talk[3][5]"));
+  EXPECT_EQ(be.label, Label(MessageCode::Talk, false, "[3][5]"));
   EXPECT_EQ(be.text, QStringLiteral("\r\n\\x01\\x02\\xFF"));
   const PacketLog::Entry le = PacketLog::Describe(TestVivivuServer::frame(kTalk, 5, body, true), true, false);
-  EXPECT_EQ(le.label, QStringLiteral("klat[3][5]"));
+  EXPECT_EQ(le.label, Label(MessageCode::Talk, true, "[3][5]"));
   EXPECT_EQ(le.text, be.text);
 
   // Zero bytes of the code are left out; an empty body is "\x" alone;
   // negative fields are written with their sign.
-  const PacketLog::Entry bye = PacketLog::Describe(TestVivivuServer::frame(0x62790000, 0xFFFFFFFF, {}, false), false, false);
+  const PacketLog::Entry bye =
+      PacketLog::Describe(TestVivivuServer::frame(0x62790000, 0xFFFFFFFF, {}, false), false, false);
   EXPECT_EQ(bye.label, QStringLiteral("by[0][-1]"));
   EXPECT_EQ(bye.text, QStringLiteral("\r\n\\x"));
   EXPECT_EQ(PacketLog::Describe(TestVivivuServer::frame(kTalk, 5, body, false), false, true).text,
@@ -57,7 +64,7 @@ TEST(PacketLog, WriteLogsSentMessagesOnlyWhileLoggingIsOnAndWithholdsSecrets) {
   s.logpackets = 1;
   s.Write(talk);
   ASSERT_EQ(sink.entries.size(), 1u);
-  EXPECT_EQ(sink.entries[0].label, QStringLiteral("talk[3][5]"));
+  EXPECT_EQ(sink.entries[0].label, Label(MessageCode::Talk, false, "[3][5]"));
   EXPECT_EQ(sink.entries[0].colour, 0x00AA00u);
   EXPECT_EQ(sink.entries[0].text, QStringLiteral("\r\n\\x01\\x02\\xFF"));
 
@@ -69,10 +76,13 @@ TEST(PacketLog, WriteLogsSentMessagesOnlyWhileLoggingIsOnAndWithholdsSecrets) {
     bool marked;
     QString label;
   } const cases[] = {
-      {TestVivivuServer::frame(0x72656769, 0, "ids", false), false, false, QStringLiteral("regi[3][0]")},
-      {TestVivivuServer::frame(0x73757372, 0, "pw", true), true, false, QStringLiteral("rsus[2][0]")},
-      {TestVivivuServer::frame(0x61757472, 0, "a:b", false), false, false, QStringLiteral("autr[3][0]")},
-      {TestVivivuServer::frame(kTalk, 0, "secret", true), true, true, QStringLiteral("klat[6][0]")},
+      {TestVivivuServer::frame(MessageCode::Registration, 0, "ids", false), false, false,
+       Label(MessageCode::Registration, false, "[3][0]")},
+      {TestVivivuServer::frame(MessageCode::OperatorRequest, 0, "pw", true), true, false,
+       Label(MessageCode::OperatorRequest, true, "[2][0]")},
+      {TestVivivuServer::frame(MessageCode::Credentials, 0, "a:b", false), false, false,
+       Label(MessageCode::Credentials, false, "[3][0]")},
+      {TestVivivuServer::frame(kTalk, 0, "secret", true), true, true, Label(MessageCode::Talk, true, "[6][0]")},
   };
   for (const Case& c : cases) {
     sink.entries.clear();

@@ -91,8 +91,7 @@ TEST(RivuroRovar, KnownVectorsEncipherAndDecipher) {
 
 TEST(RivuroRovar, EveryByteValueAndEveryLengthRoundTrips) {
   Table();
-  EXPECT_EQ(Sha256Hex(Enciphered(AllByteValues())),
-            "7803919517d68cf59d0f2abb8244625af375a316d08a17dce8dea791f7b0a63b");
+  EXPECT_EQ(Sha256Hex(Enciphered(AllByteValues())), "7803919517d68cf59d0f2abb8244625af375a316d08a17dce8dea791f7b0a63b");
   for (qsizetype n = 1; n <= RivuroRovar::kMaxTextLength; ++n) {
     QByteArray plain(n, '\0');
     for (qsizetype i = 0; i < n; ++i) plain[i] = char((i * 131 + n) & 0xFF);

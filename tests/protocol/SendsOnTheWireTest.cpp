@@ -16,7 +16,7 @@
 namespace {
 
 struct Send {
-  const char* code;
+  MessageCode code;
   std::function<void(ZivezaDudazi&)> call;
 };
 
@@ -24,53 +24,60 @@ struct Send {
 // with a prop from the bag needs an open bag; its own tests cover it.)
 const std::vector<Send>& AllSends() {
   static const std::vector<Send> sends = {
-      {"talk", [](ZivezaDudazi& s) { s.sendTalk(5, QStringLiteral("hello")); }},
-      {"xtlk", [](ZivezaDudazi& s) { s.sendXtlk(QStringLiteral("hi there"), 5); }},
-      {"xwis", [](ZivezaDudazi& s) { s.sendWhisper(5, 9, QStringLiteral("psst")); }},
-      {"gmsg", [](ZivezaDudazi& s) { s.sendGlobalMsg(QStringLiteral("to all")); }},
-      {"rmsg", [](ZivezaDudazi& s) { s.sendRoomMsg(QStringLiteral("to the room")); }},
-      {"smsg", [](ZivezaDudazi& s) { s.sendSusrMsg(QStringLiteral("to the operators")); }},
-      {"ipts", [](ZivezaDudazi& s) { s.sendSignalMsg("signal", 9); }},
-      {"usrF", [](ZivezaDudazi& s) { s.sendFace(3); }},
-      {"usrC", [](ZivezaDudazi& s) { s.sendFaceColor(7); }},
-      {"usrN", [](ZivezaDudazi& s) { s.sendUserName(QStringLiteral("Rowan"), false); }},
-      {"uLoc", [](ZivezaDudazi& s) { s.sendUserLocation(100, 200); }},
-      {"usrP", [](ZivezaDudazi& s) { s.sendPropDress({11, 12}); }},
-      {"usrD", [](ZivezaDudazi& s) { s.sendMacroDress({11, 12, 13}, 3, 7); }},
-      {"blow", [](ZivezaDudazi& s) { s.sendBlow(0, true, 5, {}, 0x70726F66, "data"); }},
-      {"navR", [](ZivezaDudazi& s) { s.sendRoomNav(86); }},
-      {"coLs", [](ZivezaDudazi& s) { s.sendDoorLoc(86, 3, 100, 200); }},
-      {"pLoc", [](ZivezaDudazi& s) { s.sendSetPicLoc(86, 3, 200, 100); }},
-      {"sSta", [](ZivezaDudazi& s) { s.sendSpotState(5, 86, 3, 1); }},
-      {"opSn", [](ZivezaDudazi& s) { s.sendNewSpot(); }},
-      {"opSd", [](ZivezaDudazi& s) { s.sendSpotDelete(3); }},
-      {"lock", [](ZivezaDudazi& s) { s.sendLockRoom(86, 3); }},
-      {"unlo", [](ZivezaDudazi& s) { s.sendUnlockroom(86, 3); }},
-      {"rLst", [](ZivezaDudazi& s) { s.sendRoomListRequest(); }},
-      {"uLst", [](ZivezaDudazi& s) { s.sendUserListRequest(); }},
-      {"susr", [](ZivezaDudazi& s) { s.sendOperatorRequest("secret"); }},
-      {"autr", [](ZivezaDudazi& s) { s.sendAutr("user:secret"); }},
-      {"qFil", [](ZivezaDudazi& s) { s.sendFileQuery("room.png"); }},
-      {"wimi", [](ZivezaDudazi& s) { s.sendGetip(); }},
-      {"sInf", [](ZivezaDudazi& s) { s.sendExtendedInfoRequest(); }},
-      {"ping", [](ZivezaDudazi& s) { s.sendPing(); }},
-      {"pong", [](ZivezaDudazi& s) { s.sendPong(); }},
-      {"draw", [](ZivezaDudazi& s) { s.sendDraw(false, true, 0xFF0000, 3, {10, 20, 30, 40}, 255, 0, 0); }},
-      {"draw", [](ZivezaDudazi& s) { s.sendDrawEllipse(true, false, 255, 128, 0x00FF00, 0x0000FF, 2, {1, 2, 30, 40}); }},
-      {"draw", [](ZivezaDudazi& s) { s.sendDrawText(10, 20, "words"); }},
-      {"draw", [](ZivezaDudazi& s) { s.sendDrawClear(3); }},
-      {"qAst", [](ZivezaDudazi& s) { s.sendPropRequest(12345); }},
-      {"nPrp", [](ZivezaDudazi& s) { s.sendPropDrop(10, 20, 12345, 0); }},
-      {"mPrp", [](ZivezaDudazi& s) { s.sendPropMove(10, 20, 1); }},
-      {"dPrp", [](ZivezaDudazi& s) { s.sendPropDelete(1); }},
-      {"bye ", [](ZivezaDudazi& s) { s.sendBye(); }},
+      {MessageCode::Talk, [](ZivezaDudazi& s) { s.sendTalk(5, QStringLiteral("hello")); }},
+      {MessageCode::EncipheredTalk, [](ZivezaDudazi& s) { s.sendXtlk(QStringLiteral("hi there"), 5); }},
+      {MessageCode::EncipheredWhisper, [](ZivezaDudazi& s) { s.sendWhisper(5, 9, QStringLiteral("psst")); }},
+      {MessageCode::GlobalMessage, [](ZivezaDudazi& s) { s.sendGlobalMsg(QStringLiteral("to all")); }},
+      {MessageCode::RoomMessage, [](ZivezaDudazi& s) { s.sendRoomMsg(QStringLiteral("to the room")); }},
+      {MessageCode::OperatorsMessage, [](ZivezaDudazi& s) { s.sendSusrMsg(QStringLiteral("to the operators")); }},
+      {MessageCode::ScriptSignal, [](ZivezaDudazi& s) { s.sendSignalMsg("signal", 9); }},
+      {MessageCode::UserFace, [](ZivezaDudazi& s) { s.sendFace(3); }},
+      {MessageCode::UserColour, [](ZivezaDudazi& s) { s.sendFaceColor(7); }},
+      {MessageCode::UserName, [](ZivezaDudazi& s) { s.sendUserName(QStringLiteral("Rowan"), false); }},
+      {MessageCode::UserLocation, [](ZivezaDudazi& s) { s.sendUserLocation(100, 200); }},
+      {MessageCode::UserProps,
+       [](ZivezaDudazi& s) {
+         s.sendPropDress({11, 12});
+       }},
+      {MessageCode::UserOutfit,
+       [](ZivezaDudazi& s) {
+         s.sendMacroDress({11, 12, 13}, 3, 7);
+       }},
+      {MessageCode::BlowThrough, [](ZivezaDudazi& s) { s.sendBlow(0, true, 5, {}, FourLetterCode("prof"), "data"); }},
+      {MessageCode::RoomNavigate, [](ZivezaDudazi& s) { s.sendRoomNav(86); }},
+      {MessageCode::SpotMove, [](ZivezaDudazi& s) { s.sendDoorLoc(86, 3, 100, 200); }},
+      {MessageCode::SpotPictureMove, [](ZivezaDudazi& s) { s.sendSetPicLoc(86, 3, 200, 100); }},
+      {MessageCode::SpotState, [](ZivezaDudazi& s) { s.sendSpotState(5, 86, 3, 1); }},
+      {MessageCode::SpotNew, [](ZivezaDudazi& s) { s.sendNewSpot(); }},
+      {MessageCode::SpotDelete, [](ZivezaDudazi& s) { s.sendSpotDelete(3); }},
+      {MessageCode::DoorLock, [](ZivezaDudazi& s) { s.sendLockRoom(86, 3); }},
+      {MessageCode::DoorUnlock, [](ZivezaDudazi& s) { s.sendUnlockroom(86, 3); }},
+      {MessageCode::RoomList, [](ZivezaDudazi& s) { s.sendRoomListRequest(); }},
+      {MessageCode::UserList, [](ZivezaDudazi& s) { s.sendUserListRequest(); }},
+      {MessageCode::OperatorRequest, [](ZivezaDudazi& s) { s.sendOperatorRequest("secret"); }},
+      {MessageCode::Credentials, [](ZivezaDudazi& s) { s.sendAutr("user:secret"); }},
+      {MessageCode::FileQuery, [](ZivezaDudazi& s) { s.sendFileQuery("room.png"); }},
+      {MessageCode::OwnAddressQuery, [](ZivezaDudazi& s) { s.sendGetip(); }},
+      {MessageCode::ExtendedInfo, [](ZivezaDudazi& s) { s.sendExtendedInfoRequest(); }},
+      {MessageCode::Ping, [](ZivezaDudazi& s) { s.sendPing(); }},
+      {MessageCode::Pong, [](ZivezaDudazi& s) { s.sendPong(); }},
+      {MessageCode::Draw,
+       [](ZivezaDudazi& s) {
+         s.sendDraw(false, true, 0xFF0000, 3, {10, 20, 30, 40}, 255, 0, 0);
+       }},
+      {MessageCode::Draw,
+       [](ZivezaDudazi& s) {
+         s.sendDrawEllipse(true, false, 255, 128, 0x00FF00, 0x0000FF, 2, {1, 2, 30, 40});
+       }},
+      {MessageCode::Draw, [](ZivezaDudazi& s) { s.sendDrawText(10, 20, "words"); }},
+      {MessageCode::Draw, [](ZivezaDudazi& s) { s.sendDrawClear(3); }},
+      {MessageCode::PropRequest, [](ZivezaDudazi& s) { s.sendPropRequest(12345); }},
+      {MessageCode::PropDrop, [](ZivezaDudazi& s) { s.sendPropDrop(10, 20, 12345, 0); }},
+      {MessageCode::PropMove, [](ZivezaDudazi& s) { s.sendPropMove(10, 20, 1); }},
+      {MessageCode::PropDelete, [](ZivezaDudazi& s) { s.sendPropDelete(1); }},
+      {MessageCode::Bye, [](ZivezaDudazi& s) { s.sendBye(); }},
   };
   return sends;
-}
-
-quint32 CodeOf(const char* letters) {
-  return quint32(quint8(letters[0])) << 24 | quint32(quint8(letters[1])) << 16 | quint32(quint8(letters[2])) << 8 |
-         quint32(quint8(letters[3]));
 }
 
 class Session final : public ZivezaDudazi {};
@@ -105,8 +112,11 @@ TEST_P(SendsOnTheWire, EachSendArrivesAsOneWholeMessageWithTheTestedBytes) {
   const auto frames = server.frames(0);
   ASSERT_EQ(frames.size(), AllSends().size());
   for (size_t i = 0; i < frames.size(); ++i) {
-    SCOPED_TRACE(AllSends()[i].code);
-    EXPECT_EQ(frames[i].code, CodeOf(AllSends()[i].code));
+    const MessageCodeRow* row = FindMessageCode(frames[i].code);
+    ASSERT_NE(row, nullptr);
+    SCOPED_TRACE(row->name);
+    EXPECT_EQ(row->code, AllSends()[i].code);
+    EXPECT_NE(row->direction, MessageDirection::FromServer);
     EXPECT_EQ(frames[i].length, frames[i].body.size());
     EXPECT_EQ(frames[i].bytes.toHex(' '), expected.written[i].toHex(' '));
   }

@@ -1,6 +1,8 @@
 #pragma once
 // Expected wire bytes written field by field, in either byte order, so one
 // description of a layout gives the message for both kinds of server.
+#include "protocol/MessageCodes.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -9,12 +11,9 @@ class WireBytes final {
  public:
   explicit WireBytes(bool littleEndian) : mLittleEndian(littleEndian) {}
 
-  // A four-letter code: the letters read big-endian as a 32-bit integer.
-  WireBytes& code(const char (&letters)[5]) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v = (v << 8) | std::uint8_t(letters[i]);
-    return integer(v, 4);
-  }
+  // A message code, or four letters of a field read big-endian.
+  WireBytes& code(MessageCode code) { return integer(quint32(code), 4); }
+  WireBytes& letters(const char (&letters)[5]) { return integer(FourLetterCode(letters), 4); }
   // The low 32 or 16 bits of the value.
   WireBytes& i32(std::int64_t v) { return integer(std::uint64_t(v), 4); }
   WireBytes& i16(std::int64_t v) { return integer(std::uint64_t(v), 2); }

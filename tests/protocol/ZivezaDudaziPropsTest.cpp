@@ -18,19 +18,27 @@ namespace {
 
 const SendCase kPropCases[] = {
     {"RequestAsksForTheAssetTypeProp", [](ZivezaDudazi& s) { s.sendPropRequest(12345); },
-     [](bool le) { return WireBytes(le).code("qAst").i32(12).i32(0).code("Prop").i32(12345).i32(0).done(); }},
+     [](bool le) {
+       return WireBytes(le).code(MessageCode::PropRequest).i32(12).i32(0).letters("Prop").i32(12345).i32(0).done();
+     }},
     {"RequestKeepsTheLow32BitsOfTheId", [](ZivezaDudazi& s) { s.sendPropRequest(-0x100000002LL); },
-     [](bool le) { return WireBytes(le).code("qAst").i32(12).i32(0).code("Prop").i32(-2).i32(0).done(); }},
+     [](bool le) {
+       return WireBytes(le).code(MessageCode::PropRequest).i32(12).i32(0).letters("Prop").i32(-2).i32(0).done();
+     }},
     {"DropPutsYBeforeXAndNoChecksum", [](ZivezaDudazi& s) { s.sendPropDrop(10, 20, 777, 0xDEADBEEF); },
-     [](bool le) { return WireBytes(le).code("nPrp").i32(12).i32(0).i32(777).i32(0).i16(20).i16(10).done(); }},
+     [](bool le) {
+       return WireBytes(le).code(MessageCode::PropDrop).i32(12).i32(0).i32(777).i32(0).i16(20).i16(10).done();
+     }},
     {"DropWrapsWideCoordinates", [](ZivezaDudazi& s) { s.sendPropDrop(-1, 65536 + 9, -5, 1); },
-     [](bool le) { return WireBytes(le).code("nPrp").i32(12).i32(0).i32(-5).i32(0).i16(9).i16(-1).done(); }},
+     [](bool le) {
+       return WireBytes(le).code(MessageCode::PropDrop).i32(12).i32(0).i32(-5).i32(0).i16(9).i16(-1).done();
+     }},
     {"MovePutsYBeforeX", [](ZivezaDudazi& s) { s.sendPropMove(-5, 300, 2); },
-     [](bool le) { return WireBytes(le).code("mPrp").i32(8).i32(0).i32(2).i16(300).i16(-5).done(); }},
+     [](bool le) { return WireBytes(le).code(MessageCode::PropMove).i32(8).i32(0).i32(2).i16(300).i16(-5).done(); }},
     {"DeleteOne", [](ZivezaDudazi& s) { s.sendPropDelete(4); },
-     [](bool le) { return WireBytes(le).code("dPrp").i32(4).i32(0).i32(4).done(); }},
+     [](bool le) { return WireBytes(le).code(MessageCode::PropDelete).i32(4).i32(0).i32(4).done(); }},
     {"DeleteAll", [](ZivezaDudazi& s) { s.sendPropDelete(-1); },
-     [](bool le) { return WireBytes(le).code("dPrp").i32(4).i32(0).i32(-1).done(); }},
+     [](bool le) { return WireBytes(le).code(MessageCode::PropDelete).i32(4).i32(0).i32(-1).done(); }},
 };
 
 class PropSends : public ::testing::TestWithParam<SendCaseParam> {};
@@ -38,8 +46,8 @@ class PropSends : public ::testing::TestWithParam<SendCaseParam> {};
 TEST_P(PropSends, BuildTheLayoutInTheConnectionByteOrder) { ExpectSent(GetParam()); }
 TEST_P(PropSends, SendNothingBeforeTheLogonCompletes) { ExpectDroppedBeforeLogon(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PropSends,
-                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kPropCases)), SendCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, PropSends, ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kPropCases)),
+                         SendCaseName);
 
 TEST(PropRequest, KnownLittleEndianBytesAndIdZeroSendsNothing) {
   CapturingSocket s(true, true);
@@ -47,7 +55,8 @@ TEST(PropRequest, KnownLittleEndianBytesAndIdZeroSendsNothing) {
   EXPECT_TRUE(s.written.empty());
   s.sendPropRequest(12345);
   ASSERT_EQ(s.written.size(), 1u);
-  EXPECT_EQ(s.written[0], QByteArray::fromHex("74 73 41 71 0C 00 00 00 00 00 00 00 70 6F 72 50 39 30 00 00 00 00 00 00"));
+  EXPECT_EQ(s.written[0], WireBytes(true).code(MessageCode::PropRequest).done() +
+                              QByteArray::fromHex("0C 00 00 00 00 00 00 00 70 6F 72 50 39 30 00 00 00 00 00 00"));
 }
 
 // ---- Props from the bag ----
@@ -143,11 +152,25 @@ TEST_P(BagPropAnswer, UncompressedRecordGoesWholeInOneBlock) {
   s.sendBagProp(4242, 0xABCD);
   ASSERT_EQ(s.written.size(), 1u);
   const QByteArray expected = WireBytes(le)
-                                  .code("rAst").i32(1032).i32(0)
-                                  .code("Prop").i32(4242).i32(PropM::GenerateCRC(data))
-                                  .i32(968).i32(0).i16(0).i16(1).i32(0).i32(968)
+                                  .code(MessageCode::PropAnswer)
+                                  .i32(1032)
+                                  .i32(0)
+                                  .letters("Prop")
+                                  .i32(4242)
+                                  .i32(PropM::GenerateCRC(data))
+                                  .i32(968)
+                                  .i32(0)
+                                  .i16(0)
+                                  .i16(1)
+                                  .i32(0)
+                                  .i32(968)
                                   .bytes(NameField("Red Hat"))
-                                  .i16(44).i16(44).i16(-3).i16(5).i16(0).i16(0)
+                                  .i16(44)
+                                  .i16(44)
+                                  .i16(-3)
+                                  .i16(5)
+                                  .i16(0)
+                                  .i16(0)
                                   .bytes(data)
                                   .done();
   ASSERT_EQ(expected.size(), 1044);

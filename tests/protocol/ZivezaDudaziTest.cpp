@@ -6,6 +6,7 @@
 #include "common/Version.h"
 #include "protocol/LogonMessage.h"
 #include "tests/protocol/KnownUser.h"
+#include "tests/protocol/WireBytes.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TestClock.h"
@@ -18,10 +19,10 @@
 
 namespace {
 
-constexpr quint32 kTalk = 0x74616C6B;  // "talk"
-constexpr quint32 kPing = 0x70696E67;  // "ping"
-constexpr quint32 kRoom = 0x726F6F6D;  // "room"
-constexpr quint32 kRegi = 0x72656769;  // "regi"
+constexpr quint32 kTalk = quint32(MessageCode::Talk);
+constexpr quint32 kPing = quint32(MessageCode::Ping);
+constexpr quint32 kRoom = quint32(MessageCode::RoomDescription);
+constexpr quint32 kRegi = quint32(MessageCode::Registration);
 
 class SessionSocket final : public ZivezaDudazi {
  public:
@@ -42,7 +43,7 @@ class SessionSocket final : public ZivezaDudazi {
   void DataSent() override { ++dataSent; }
   void PacketReceived(quint32 code, const ByteBlock& message) override {
     packets.emplace_back(code, message.Bytes());
-    if (answerGreeting && code == kHandshakeCode) sendRegistration();
+    if (answerGreeting && code == quint32(MessageCode::Greeting)) sendRegistration();
     if (onPacket) onPacket(code);
   }
   void Event_Error(qint64 code) override { errors.push_back(code); }
@@ -66,8 +67,7 @@ TEST_P(SendBye, WritesA12ByteHeaderInTheSessionByteOrder) {
   s.Flush();
   ASSERT_TRUE(EventLoopWait::until([&] { return server.connectionCount() == 1 && server.received(0).size() >= 12; }));
   EventLoopWait::pump(30);
-  const QByteArray expected = littleEndian ? QByteArray(" eyb\0\0\0\0\0\0\0\0", 12)
-                                           : QByteArray("bye \0\0\0\0\0\0\0\0", 12);
+  const QByteArray expected = WireBytes(littleEndian).code(MessageCode::Bye).zeros(8).done();
   EXPECT_EQ(server.received(0), expected);
 }
 
@@ -93,7 +93,7 @@ class Session : public TempHomeTest, public ::testing::WithParamInterface<bool> 
   }
   [[nodiscard]] size_t handshakes() const {
     return size_t(std::count_if(s.packets.begin(), s.packets.end(),
-                                [](const auto& p) { return p.first == ZivezaDudazi::kHandshakeCode; }));
+                                [](const auto& p) { return p.first == quint32(MessageCode::Greeting); }));
   }
   [[nodiscard]] bool le() const { return GetParam(); }
   // The known user's logon as this build sends it (its own version number).
@@ -128,7 +128,7 @@ TEST_P(Session, GreetingSettlesTheByteOrderAndMessagesArriveWholeHoweverTheyAreS
   ASSERT_TRUE(EventLoopWait::until([&] { return s.packets.size() == 9; }));
   const std::vector<std::pair<quint32, QByteArray>> one = {{kTalk, talk}, {kPing, ping}, {kRoom, room}, {kTalk, talk}};
   for (size_t i = 0; i < 8; ++i) EXPECT_EQ(s.packets[1 + i], one[i % 4]) << i;
-  EXPECT_EQ(s.packets[1].second.left(4), le() ? QByteArray("klat") : QByteArray("talk"));
+  EXPECT_EQ(s.packets[1].second.left(4), TestVivivuServer::codeBytes(MessageCode::Talk, le()));
   EXPECT_TRUE(s.errors.empty());
 }
 
@@ -165,7 +165,8 @@ TEST_P(Session, LogonIsTheKnownUsersExactBytesAndGoesOutOncePerConnection) {
   EXPECT_EQ(regi.code, kRegi);
   EXPECT_EQ(regi.length, 128);
   EXPECT_EQ(regi.bytes.toHex(' '), annLogon(false).toHex(' '));
-  EXPECT_EQ(regi.bytes.mid(20, 4), QByteArray("\x03" "Ann"));
+  EXPECT_EQ(regi.bytes.mid(20, 4), QByteArray("\x03"
+                                              "Ann"));
   EXPECT_EQ(regi.bytes.mid(12, 4), le() ? QByteArray::fromHex("44332211") : QByteArray::fromHex("11223344"));
   EXPECT_TRUE(s.sentregi);
   EXPECT_EQ(s.dataSent, 0);

@@ -1,10 +1,10 @@
 #include "room/Connection.h"
 
-#include "app/Main.h"
 #include "common/KeyboardMap.h"
 #include "common/Pref.h"
 #include "net/NetworkInterfaces.h"
 #include "platform/keyboard/Keyboard.h"
+#include "room/Main.h"
 #include "room/TheRoom.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/TestClock.h"
@@ -169,8 +169,8 @@ TEST_P(Goodbye, ALoggedOnRoomSaysGoodbyeInItsByteOrderFirst) {
   room->servertype = littleEndian;
   Globals::newconnection(false, false, fixtureAddress(), {}, nullptr);
   ASSERT_TRUE(EventLoopWait::until([&] { return mServer.connectionCount() == 2 && !mServer.isOpen(0); }));
-  EXPECT_EQ(mServer.received(0), littleEndian ? QByteArray(" eyb\0\0\0\0\0\0\0\0", 12)
-                                               : QByteArray("bye \0\0\0\0\0\0\0\0", 12));
+  EXPECT_EQ(mServer.received(0),
+            littleEndian ? QByteArray(" eyb\0\0\0\0\0\0\0\0", 12) : QByteArray("bye \0\0\0\0\0\0\0\0", 12));
   EXPECT_FALSE(room->ryit);
 }
 
@@ -213,15 +213,15 @@ TEST_P(OwnAddress, IsNeverConnected) {
 INSTANTIATE_TEST_SUITE_P(Addresses, OwnAddress,
                          ::testing::Values(OwnCase{"localhost:%1", ""}, OwnCase{"LocalHost:%1", ""},
                                            OwnCase{"127.0.0.1:%1", ""}, OwnCase{"192.0.2.2:%1", ""},
-                                           OwnCase{"0.0.0.0:%1", "0.0.0.0"},
-                                           OwnCase{"127.0.0.3:%1", "127.0.0.3"},
+                                           OwnCase{"0.0.0.0:%1", "0.0.0.0"}, OwnCase{"127.0.0.3:%1", "127.0.0.3"},
                                            OwnCase{"me.example:%1", "me.example"}));
 
 TEST_F(NewConnectionTest, NumericFormsOfLoopbackAreRefusedAfterTheSystemResolvesThem) {
   TestVivivuServer local(QHostAddress(QStringLiteral("127.0.0.1")));
   ASSERT_TRUE(local.listen());
   for (const char* host : {"127.1", "2130706433"}) {
-    Globals::newconnection(true, false, QStringLiteral("%1:%2").arg(QLatin1String(host)).arg(local.port()), {}, nullptr);
+    Globals::newconnection(true, false, QStringLiteral("%1:%2").arg(QLatin1String(host)).arg(local.port()), {},
+                           nullptr);
     const auto room = Main::instance()->currentroom;
     ASSERT_TRUE(settle(room)) << host;
     EXPECT_EQ(room->LastErrorCode, 103) << host;
@@ -245,9 +245,9 @@ TEST_F(NewConnectionTest, TheCurrentFirstInterfaceAddressJoinsTheBlockList) {
 
 TEST_F(NewConnectionTest, BadPortsAndEmptyAddressesFailWithoutConnecting) {
   TestResolver names({});
-  for (const auto& [address, code] : {std::pair{QStringLiteral("127.0.0.2:75534"), 107},
-                                      std::pair{QStringLiteral("127.0.0.2:"), 107},
-                                      std::pair{QString(), 103}, std::pair{QStringLiteral("vivivu:///5"), 103}}) {
+  for (const auto& [address, code] :
+       {std::pair{QStringLiteral("127.0.0.2:75534"), 107}, std::pair{QStringLiteral("127.0.0.2:"), 107},
+        std::pair{QString(), 103}, std::pair{QStringLiteral("vivivu:///5"), 103}}) {
     Globals::newconnection(true, false, address, {}, nullptr);
     const auto room = Main::instance()->currentroom;
     ASSERT_TRUE(settle(room)) << address.toStdString();

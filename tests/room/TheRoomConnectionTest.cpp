@@ -1,6 +1,6 @@
 #include "room/TheRoom.h"
 
-#include "app/Main.h"
+#include "room/Main.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/TestNetwork.h"
 #include "tests/support/TestVivivuServer.h"
@@ -54,7 +54,7 @@ TEST_F(RoomTest, ThreeConnectionsToOneServerAreAllowed) {
   const QString host = QStringLiteral("127.0.0.2");
   addRoom(host, mServer.port());
   addRoom(host, mServer.port());
-  addRoom(host, mServer.port() + 1);            // same host, another server
+  addRoom(host, mServer.port() + 1);                     // same host, another server
   addRoom(QStringLiteral("127.0.0.3"), mServer.port());  // another host
   auto third = addRoom(host, mServer.port());
   third->ConnectDNS(true, mServer.port());

@@ -22,7 +22,8 @@ class IptControlFlowTest : public ::testing::Test {
     EXPECT_TRUE(fresh.traces.isEmpty()) << row.script << ": " << fresh.traces.join('|').toStdString();
     EXPECT_EQ(ran.stack(), row.stack) << row.script;
     for (auto it = row.variables.begin(); it != row.variables.end(); ++it) {
-      EXPECT_EQ(ran.variable(it.key().toLatin1().constData()), it.value()) << row.script << " " << it.key().toStdString();
+      EXPECT_EQ(ran.variable(it.key().toLatin1().constData()), it.value())
+          << row.script << " " << it.key().toStdString();
     }
     EXPECT_FALSE(fresh.moreToExecute()) << row.script;
   }
@@ -58,7 +59,9 @@ TEST_F(IptControlFlowTest, WhileLoopsAndBreak) {
       {"{ 5 } { BREAK 1 } WHILE 6", {"6"}, {}},
       {"{ BREAK } { 1 } WHILE 6", {"6"}, {}},
       // BREAK in the inner loop leaves only that loop.
-      {"0 I = { 0 J = { J ++ { BREAK } 1 IF } { 1 } WHILE I ++ 8 } { I 2 < } WHILE", {"8", "8"}, {{"I", "2"}, {"J", "1"}}},
+      {"0 I = { 0 J = { J ++ { BREAK } 1 IF } { 1 } WHILE I ++ 8 } { I 2 < } WHILE",
+       {"8", "8"},
+       {{"I", "2"}, {"J", "1"}}},
       // The top value decides; a condition that leaves nothing uses what lay below.
       {"7 { } { 0 } WHILE", {"7"}, {}},
       {"0 { } { } WHILE 4", {"4"}, {}},
@@ -120,8 +123,10 @@ TEST_F(IptControlFlowTest, ErrorsNameTheCommand) {
       {"[ ] EXEC", {"  EXECCommand:", "Expected an IptTokenList object.  Got a ArrayToken"}},
       {"EXEC", {"  EXECCommand:", "Cannot pop from an empty stack."}},
       {"{ } 5 FOREACH", {"  FOREACHCommand:", "Expected Hash or Array element.  Got IntegerToken element instead."}},
-      {"{ } NEVERSET FOREACH", {"  FOREACHCommand:", "Expected Hash or Array element.  Got IntegerToken element instead."}},
-      {"[ 1 2 ] { } FOREACH", {"  FOREACHCommand:", "Expected Hash or Array element.  Got IptTokenList element instead."}},
+      {"{ } NEVERSET FOREACH",
+       {"  FOREACHCommand:", "Expected Hash or Array element.  Got IntegerToken element instead."}},
+      {"[ 1 2 ] { } FOREACH",
+       {"  FOREACHCommand:", "Expected Hash or Array element.  Got IptTokenList element instead."}},
       {"5 [ 1 ] FOREACH", {"  FOREACHCommand:", "Expected IptTokenList element.  Got IntegerToken element instead."}},
       {"5 { } IF", {"  IFCommand:", "Expected IptTokenList element.  Got IntegerToken element instead."}},
       {"\"s\" 0 IF", {"  IFCommand:", "Expected IptTokenList element.  Got StringToken element instead."}},
@@ -173,13 +178,13 @@ TEST_F(IptControlFlowTest, EndlessRecursionHitsTheCallDepth) {
 }
 
 TEST_F(IptControlFlowTest, LoopsReenteredThroughTheirOwnBlockResume) {
-  const ScriptRun loop = runScript(
-      manager, "0 X = { { X ++ { BREAK } X 2 == IF { L EXEC } X 1 == IF } { X 5 < } WHILE 7 } L = L EXEC");
+  const ScriptRun loop =
+      runScript(manager, "0 X = { { X ++ { BREAK } X 2 == IF { L EXEC } X 1 == IF } { X 5 < } WHILE 7 } L = L EXEC");
   EXPECT_EQ(loop.stack(), QStringList({"7", "7"}));
   EXPECT_EQ(loop.variable("X"), "5");
 
-  const ScriptRun walk = runScript(
-      manager, "0 X = 0 S = { { S += X ++ { L EXEC } X 1 == IF } [ 1 2 3 ] FOREACH } L = L EXEC");
+  const ScriptRun walk =
+      runScript(manager, "0 X = 0 S = { { S += X ++ { L EXEC } X 1 == IF } [ 1 2 3 ] FOREACH } L = L EXEC");
   EXPECT_EQ(walk.variable("S"), "12");
   EXPECT_EQ(walk.variable("X"), "6");
 

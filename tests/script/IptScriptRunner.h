@@ -29,8 +29,7 @@ struct ScriptRun {
 };
 
 // Parses and runs `text` to its end in a new context of `manager`.
-inline ScriptRun runScript(TestIptManager& manager, const QByteArray& text,
-                           IptRef<IptExecutionContext> context = {}) {
+inline ScriptRun runScript(TestIptManager& manager, const QByteArray& text, IptRef<IptExecutionContext> context = {}) {
   const bool own = !context;
   ScriptRun result(own ? makeIpt<IptExecutionContext>(&manager) : std::move(context), own);
   auto list = manager.parser->tokenize(text, nullptr, 0, false);

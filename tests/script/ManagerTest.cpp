@@ -118,8 +118,8 @@ TEST_F(IptManagerTest, RunawayLoopStopsAfterItsStepLimit) {
   auto list = parse("SPIN", {{"SPIN", [&] { return makeIpt<SpinCommand>(&spins); }}});
   runList(*list);
   EXPECT_EQ(spins, 500000) << "the list's first step plus 500000 loop steps: abort after step 500001";
-  EXPECT_EQ(manager.betaLines, QStringList({"!! IptManager.run hot loop 50k iter: ",
-                                            "!! IptManager.run ABORT @500k iter: "}));
+  EXPECT_EQ(manager.betaLines,
+            QStringList({"!! IptManager.run hot loop 50k iter: ", "!! IptManager.run ABORT @500k iter: "}));
   EXPECT_EQ(manager.events, QStringList({"Start", "Abort", "Finish", "Finish"}));
   EXPECT_FALSE(manager.moreToExecute());
 }
@@ -127,9 +127,8 @@ TEST_F(IptManagerTest, RunawayLoopStopsAfterItsStepLimit) {
 TEST_F(IptManagerTest, HotLoopLineShowsTheRunningToken) {
   QByteArray script;
   for (int i = 0; i < 26000; ++i) script += "1 D ";
-  auto list = parse(script, {{"D", [] {
-                                return makeIpt<CallbackCommand>([](IptExecutionContext& c) { (void)c.stack->pop(); });
-                              }}});
+  auto list = parse(
+      script, {{"D", [] { return makeIpt<CallbackCommand>([](IptExecutionContext& c) { (void)c.stack->pop(); }); }}});
   runList(*list);
   ASSERT_EQ(manager.betaLines.size(), 1);
   const QStringList line = reportLines(manager.betaLines[0]);
@@ -157,8 +156,8 @@ TEST_F(IptManagerTest, RunawayRecursionHitsTheCallDepth) {
   auto list = parse("x RECURSE", {{"RECURSE", [&] { return makeIpt<RecurseCommand>(&target); }}});
   target = list.get();
   runList(*list);
-  EXPECT_EQ(traceLines(), QStringList({"At character 2: ", "  RecurseCommand:",
-                                       "Max call stack depth of 256 exceeded.", "x RECURSE", "  ^",
+  EXPECT_EQ(traceLines(), QStringList({"At character 2: ", "  RecurseCommand:", "Max call stack depth of 256 exceeded.",
+                                       "x RECURSE", "  ^",
                                        "Hint: The script called itself too many times (likely infinite recursion). "
                                        "Look for an EXEC that calls the same block unconditionally."}));
   EXPECT_EQ(manager.events, QStringList({"Start", "Trace", "Finish"}));
@@ -181,15 +180,15 @@ TEST_F(IptManagerTest, CommandErrorReportsAndKeepsAlarms) {
 TEST_F(IptManagerTest, CommandErrorReportExactly) {
   manager.runText("_TRACE");
   EXPECT_EQ(manager.events, QStringList({"Start", "Trace", "Finish"}));
-  EXPECT_EQ(traceLines(), QStringList({"At character 0: ", "  TRACECommand:", "Cannot pop from an empty stack.",
-                                       "_TRACE", "^",
-                                       "Hint: A command tried to read a value but the stack was empty. The command "
-                                       "before this consumed more values than were pushed."}));
+  EXPECT_EQ(traceLines(),
+            QStringList({"At character 0: ", "  TRACECommand:", "Cannot pop from an empty stack.", "_TRACE", "^",
+                         "Hint: A command tried to read a value but the stack was empty. The command "
+                         "before this consumed more values than were pushed."}));
   ASSERT_EQ(manager.debugBlocks.size(), 1);
   EXPECT_EQ(reportLines(manager.debugBlocks[0]),
-            QStringList({"--- IPT ERROR ---", "scope: user script", "class: IptError", "msg:     TRACECommand:",
-                         "Cannot pop from an empty stack.", "char:  0 (compensation=0)", "item:  IptTokenList",
-                         "ctx:   _TRACE", "       ^", "src:   _TRACE", "------------------"}));
+            QStringList({"--- IPT ERROR ---", "scope: user script", "class: IptError",
+                         "msg:     TRACECommand:", "Cannot pop from an empty stack.", "char:  0 (compensation=0)",
+                         "item:  IptTokenList", "ctx:   _TRACE", "       ^", "src:   _TRACE", "------------------"}));
   EXPECT_EQ(manager.debugCategories[0], 6);
   EXPECT_EQ(manager.debugColours[0], 0xFF6060u);
   EXPECT_TRUE(manager.debugBlocks[0].contains(QStringLiteral("\r\n"))) << "reports end lines with CR LF";
@@ -400,9 +399,9 @@ TEST_F(IptManagerTest, RuntimeExceptionsInAStepAreReported) {
   EXPECT_EQ(manager.debugColours[1], 0xFF3030u);
 
   manager.traces.clear();
-  auto oom = parse("FAIL", {{"FAIL", [] {
-                               return makeIpt<CallbackCommand>([](IptExecutionContext&) { throw std::bad_alloc(); });
-                             }}});
+  auto oom =
+      parse("FAIL",
+            {{"FAIL", [] { return makeIpt<CallbackCommand>([](IptExecutionContext&) { throw std::bad_alloc(); }); }}});
   runList(*oom);
   EXPECT_TRUE(reportLines(manager.traces.value(0)).contains(QStringLiteral("class: OutOfMemoryException")));
 }
@@ -410,12 +409,12 @@ TEST_F(IptManagerTest, RuntimeExceptionsInAStepAreReported) {
 TEST_F(IptManagerTest, FlagsEndBlocksAndRuns) {
   auto run = [&](const QByteArray& text) {
     auto fresh = makeIpt<IptExecutionContext>(&manager);
-    auto list = parse(text, {{"RUNBLOCK", [] {
-                                return makeIpt<CallbackCommand>([](IptExecutionContext& c) {
-                                  static_cast<IptTokenList*>(c.stack->popType(IptConstants::TokenList).get())
-                                      ->execute(c);
-                                });
-                              }}});
+    auto list =
+        parse(text, {{"RUNBLOCK", [] {
+                        return makeIpt<CallbackCommand>([](IptExecutionContext& c) {
+                          static_cast<IptTokenList*>(c.stack->popType(IptConstants::TokenList).get())->execute(c);
+                        });
+                      }}});
     if (manager.executeTokenListWithContext(*list, *fresh)) manager.run();
     return stackTexts(*fresh);
   };
@@ -464,9 +463,9 @@ TEST_F(IptManagerTest, TextRunMakesTheHostContextAndTearsItDown) {
 }
 
 TEST_F(IptManagerTest, DestroyDuringARunWaitsForTheOutermostRun) {
-  auto list = parse("1 KILL 2", {{"KILL", [] {
-                                    return makeIpt<CallbackCommand>([](IptExecutionContext& c) { c.manager->Destroy(); });
-                                  }}});
+  auto list =
+      parse("1 KILL 2",
+            {{"KILL", [] { return makeIpt<CallbackCommand>([](IptExecutionContext& c) { c.manager->Destroy(); }); }}});
   runList(*list);
   EXPECT_TRUE(manager.destroyed());
   EXPECT_EQ(stackTexts(*context), QStringList({"1"}));

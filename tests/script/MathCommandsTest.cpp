@@ -65,8 +65,10 @@ TEST_F(IptMathCommandsTest, TimeIsUnixSecondsInAPartHourZone) {
   tzset();
   TestClock clock(10e6, 1.7e9);
   const QStringList stack = stackOf("DATETIME");
-  if (oldZone.isEmpty()) qunsetenv("TZ");
-  else qputenv("TZ", oldZone);
+  if (oldZone.isEmpty())
+    qunsetenv("TZ");
+  else
+    qputenv("TZ", oldZone);
   tzset();
   EXPECT_EQ(stack, QStringList({"1700000000"}));
 }

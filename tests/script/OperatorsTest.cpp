@@ -70,14 +70,12 @@ TEST_F(IptOperatorsTest, OperandsAndVariablesStayUnchanged) {
 
 TEST_F(IptOperatorsTest, ArithmeticErrorsNameTheOperatorAndItsPlace) {
   expectErrors({
-      {"1 [ 2 ] -", "SubtractionOperator", "Expected IntegerToken element.  Got ArrayToken element instead.", 8,
-       {"1"}},
+      {"1 [ 2 ] -", "SubtractionOperator", "Expected IntegerToken element.  Got ArrayToken element instead.", 8, {"1"}},
       {"{ 1 } 2 -", "SubtractionOperator", "Expected IntegerToken element.  Got IptTokenList element instead.", 8, {}},
       {"4 *", "MultiplicationOperator", "Cannot pop from an empty stack.", 2, {}},
       {"1 [ 2 ] +", "AdditionOperator", "Argument type mismatch.", 8, {}},
       {"[ 2 ] 1 +", "AdditionOperator", "Argument type mismatch.", 8, {}},
-      {"9 { } 1 /", "DivisionOperator", "Expected IntegerToken element.  Got IptTokenList element instead.", 8,
-       {"9"}},
+      {"9 { } 1 /", "DivisionOperator", "Expected IntegerToken element.  Got IptTokenList element instead.", 8, {"9"}},
       {"A = [ 1 ] A 1 %", "AssignOperator", "Cannot pop from an empty stack.", 2, {}},
       {"[ 1 ] A = A 1 %", "ModuloOperator", "Expected IntegerToken element.  Got ArrayToken element instead.", 14, {}},
   });
@@ -101,7 +99,10 @@ TEST_F(IptOperatorsTest, ConcatenationAndLogic) {
 
 TEST_F(IptOperatorsTest, ConcatenationAndLogicErrors) {
   expectErrors({
-      {"\"a\" [ 1 ] &", "ConcatOperator", "Expected StringToken element.  Got ArrayToken element instead.", 10,
+      {"\"a\" [ 1 ] &",
+       "ConcatOperator",
+       "Expected StringToken element.  Got ArrayToken element instead.",
+       10,
        {"\"a\""}},
       {"{ } \"a\" &", "ConcatOperator", "Expected StringToken element.  Got IptTokenList element instead.", 8, {}},
       {"1 &", "ConcatOperator", "Cannot pop from an empty stack.", 2, {}},
@@ -167,12 +168,16 @@ TEST_F(IptOperatorsTest, OrderingComparesNumbersOrFoldedTexts) {
       {"U 1 <", {"1"}},
   });
   expectErrors({
-      {"[ 1 ] 1 <", "LessThanOperator",
+      {"[ 1 ] 1 <",
+       "LessThanOperator",
        "Type mismatch or incompatible data type.  argument 1 is type ArrayToken, and argument 2 is type IntegerToken.",
-       8, {}},
-      {"1 [ 1 ] >=", "GreaterThanOrEqualToOperator",
+       8,
+       {}},
+      {"1 [ 1 ] >=",
+       "GreaterThanOrEqualToOperator",
        "Type mismatch or incompatible data type.  argument 1 is type IntegerToken, and argument 2 is type ArrayToken.",
-       8, {}},
+       8,
+       {}},
       {"1 >", "GreaterThanOperator", "Cannot pop from an empty stack.", 2, {}},
   });
 }
@@ -182,8 +187,8 @@ TEST_F(IptOperatorsTest, OrderingAgreesWithEqualityOnTexts) {
   const char* texts[] = {"abc", "ABD", "\xC3\xA9", "\xC3\x89", "z", "", "Zeta", "\xE2\x82\xAC"};
   for (const char* a : texts) {
     for (const char* b : texts) {
-      const QByteArray script = QByteArray("\"") + a + "\" \"" + b + "\" < \"" + a + "\" \"" + b + "\" == \"" + a +
-                                "\" \"" + b + "\" >";
+      const QByteArray script =
+          QByteArray("\"") + a + "\" \"" + b + "\" < \"" + a + "\" \"" + b + "\" == \"" + a + "\" \"" + b + "\" >";
       const ValueScriptRun run = runValueScript(manager, script);
       ASSERT_EQ(run.stack.size(), 3) << script.constData();
       EXPECT_EQ(run.stack.count("1"), 1) << script.constData();
@@ -222,18 +227,29 @@ TEST_F(IptOperatorsTest, CompoundAssignment) {
 
 TEST_F(IptOperatorsTest, CompoundAssignmentErrorsKeepTheVariable) {
   expectErrors({
-      {"[ 1 ] X = 1 X +=", "AdditionAssignmentOperator",
+      {"[ 1 ] X = 1 X +=",
+       "AdditionAssignmentOperator",
        "Variable type mismatch or incompatible data type.   Variable 'X' contains type ArrayToken, and the supplied "
        "argument is type IntegerToken.",
-       14, {}},
+       14,
+       {}},
       {"{ } H = 4 H -=", "SubtractionAssignmentOperator", "Variable 'H' does not contain a number.", 12, {"4"}},
       {"{ } H = 4 H &=", "ConcatAssignmentOperator", "Variable 'H' does not contain a string.", 12, {"4"}},
-      {"5 X = [ 1 ] X -=", "SubtractionAssignmentOperator",
-       "Expected IntegerToken element.  Got ArrayToken element instead.", 14, {}},
-      {"5 X = [ 1 ] X &=", "ConcatAssignmentOperator", "Expected StringToken element.  Got ArrayToken element instead.",
-       14, {}},
-      {"1 2 *=", "MultiplicationAssignmentOperator", "Expected IptVariable element.  Got IntegerToken element instead.",
-       4, {"1"}},
+      {"5 X = [ 1 ] X -=",
+       "SubtractionAssignmentOperator",
+       "Expected IntegerToken element.  Got ArrayToken element instead.",
+       14,
+       {}},
+      {"5 X = [ 1 ] X &=",
+       "ConcatAssignmentOperator",
+       "Expected StringToken element.  Got ArrayToken element instead.",
+       14,
+       {}},
+      {"1 2 *=",
+       "MultiplicationAssignmentOperator",
+       "Expected IptVariable element.  Got IntegerToken element instead.",
+       4,
+       {"1"}},
   });
   const ValueScriptRun run = runValueScript(manager, "5 X = [ 1 ] X -=");
   EXPECT_EQ(run.variable("X"), "5");

@@ -19,16 +19,12 @@ QString describeList(const IptTokenList& list) {
 
 QString describe(const IptToken& token) {
   switch (token.tokenType()) {
-    case IptConstants::Integer:
-      return QString::fromUtf8(token.toString());
-    case IptConstants::String:
-      return QLatin1Char('"') + QString::fromUtf8(token.toString()) + QLatin1Char('"');
-    case IptConstants::ArrayMark:
-      return QStringLiteral("[");
+    case IptConstants::Integer: return QString::fromUtf8(token.toString());
+    case IptConstants::String: return QLatin1Char('"') + QString::fromUtf8(token.toString()) + QLatin1Char('"');
+    case IptConstants::ArrayMark: return QStringLiteral("[");
     case IptConstants::TokenList:
       return QLatin1Char('{') + describeList(static_cast<const IptTokenList&>(token)) + QLatin1Char('}');
-    default:
-      break;
+    default: break;
   }
   if (dynamic_cast<const ArrayParseToken*>(&token)) return QStringLiteral("]");
   if (dynamic_cast<const VariableToken*>(&token)) return QString::fromUtf8(token.toString());
@@ -81,8 +77,9 @@ TEST_F(IptParserTest, TokenizesATableOfSources) {
       {"{ 1 ; } hidden\n 2 }", "{1 2}"},
       {"{ \"}\" # }\n }", "{\"}\"}"},
       {QByteArray("1 \0 2", 5), "1"},
-      {"return Exit BREAK _trace tracestack global", "RETURNCommand EXITCommand BREAKCommand TRACECommand "
-                                                     "TRACESTACKCommand GLOBALCommand"},
+      {"return Exit BREAK _trace tracestack global",
+       "RETURNCommand EXITCommand BREAKCommand TRACECommand "
+       "TRACESTACKCommand GLOBALCommand"},
       {"TRACE BREAKPOINT GETPICCONSTRAST XOR", "TRACE BREAKPOINT GETPICCONSTRAST XOR"},
   };
   for (const auto& row : rows) {
@@ -175,10 +172,14 @@ TEST(IptCommandTables, KeywordTableHoldsEveryReservedWord) {
     const char* word;
     const char* className;
   };
-  const Row rows[] = {{"CHAT", "SAYCommand"},       {"ID", "MECommand"},
-                      {"AND", "LogicalAndOperator"}, {"DEF", "AssignOperator"},
-                      {"GETPICCONTRAST", "GETPICCONSTRASTCommand"}, {"SHELLCMD", "UnsupportedCommand"},
-                      {"_BREAKPOINT", "BREAKPOINTCommand"},          {"VIDEOVOLUME", "VIDEOVOLUMECommand"},
+  const Row rows[] = {{"CHAT", "SAYCommand"},
+                      {"ID", "MECommand"},
+                      {"AND", "LogicalAndOperator"},
+                      {"DEF", "AssignOperator"},
+                      {"GETPICCONTRAST", "GETPICCONSTRASTCommand"},
+                      {"SHELLCMD", "UnsupportedCommand"},
+                      {"_BREAKPOINT", "BREAKPOINTCommand"},
+                      {"VIDEOVOLUME", "VIDEOVOLUMECommand"},
                       {"QUILLHAVEN", "QUILLHAVENCommand"}};
   for (const auto& row : rows) {
     const auto* entry = IptCommands::findKeyword(row.word);

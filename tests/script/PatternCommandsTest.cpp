@@ -73,15 +73,16 @@ TEST_F(IptPatternCommandsTest, SearchFindsTheEnginesFirstMatchAnywhere) {
 
 TEST_F(IptPatternCommandsTest, RunawayPatternEndsAsNoMatch) {
   const auto started = std::chrono::steady_clock::now();
-  const ValueScriptRun run = runValueScript(manager, "\"" + QByteArray(40, 'a') + "!\" \"^(a+)+$\" GREPSTR \"[$0]\" GREPSUB");
+  const ValueScriptRun run =
+      runValueScript(manager, "\"" + QByteArray(40, 'a') + "!\" \"^(a+)+$\" GREPSTR \"[$0]\" GREPSUB");
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
   EXPECT_EQ(run.stack, QStringList({"0", "\"[$0]\""}));
 }
 
 TEST_F(IptPatternCommandsTest, GrowingTemplateIsBounded) {
   // 300 marks, each standing for a 60 000-byte group: past 16 MiB.
-  const QByteArray script = "\"x" + QByteArray(60000, 'y') + "\" \"x(y+)\" GREPSTR \"" + QByteArray("$1").repeated(300) +
-                            "\" GREPSUB";
+  const QByteArray script =
+      "\"x" + QByteArray(60000, 'y') + "\" \"x(y+)\" GREPSTR \"" + QByteArray("$1").repeated(300) + "\" GREPSUB";
   const ValueScriptRun run = runValueScript(manager, script);
   EXPECT_EQ(run.error, "Text too long.");
   EXPECT_EQ(run.errorClass, "GREPSUBCommand");

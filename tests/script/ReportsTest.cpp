@@ -107,7 +107,8 @@ TEST(IptReports, UnclosedQuoteWithoutAnyQuoteKeepsThePosition) {
 
 TEST(IptReports, RuntimeExceptionWithNothingRunning) {
   TestIptManager manager;
-  manager.outputRuntimeException(IOException(QStringLiteral("disk")), QByteArray(), QStringLiteral("parseEventHandlers"));
+  manager.outputRuntimeException(IOException(QStringLiteral("disk")), QByteArray(),
+                                 QStringLiteral("parseEventHandlers"));
   EXPECT_EQ(reportLines(manager.debugBlocks.value(0)),
             QStringList({"--- IPT RUNTIME EXCEPTION ---", "site:  parseEventHandlers", "scope: user script",
                          "class: IOException", "msg:   disk", "-----------------------------"}));

@@ -16,12 +16,9 @@
 // a variable as its value.
 inline QString describe(const IptToken& token) {
   switch (token.tokenType()) {
-    case IptConstants::Integer:
-      return QString::number(token.toInteger());
-    case IptConstants::String:
-      return QLatin1Char('"') + QString::fromUtf8(token.toString()) + QLatin1Char('"');
-    case IptConstants::Variable:
-      return describe(*static_cast<const IptVariable&>(token).value());
+    case IptConstants::Integer: return QString::number(token.toInteger());
+    case IptConstants::String: return QLatin1Char('"') + QString::fromUtf8(token.toString()) + QLatin1Char('"');
+    case IptConstants::Variable: return describe(*static_cast<const IptVariable&>(token).value());
     case IptConstants::Array: {
       QStringList parts;
       for (const auto& element : static_cast<const ArrayToken&>(token).items()) parts << describe(*element);
@@ -29,17 +26,15 @@ inline QString describe(const IptToken& token) {
     }
     case IptConstants::TokenList:
       return QStringLiteral("{") + QString::fromUtf8(token.toString()) + QStringLiteral("}");
-    case IptConstants::Hash:
-      return QStringLiteral("HASH");
-    default:
-      return QString::fromLatin1(token.className());
+    case IptConstants::Hash: return QStringLiteral("HASH");
+    default: return QString::fromLatin1(token.className());
   }
 }
 
 struct ValueScriptRun {
-  QStringList stack;      // bottom first
-  QString errorClass;     // the class named in the error report, or empty
-  QString error;          // the error message, or empty
+  QStringList stack;          // bottom first
+  QString errorClass;         // the class named in the error report, or empty
+  QString error;              // the error message, or empty
   std::int64_t errorAt = -2;  // the reported character, -2 without an error
   IptRef<IptExecutionContext> context;
 

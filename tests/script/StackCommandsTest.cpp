@@ -63,11 +63,14 @@ TEST(IptStackCommands, FailuresAndWhatTheyLeave) {
   };
   const ErrorRow rows[] = {
       {"DUP",
-       {"  DUPCommand:", "You requested element #0 from the top of the stack, but there are only 0 element(s) available."}},
+       {"  DUPCommand:",
+        "You requested element #0 from the top of the stack, but there are only 0 element(s) available."}},
       {"1 OVER",
-       {"  OVERCommand:", "You requested element #1 from the top of the stack, but there are only 1 element(s) available."}},
+       {"  OVERCommand:",
+        "You requested element #1 from the top of the stack, but there are only 1 element(s) available."}},
       {"1 2 3 3 PICK",
-       {"  PICKCommand:", "You requested element #3 from the top of the stack, but there are only 3 element(s) available."}},
+       {"  PICKCommand:",
+        "You requested element #3 from the top of the stack, but there are only 3 element(s) available."}},
       {"1 2 3 -1 PICK",
        {"  PICKCommand:",
         "You requested element #4294967295 from the top of the stack, but there are only 3 element(s) available."}},
@@ -120,10 +123,10 @@ TEST(IptTypeQueries, CodesOfTheTopTokenAndOfItsValue) {
     std::int64_t code;
   };
   const TypeRow rows[] = {
-      {"TOPTYPE", 0},        {"VARTYPE", 0},          {"5 TOPTYPE", 1},        {"5 TOPTYPE TOPTYPE", 1},
-      {"\"a\" TOPTYPE", 4}, {"{ } TOPTYPE", 3},      {"[ ] TOPTYPE", 6},      {"[ TOPTYPE", 5},
-      {"X TOPTYPE", 2},      {"X VARTYPE", 1},        {"\"t\" X = X VARTYPE", 4},
-      {"\"t\" X = X TOPTYPE", 2}, {"{ } X = X VARTYPE", 3}, {"{ } VARTYPE", 3}, {"\"a\" VARTYPE", 4},
+      {"TOPTYPE", 0},           {"VARTYPE", 0},     {"5 TOPTYPE", 1},           {"5 TOPTYPE TOPTYPE", 1},
+      {"\"a\" TOPTYPE", 4},     {"{ } TOPTYPE", 3}, {"[ ] TOPTYPE", 6},         {"[ TOPTYPE", 5},
+      {"X TOPTYPE", 2},         {"X VARTYPE", 1},   {"\"t\" X = X VARTYPE", 4}, {"\"t\" X = X TOPTYPE", 2},
+      {"{ } X = X VARTYPE", 3}, {"{ } VARTYPE", 3}, {"\"a\" VARTYPE", 4},
   };
   for (const auto& row : rows) {
     TestIptManager manager;

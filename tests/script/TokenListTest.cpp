@@ -1,5 +1,5 @@
-#include "script/IptError.h"
 #include "script/ControlWords.h"
+#include "script/IptError.h"
 #include "tests/script/IptTestSupport.h"
 
 #include <gtest/gtest.h>

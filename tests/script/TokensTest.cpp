@@ -134,12 +134,30 @@ TEST(IptTokens, TextToNumberReadsTheLeadingNumber) {
     bool numeric;
   };
   const Row rows[] = {
-      {"42", 42, true},          {"  \t-2.7", -2, true},       {"12abc", 12, false},  {"abc", 0, false},
-      {"", 0, false},            {"0x1F", 0, false},           {"+7", 7, true},       {"1e3", 1000, true},
-      {"1e", 1, false},          {"2.5e-1", 0, true},          {".5", 0, false},      {"5.", 5, false},
-      {" 12 ", 12, true},        {"-", 0, false},              {"1e999", kMin, true}, {"9223372036854775807", kMin, true},
-      {"-9223372036854775808", kMin, true}, {"9007199254740993", 9007199254740992, true},
-      {"1e-999", 0, true},       {"0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001", 0, true},
+      {"42", 42, true},
+      {"  \t-2.7", -2, true},
+      {"12abc", 12, false},
+      {"abc", 0, false},
+      {"", 0, false},
+      {"0x1F", 0, false},
+      {"+7", 7, true},
+      {"1e3", 1000, true},
+      {"1e", 1, false},
+      {"2.5e-1", 0, true},
+      {".5", 0, false},
+      {"5.", 5, false},
+      {" 12 ", 12, true},
+      {"-", 0, false},
+      {"1e999", kMin, true},
+      {"9223372036854775807", kMin, true},
+      {"-9223372036854775808", kMin, true},
+      {"9007199254740993", 9007199254740992, true},
+      {"1e-999", 0, true},
+      {"0."
+       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001",
+       0, true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text);
@@ -196,14 +214,15 @@ TEST(IptTokens, ArrayTextIsBounded) {
 }
 
 TEST(IptTokens, DeepChainsAreReleasedWithoutRecursion) {
-  IptRef<IptToken> chain = integer(0);
+  IptRef<IptToken> leaf = integer(0);
+  IptRef<IptToken> chain = leaf;
   for (int i = 0; i < 100000; ++i) {
     auto next = makeIpt<ArrayToken>();
     next->items().push_back(std::move(chain));
     chain = next;
   }
-  chain.reset();  // a recursive release would overflow the native stack here
-  SUCCEED();
+  chain.reset();                    // a recursive release would overflow the native stack here
+  EXPECT_EQ(leaf->refCount(), 1u);  // every array above it was released
 }
 
 TEST(IptTokens, HashKeysBecomeTokens) {
@@ -215,6 +234,15 @@ TEST(IptTokens, HashKeysBecomeTokens) {
   auto fromNumber = IptUtil::varToIptToken(QVariant(qint64(12)));
   EXPECT_EQ(fromNumber->tokenType(), IptConstants::Integer);
   EXPECT_EQ(fromNumber->toInteger(), 12);
+}
+
+TEST(IptTokens, IntegersOfTokensForPlainNumberCalls) {
+  const std::vector<IptRef<IptToken>> tokens = {makeIpt<IntegerToken>(std::int64_t{0x7FFF00FF00LL}, -1),
+                                                makeIpt<StringToken>(QByteArray("12abc"), -1)};
+  EXPECT_EQ(IptUtil::integersOf(tokens), (std::vector<std::int64_t>{0x7FFF00FF00LL, 12}));
+  EXPECT_TRUE(IptUtil::integersOf({}).empty());
+  const std::vector<IptRef<IptToken>> holed = {makeIpt<IntegerToken>(std::int64_t{1}, -1), nullptr};
+  EXPECT_THROW((void)IptUtil::integersOf(holed), NilObjectException);
 }
 
 TEST(IptTokens, FileAndSoundTokensWithoutContentFailToCount) {

@@ -41,10 +41,16 @@ TEST_F(IptValueCommandsTest, MeasuringSearchingAndCuttingCountCharacters) {
       {"\"hello\" -1 2 SUBSTRING", "SUBSTRINGCommand", "Offset cannot be negative.", 13, {}},
       {"\"hello\" -1 -1 SUBSTRING", "SUBSTRINGCommand", "Offset cannot be negative.", 14, {}},
       {"[ 1 ] STRLEN", "STRLENCommand", "Expected StringToken element.  Got ArrayToken element instead.", 6, {}},
-      {"\"a\" [ ] STRINDEX", "STRINDEXCommand", "Expected StringToken element.  Got ArrayToken element instead.", 8,
+      {"\"a\" [ ] STRINDEX",
+       "STRINDEXCommand",
+       "Expected StringToken element.  Got ArrayToken element instead.",
+       8,
        {"\"a\""}},
-      {"\"a\" 1 { } SUBSTRING", "SUBSTRINGCommand", "Expected IntegerToken element.  Got IptTokenList element instead.",
-       10, {"\"a\"", "1"}},
+      {"\"a\" 1 { } SUBSTRING",
+       "SUBSTRINGCommand",
+       "Expected IntegerToken element.  Got IptTokenList element instead.",
+       10,
+       {"\"a\"", "1"}},
       {"ITOA", "ITOACommand", "Cannot pop from an empty stack.", 0, {}},
   });
 }
@@ -88,16 +94,31 @@ TEST_F(IptValueCommandsTest, ArraysMadeReadAndWrittenInPlace) {
       {"3 ARRAY -1 GET", "GETCommand", "Attempted to fetch nonexistant array item at index -1.", 11, {}},
       {"3 ARRAY A = 1 A 3 PUT", "PUTCommand", "Array index 3 out of range", 18, {}},
       {"3 ARRAY A = 1 A -1 PUT", "PUTCommand", "Array index -1 out of range", 19, {}},
-      {"3 ARRAY \"1\" GET", "GETCommand",
-       "Expected Integertoken element since an ArrayToken was passed.  Got StringToken element instead.", 12, {}},
-      {"1 3 ARRAY \"1\" PUT", "PUTCommand",
-       "Expected IntegerToken element since an ArrayToken was passed.  Got StringToken element instead.", 14, {}},
-      {"-3 ARRAY 0 GET", "GETCommand", "Expected ArrayToken or HashToken element.  Got IntegerToken element instead.",
-       11, {}},
-      {"U LENGTH", "LENGTHCommand", "Expected ArrayToken or HashToken element.  Got IntegerToken element instead.", 2,
+      {"3 ARRAY \"1\" GET",
+       "GETCommand",
+       "Expected Integertoken element since an ArrayToken was passed.  Got StringToken element instead.",
+       12,
        {}},
-      {"\"abc\" LENGTH", "LENGTHCommand", "Expected ArrayToken or HashToken element.  Got StringToken element instead.",
-       6, {}},
+      {"1 3 ARRAY \"1\" PUT",
+       "PUTCommand",
+       "Expected IntegerToken element since an ArrayToken was passed.  Got StringToken element instead.",
+       14,
+       {}},
+      {"-3 ARRAY 0 GET",
+       "GETCommand",
+       "Expected ArrayToken or HashToken element.  Got IntegerToken element instead.",
+       11,
+       {}},
+      {"U LENGTH",
+       "LENGTHCommand",
+       "Expected ArrayToken or HashToken element.  Got IntegerToken element instead.",
+       2,
+       {}},
+      {"\"abc\" LENGTH",
+       "LENGTHCommand",
+       "Expected ArrayToken or HashToken element.  Got StringToken element instead.",
+       6,
+       {}},
       {"[ ] ARRAY", "ARRAYCommand", "Expected IntegerToken element.  Got ArrayToken element instead.", 4, {}},
       {"100000000 ARRAY", "ARRAYCommand", "Array too large.", 10, {}},
       {"1 GET", "GETCommand", "Cannot pop from an empty stack.", 2, {}},
@@ -119,7 +140,8 @@ TEST_F(IptValueCommandsTest, HashEntries) {
        "H \"in\" GET LENGTH H \"in\" GET \"arr\" GET",
        {"1", "[9]"}},
   });
-  const ValueScriptRun order = runValueScript(manager, "THASH H = 1 H \"b\" PUT 2 H 7 PUT 3 H \"A\" PUT 4 H \"B\" PUT H");
+  const ValueScriptRun order =
+      runValueScript(manager, "THASH H = 1 H \"b\" PUT 2 H 7 PUT 3 H \"A\" PUT 4 H \"B\" PUT H");
   ASSERT_EQ(order.context->stack->depth(), 1);
   const auto& hash = static_cast<const HashToken&>(*order.context->stack->stack[0]->dereference());
   ASSERT_EQ(hash.entries.size(), 3u);
@@ -128,11 +150,16 @@ TEST_F(IptValueCommandsTest, HashEntries) {
   EXPECT_EQ(hash.entries[1].first.toLongLong(), 7);
   EXPECT_EQ(hash.entries[2].first.toByteArray(), "A");
   expectErrors({
-      {"THASH [ ] GET", "GETCommand", "Expected StringToken or IntegerToken element.  Got ArrayToken element instead.",
-       10, {}},
-      {"1 THASH { } PUT", "PUTCommand",
+      {"THASH [ ] GET",
+       "GETCommand",
+       "Expected StringToken or IntegerToken element.  Got ArrayToken element instead.",
+       10,
+       {}},
+      {"1 THASH { } PUT",
+       "PUTCommand",
        "Expected IntegerToken or StringToken element since an HashToken was passed.  Got IptTokenList element instead.",
-       12, {}},
+       12,
+       {}},
   });
 }
 

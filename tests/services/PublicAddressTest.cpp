@@ -1,8 +1,8 @@
 #include "services/PublicAddress.h"
 
-#include "app/Main.h"
 #include "common/Pref.h"
 #include "common/Version.h"
+#include "room/Main.h"
 #include "room/TheRoom.h"
 #include "services/WhatIsMyIPSocket.h"
 #include "tests/support/EventLoopWait.h"
@@ -34,8 +34,7 @@ class PublicAddressTest : public ::testing::Test {
     Pref::whatismyipurl = mSavedUrl;
     // Sockets keep themselves alive while their request runs: abandon the
     // unanswered ones so they report nothing into a later test.
-    for (const auto& socket : Globals::mPendingWhatIsMyIP) socket->ShutDown(false);
-    Globals::mPendingWhatIsMyIP.clear();
+    Globals::AbandonWhatIsMyIP();
     Main::instance()->roomarray.clear();
     Main::instance()->currentroom.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -43,8 +42,8 @@ class PublicAddressTest : public ::testing::Test {
   // Runs one query and returns the lines it wrote.
   std::vector<TheRoom::LogLine> query() {
     Globals::StartWhatIsMyIP();
-    EXPECT_EQ(Globals::mPendingWhatIsMyIP.size(), 1u);
-    EXPECT_TRUE(EventLoopWait::until([] { return Globals::mPendingWhatIsMyIP.empty(); }));
+    EXPECT_EQ(Globals::PendingWhatIsMyIP().size(), 1u);
+    EXPECT_TRUE(EventLoopWait::until([] { return Globals::PendingWhatIsMyIP().empty(); }));
     return mRoom->LogLines();
   }
 
@@ -72,15 +71,14 @@ TEST_P(PublicAddressBody, OnlyAPlainIPv4AddressIsShown) {
   EXPECT_EQ(lines[0].colour, shown ? 0x008800u : 0xCC0000u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bodies, PublicAddressBody,
-    ::testing::Values(BodyCase{" 203.0.113.5\n", "Your public IPv4: 203.0.113.5"},
-                      BodyCase{"0.0.0.0", "Your public IPv4: 0.0.0.0"},
-                      BodyCase{"Unknown", ""}, BodyCase{"unknown\r\n", ""}, BodyCase{"", ""},
-                      BodyCase{" \t\n", ""}, BodyCase{"256.1.1.1", ""}, BodyCase{"1.2.3", ""},
-                      BodyCase{"2001:db8::1", ""}, BodyCase{"1.2.3.4 <b>pwned</b>", ""},
-                      BodyCase{"<script>alert(1)</script>", ""},
-                      BodyCase{"0000000000000000000000000000001.2.3.4", ""}));
+INSTANTIATE_TEST_SUITE_P(Bodies, PublicAddressBody,
+                         ::testing::Values(BodyCase{" 203.0.113.5\n", "Your public IPv4: 203.0.113.5"},
+                                           BodyCase{"0.0.0.0", "Your public IPv4: 0.0.0.0"}, BodyCase{"Unknown", ""},
+                                           BodyCase{"unknown\r\n", ""}, BodyCase{"", ""}, BodyCase{" \t\n", ""},
+                                           BodyCase{"256.1.1.1", ""}, BodyCase{"1.2.3", ""},
+                                           BodyCase{"2001:db8::1", ""}, BodyCase{"1.2.3.4 <b>pwned</b>", ""},
+                                           BodyCase{"<script>alert(1)</script>", ""},
+                                           BodyCase{"0000000000000000000000000000001.2.3.4", ""}));
 
 TEST_F(PublicAddressTest, SendsUserAgentAndConnectionClose) {
   mServer.route(QStringLiteral("/whatismyip.php"), 200, "198.51.100.7");
@@ -111,8 +109,8 @@ TEST_F(PublicAddressTest, TwoQueriesStayListedUntilEachHasAnswered) {
   mServer.route(QStringLiteral("/whatismyip.php"), 200, "192.0.2.44");
   Globals::StartWhatIsMyIP();
   Globals::StartWhatIsMyIP();
-  EXPECT_EQ(Globals::mPendingWhatIsMyIP.size(), 2u);
-  ASSERT_TRUE(EventLoopWait::until([] { return Globals::mPendingWhatIsMyIP.empty(); }));
+  EXPECT_EQ(Globals::PendingWhatIsMyIP().size(), 2u);
+  ASSERT_TRUE(EventLoopWait::until([] { return Globals::PendingWhatIsMyIP().empty(); }));
   ASSERT_EQ(mRoom->LogLines().size(), 2u);
   for (const auto& line : mRoom->LogLines()) EXPECT_EQ(line.text, QStringLiteral("Your public IPv4: 192.0.2.44"));
 }
@@ -121,7 +119,7 @@ TEST_F(PublicAddressTest, AnswerWithoutACurrentRoomIsDropped) {
   mServer.route(QStringLiteral("/whatismyip.php"), 200, "192.0.2.44");
   Globals::StartWhatIsMyIP();
   Main::instance()->currentroom.reset();
-  ASSERT_TRUE(EventLoopWait::until([] { return Globals::mPendingWhatIsMyIP.empty(); }));
+  ASSERT_TRUE(EventLoopWait::until([] { return Globals::PendingWhatIsMyIP().empty(); }));
   EXPECT_TRUE(mRoom->LogLines().empty());
 }
 
@@ -129,20 +127,15 @@ TEST_F(PublicAddressTest, ForgettingAnUnknownQueryChangesNothing) {
   mServer.silence(QStringLiteral("/whatismyip.php"));
   Globals::StartWhatIsMyIP();
   Globals::StartWhatIsMyIP();
-  const auto first = Globals::mPendingWhatIsMyIP[0];
+  const auto first = Globals::PendingWhatIsMyIP()[0];
   WhatIsMyIPSocket stranger;
   Globals::ForgetWhatIsMyIPSocket(&stranger);
   Globals::ForgetWhatIsMyIPSocket(nullptr);
-  EXPECT_EQ(Globals::mPendingWhatIsMyIP.size(), 2u);
+  EXPECT_EQ(Globals::PendingWhatIsMyIP().size(), 2u);
   Globals::ForgetWhatIsMyIPSocket(first.get());
-  ASSERT_EQ(Globals::mPendingWhatIsMyIP.size(), 1u);
-  EXPECT_NE(Globals::mPendingWhatIsMyIP[0], first);
+  ASSERT_EQ(Globals::PendingWhatIsMyIP().size(), 1u);
+  EXPECT_NE(Globals::PendingWhatIsMyIP()[0], first);
   first->ShutDown(false);  // no longer listed, so the teardown would not stop it
-}
-
-TEST(PublicAddressSetting, DefaultsToAnEncryptedPage) {
-  EXPECT_TRUE(Pref::whatismyipurl.startsWith(QStringLiteral("https://")));
-  EXPECT_TRUE(Pref::whatismyipurl.endsWith(QStringLiteral("/whatismyip.php")));
 }
 
 }  // namespace

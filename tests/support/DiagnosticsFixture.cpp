@@ -1,6 +1,6 @@
 #include "tests/support/DiagnosticsFixture.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/BetaLog.h"
 #include "common/BridgeCallTiming.h"
 #include "common/Clock.h"
@@ -9,49 +9,43 @@
 #include "common/SessionLog.h"
 #include "common/StallWatch.h"
 #include "platform/win32/ProcessMemory.h"
-#include "windows/PerfLog.h"
+#include "room/PerfLog.h"
 
 #include <QDateTime>
 #include <QDir>
 
 void ResetDiagnosticsState() {
   Globals::CrashRingReset();
-  Globals::mSessionLog.reset();
-  Globals::mWV2Calls.clear();
-  Globals::mWV2CallStartUs.clear();
-  delete Globals::mStallTimer.data();
-  Globals::mStallLastTickUs = 0;
-  Globals::mStallCount = 0;
-  Globals::mStallWorstMs = 0;
+  Globals::SessionLogAbandon();
+  Globals::WV2CallsReset();
+  Globals::StallWatchReset();
   Globals::AppActive = false;
-  delete Globals::mBetaWatchdogTimer.data();
-  Globals::mBetaTickCounter = 0;
+  Globals::BetaWatchdogStop();
   Globals::SetDiagnosticsHost({});
-  PerfLog::mMinuteStalls = 0;
-  PerfLog::mMinuteWorstStallMs = 0;
+  PerfLog::StartMinute();
   Win32::SetProcStatusReader({});
 }
 
 DiagnosticsTest::DiagnosticsTest() {
   ResetDiagnosticsState();
-  App::SetUpUserSupport();
+  AppInfo::SetUpUserSupport();
   // No minute memory line unless a test asks for one.
-  Globals::mAppendCrashLogTimes.lastMemLine = mClock.micros();
-  UseFakeMainWindow();
+  Globals::SetLastMemoryLineTime(mClock.micros());
+  UseFakeHost();
 }
 
 DiagnosticsTest::~DiagnosticsTest() {
   ResetDiagnosticsState();
   // Back to the process's own private home before this one is removed.
   mHome.reset();
-  App::SetUpUserSupport();
+  AppInfo::SetUpUserSupport();
 }
 
-void DiagnosticsTest::UseFakeMainWindow() {
+void DiagnosticsTest::UseFakeHost() {
   Globals::DiagnosticsHost host;
   host.mainWindow = [this]() -> std::optional<Globals::MainWindowState> {
     if (!mMain.exists) return std::nullopt;
-    return Globals::MainWindowState{mMain.DebugEnabled, mMain.BetaDebugEnabled, &mMain.roomarray};
+    return Globals::MainWindowState{mMain.DebugEnabled, mMain.BetaDebugEnabled};
   };
   host.debugConsoleLog = [this](const QString& text, const QColor& colour) {
     mMain.debugConsole.push_back({0, text, colour});
@@ -62,11 +56,17 @@ void DiagnosticsTest::UseFakeMainWindow() {
   host.betaConsoleLog = [this](const QString& text, const QColor& colour) {
     mMain.betaConsole.push_back({0, text, colour});
   };
+  host.stallReport = [this](qint64 ms) { mStallReports.push_back(ms); };
+  host.memoryFigures = [this](Globals::MemoryFigures& f) {
+    f.props = mHostFigures.props;
+    f.held = mHostFigures.held;
+    if (mMain.exists) f.rooms = mHostFigures.rooms.value_or(Globals::MemoryFigures::Rooms{});
+  };
   Globals::SetDiagnosticsHost(std::move(host));
 }
 
 QString DiagnosticsTest::LogsPath(const QString& name) const {
-  const QString logs = QDir(App::UserSupport()).filePath(QStringLiteral("logs"));
+  const QString logs = QDir(AppInfo::UserSupport()).filePath(QStringLiteral("logs"));
   return name.isEmpty() ? logs : QDir(logs).filePath(name);
 }
 

@@ -1,19 +1,19 @@
 #pragma once
 // A fresh home with the per-user data folder inside it, an injected clock,
 // and all diagnostics state (crash ring, session log, stall
-// watch, beta watchdog, bridge-call stack, window callbacks) as at process
-// start. The main window is a fake the test sets up through mMain; what
-// reaches the consoles is recorded there.
+// watch, beta watchdog, bridge-call stack, host callbacks) as at process
+// start. The layers above are a fake host: the main window is set up
+// through mMain, what reaches the consoles is recorded there, the stalls
+// reported in mStallReports, and the memory line takes its props, held
+// requests and rooms from mHostFigures.
+#include "common/MemorySnapshot.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TestClock.h"
 
 #include <QColor>
 #include <QString>
 
-#include <memory>
 #include <vector>
-
-class TheRoom;
 
 struct ConsoleLine {
   qint64 category = 0;  // 0 for plain lines
@@ -25,7 +25,6 @@ struct FakeMainWindow {
   bool exists = false;
   bool DebugEnabled = false;
   bool BetaDebugEnabled = false;
-  std::vector<std::shared_ptr<TheRoom>> roomarray;
   std::vector<ConsoleLine> debugConsole;  // Log (category 0) and LogCat lines
   std::vector<ConsoleLine> betaConsole;
 };
@@ -38,8 +37,8 @@ class DiagnosticsTest : public TempHomeTest {
   DiagnosticsTest();
   ~DiagnosticsTest() override;
 
-  // Installs callbacks that show mMain to the diagnostics (done by default).
-  void UseFakeMainWindow();
+  // Installs the fake host (done by default).
+  void UseFakeHost();
 
   // The "logs" folder of the per-user data folder, and a file in it.
   [[nodiscard]] QString LogsPath(const QString& name = {}) const;
@@ -51,4 +50,7 @@ class DiagnosticsTest : public TempHomeTest {
 
   TestClock mClock;
   FakeMainWindow mMain;
+  std::vector<qint64> mStallReports;
+  // Only props, held and rooms are used; rooms only while mMain exists.
+  Globals::MemoryFigures mHostFigures;
 };

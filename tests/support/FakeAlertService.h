@@ -31,8 +31,7 @@ class FakeAlertService final : public AlertService {
   void ShowMessage(QWidget*, const QString& text, std::function<void()> done) override {
     messages.push_back({text, std::move(done)});
   }
-  void ChooseFile(const QString& title, const QString& startFolder,
-                  std::function<void(QString)> done) override {
+  void ChooseFile(const QString& title, const QString& startFolder, std::function<void(QString)> done) override {
     files.push_back({title, startFolder, std::move(done)});
   }
 

@@ -6,8 +6,6 @@
 #include <QStringView>
 #include <ostream>
 
-inline void PrintTo(QStringView text, std::ostream* os) {
-  *os << '"' << text.toUtf8().toStdString() << '"';
-}
+inline void PrintTo(QStringView text, std::ostream* os) { *os << '"' << text.toUtf8().toStdString() << '"'; }
 
 inline void PrintTo(const QString& text, std::ostream* os) { PrintTo(QStringView(text), os); }

@@ -46,7 +46,7 @@ void ScriptedHttpServer::accept() {
     c->socket = socket;
     c->script = mScripts.isEmpty() ? Script{} : mScripts.value(mConnections.size(), mScripts.last());
     mConnections.append(c);
-    connect(socket, &QTcpSocket::readyRead, this, [this, c] { received(c); });
+    connect(socket, &QTcpSocket::readyRead, this, [this, c] { readFrom(c); });
     connect(socket, &QTcpSocket::disconnected, this, [c] {
       c->closed = true;
       if (c->socket) c->socket->deleteLater();
@@ -54,7 +54,7 @@ void ScriptedHttpServer::accept() {
   }
 }
 
-void ScriptedHttpServer::received(const std::shared_ptr<Connection>& c) {
+void ScriptedHttpServer::readFrom(const std::shared_ptr<Connection>& c) {
   c->bytes += c->socket->readAll();
   if (c->started) return;
   const qsizetype end = c->bytes.indexOf("\r\n\r\n");

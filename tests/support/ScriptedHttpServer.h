@@ -73,7 +73,7 @@ class ScriptedHttpServer final : public QObject {
     bool closed = false;
   };
   void accept();
-  void received(const std::shared_ptr<Connection>& c);
+  void readFrom(const std::shared_ptr<Connection>& c);
   void play(const std::shared_ptr<Connection>& c, qsizetype step);
 
   QHostAddress mAddress;

@@ -7,13 +7,11 @@
 
 namespace {
 
-const char* const kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                                  "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
+const char* const kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
 
 void pointAt(const QString& root) {
   const QDir dir(root);
-  for (const char* sub : {"home", "home/Documents", "home/Desktop", "config", "data", "cache",
-                          "runtime"})
+  for (const char* sub : {"home", "home/Documents", "home/Desktop", "config", "data", "cache", "runtime"})
     dir.mkpath(QString::fromLatin1(sub));
   // Qt refuses a runtime folder that others can read.
   QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),

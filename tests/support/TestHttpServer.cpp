@@ -45,9 +45,10 @@ void TestHttpServer::accept() {
       const QByteArray target = head.split(' ').value(1);
       const auto it = mRoutes.constFind(QString::fromUtf8(target));
       if (it != mRoutes.constEnd() && it->silent) return;
-      socket->write(it != mRoutes.constEnd()
-                        ? it->response
-                        : QByteArrayLiteral("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found"));
+      socket->write(
+          it != mRoutes.constEnd()
+              ? it->response
+              : QByteArrayLiteral("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found"));
       socket->disconnectFromHost();
     });
   }

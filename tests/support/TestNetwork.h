@@ -17,9 +17,7 @@
 // Loopback addresses that tests may connect to.
 class TestAllowList {
  public:
-  explicit TestAllowList(const QList<QHostAddress>& addresses) {
-    AddressPolicy::setTestAllowList(addresses);
-  }
+  explicit TestAllowList(const QList<QHostAddress>& addresses) { AddressPolicy::setTestAllowList(addresses); }
   ~TestAllowList() { AddressPolicy::setTestAllowList({}); }
   TestAllowList(const TestAllowList&) = delete;
   TestAllowList& operator=(const TestAllowList&) = delete;
@@ -78,7 +76,10 @@ class TestSystemQuery {
 // A resolution cache that starts and ends empty.
 class TestDNSCache {
  public:
-  TestDNSCache() { DNS::DNScache.reset(); DNS::init(); }
+  TestDNSCache() {
+    DNS::DNScache.reset();
+    DNS::init();
+  }
   ~TestDNSCache() { DNS::DNScache.reset(); }
   TestDNSCache(const TestDNSCache&) = delete;
   TestDNSCache& operator=(const TestDNSCache&) = delete;

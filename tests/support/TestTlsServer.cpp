@@ -120,10 +120,7 @@ quint16 TestTlsServer::port() const { return mListener->serverPort(); }
 
 QString TestTlsServer::url(const QString& path, const QString& host) const {
   const QString scheme = mIdentity == Identity::Plain ? QStringLiteral("http") : QStringLiteral("https");
-  return QStringLiteral("%1://%2:%3%4")
-      .arg(scheme, host.isEmpty() ? mAddress.toString() : host)
-      .arg(port())
-      .arg(path);
+  return QStringLiteral("%1://%2:%3%4").arg(scheme, host.isEmpty() ? mAddress.toString() : host).arg(port()).arg(path);
 }
 
 void TestTlsServer::answer(const QString& target, const TestRawAnswer& answer) { mAnswers[target] = answer; }
@@ -161,7 +158,8 @@ void TestTlsServer::incoming(qintptr descriptor) {
       delete ssl;
       return;
     }
-    const QString name = mIdentity == Identity::FixtureSigned ? QStringLiteral("server") : QStringLiteral("self-signed");
+    const QString name =
+        mIdentity == Identity::FixtureSigned ? QStringLiteral("server") : QStringLiteral("self-signed");
     ssl->setLocalCertificate(QSslCertificate(readFile(certificatePath(name + QStringLiteral(".pem"))), QSsl::Pem));
     ssl->setPrivateKey(QSslKey(readFile(certificatePath(name + QStringLiteral(".key"))), QSsl::Rsa, QSsl::Pem));
     // The server asks nothing of the client.
@@ -195,8 +193,7 @@ const TestRawAnswer& TestTlsServer::answerFor(const QByteArray& head) const {
   return mDefault;
 }
 
-void TestTlsServer::runSteps(const std::shared_ptr<Connection>& c, const QList<TestRawAnswer::Step>& steps,
-                             int from) {
+void TestTlsServer::runSteps(const std::shared_ptr<Connection>& c, const QList<TestRawAnswer::Step>& steps, int from) {
   for (int i = from; i < steps.size(); ++i) {
     if (!c->socket) return;
     const TestRawAnswer::Step& step = steps[i];
@@ -208,9 +205,7 @@ void TestTlsServer::runSteps(const std::shared_ptr<Connection>& c, const QList<T
       case TestRawAnswer::Step::Wait:
         QTimer::singleShot(step.ms, this, [this, c, steps, i] { runSteps(c, steps, i + 1); });
         return;
-      case TestRawAnswer::Step::Close:
-        c->socket->disconnectFromHost();
-        return;
+      case TestRawAnswer::Step::Close: c->socket->disconnectFromHost(); return;
     }
   }
   // An empty answer never ends; any other leaves the connection open for

@@ -54,9 +54,8 @@ void TestVivivuServer::accept() {
     const size_t index = mConnections.size();
     mConnections.push_back({socket, {}, true});
     socket->setParent(this);
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket, index] {
-      mConnections[index].bytes += socket->readAll();
-    });
+    connect(socket, &QTcpSocket::readyRead, this,
+            [this, socket, index] { mConnections[index].bytes += socket->readAll(); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket, index] {
       mConnections[index].bytes += socket->readAll();
       mConnections[index].open = false;
@@ -72,14 +71,11 @@ void TestVivivuServer::closeConnection(int i) {
 
 void TestVivivuServer::speak(bool littleEndian, quint32 greetingReference) {
   mLittleEndian = littleEndian;
-  // "tiyr" read big-endian is the code; a little-endian server writes it
-  // reversed, as "ryit".
-  mGreeting = frame(0x74697972, greetingReference, {}, littleEndian);
+  mGreeting = frame(kServerGreeting, greetingReference, {}, littleEndian);
 }
 
 QByteArray TestVivivuServer::frame(quint32 code, quint32 reference, const QByteArray& body, bool littleEndian) {
-  return int32(code, littleEndian) + int32(quint32(body.size()), littleEndian) + int32(reference, littleEndian) +
-         body;
+  return int32(code, littleEndian) + int32(quint32(body.size()), littleEndian) + int32(reference, littleEndian) + body;
 }
 
 std::vector<TestVivivuServer::Frame> TestVivivuServer::frames(int i) const {

@@ -7,6 +7,8 @@
 //
 // The program refuses connections to the machine itself, so a test that
 // connects to it puts its address on the test allow-list (TestNetwork.h).
+#include "protocol/MessageCodes.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
@@ -14,6 +16,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTimer>
+#include <QtEndian>
 
 #include <deque>
 #include <vector>
@@ -35,9 +38,9 @@ class TestVivivuServer final : public QObject {
   // Bytes sent to every connection as soon as it is accepted.
   void setGreeting(const QByteArray& bytes) { mGreeting = bytes; }
 
-  // Connections accepted so far, in order.
+  // The number of connections accepted.
   [[nodiscard]] int connectionCount() const { return int(mConnections.size()); }
-  // Everything connection `i` has sent so far.
+  // Every byte connection `i` has sent.
   [[nodiscard]] QByteArray received(int i) const { return mConnections.at(size_t(i)).bytes; }
   // False once the client of connection `i` has closed it.
   [[nodiscard]] bool isOpen(int i) const { return mConnections.at(size_t(i)).open; }
@@ -46,15 +49,26 @@ class TestVivivuServer final : public QObject {
 
   // ---- Messages ----
   // Speaks the protocol in this byte order: greets every connection accepted
-  // from now on with "tiyr" (big-endian) or "ryit" (little-endian) and the
-  // reference number, and cuts and builds messages in that order.
+  // from now on with the greeting (its letters backwards from a big-endian
+  // server) and the reference number, and cuts and builds messages in that
+  // order.
   void speak(bool littleEndian, quint32 greetingReference = 0);
   [[nodiscard]] bool littleEndian() const { return mLittleEndian; }
 
   // One whole message in the given byte order; `code` is written like every
-  // other integer, so "talk" goes out as "klat" in little-endian.
-  [[nodiscard]] static QByteArray frame(quint32 code, quint32 reference, const QByteArray& body,
-                                        bool littleEndian);
+  // other integer, so a code's letters go out backwards in little-endian.
+  [[nodiscard]] static QByteArray frame(quint32 code, quint32 reference, const QByteArray& body, bool littleEndian);
+  [[nodiscard]] static QByteArray frame(MessageCode code, quint32 reference, const QByteArray& body,
+                                        bool littleEndian) {
+    return frame(quint32(code), reference, body, littleEndian);
+  }
+  // A code's four bytes as a server of this byte order writes them, which is
+  // also how the packet log shows them.
+  [[nodiscard]] static QByteArray codeBytes(MessageCode code, bool littleEndian) {
+    return frame(code, 0, {}, littleEndian).first(4);
+  }
+  // The greeting as both kinds of server write it in their own byte order.
+  static constexpr quint32 kServerGreeting = qbswap(quint32(MessageCode::Greeting));
   // One whole message in the server's byte order.
   [[nodiscard]] QByteArray message(quint32 code, quint32 reference, const QByteArray& body = {}) const {
     return frame(code, reference, body, mLittleEndian);
@@ -68,8 +82,8 @@ class TestVivivuServer final : public QObject {
     QByteArray body;
     QByteArray bytes;  // the whole message as it came
   };
-  // The whole messages connection `i` has sent so far, in order; an
-  // unfinished message at the end is left out.
+  // The whole messages connection `i` has sent, in order; an unfinished
+  // message at the end is left out.
   [[nodiscard]] std::vector<Frame> frames(int i) const;
 
   // Writes the bytes to connection `i` at once.

@@ -9,10 +9,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -67,9 +67,8 @@ TEST_F(StandardAlerts, EachButtonGivesItsCode) {
   };
   for (const Row& r : {Row{"Restore", 1}, Row{"Cancel", 2}, Row{"Keep both", 3}}) {
     std::optional<qint64> answer;
-    Globals::ShowStandardAlert(nullptr, 1, QStringLiteral("Restore the backup?"), QString(),
-                               QStringLiteral("Restore"), QStringLiteral("Cancel"), QStringLiteral("Keep both"),
-                               [&](qint64 a) { answer = a; });
+    Globals::ShowStandardAlert(nullptr, 1, QStringLiteral("Restore the backup?"), QString(), QStringLiteral("Restore"),
+                               QStringLiteral("Cancel"), QStringLiteral("Keep both"), [&](qint64 a) { answer = a; });
     QMessageBox* box = shownBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->buttons().size(), 3);

@@ -1,6 +1,6 @@
 #include "ui/FilesUi.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/FolderItem.h"
 #include "common/RuntimeException.h"
 #include "tests/support/FakeAlertService.h"
@@ -64,7 +64,7 @@ TEST_F(FileWindows, RevealOpensTheFilesFolderAndRefusesNothing) {
 }
 
 TEST_F(FileWindows, PicturePickerStartsInTheServersPicturesAndGivesTheNameOnly) {
-  const QString media = QDir(App::SetUpUserSupport()).filePath(QStringLiteral("Media"));
+  const QString media = QDir(AppInfo::SetUpUserSupport()).filePath(QStringLiteral("Media"));
   std::optional<QString> picked;
   Globals::GetPictureName(QStringLiteral("Club3ATen"), [&](const QString& name) { picked = name; });
   ASSERT_EQ(mAlerts->files.size(), 1u);

@@ -1,7 +1,7 @@
 // Run with QT_SCALE_FACTOR set and the scale the room view should report
 // in QH_EXPECTED_SCALE (see CMakeLists.txt).
-#include "app/Main.h"
 #include "room/ChatEnvironment.h"
+#include "room/Main.h"
 #include "ui/WindowHelpers.h"
 
 #include <QCoreApplication>

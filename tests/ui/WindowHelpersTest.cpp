@@ -1,8 +1,8 @@
 #include "ui/WindowHelpers.h"
 
-#include "app/Main.h"
 #include "common/Globals.h"
 #include "room/ChatEnvironment.h"
+#include "room/Main.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/HeldKeys.h"
 #include "ui/GlobalsUi.h"
@@ -166,8 +166,8 @@ TEST_F(DialogKeys, ReturnEnterAndEscPushTheirButtons) {
 }
 
 TEST_F(DialogKeys, ShortcutModifiersMakeItNoAnswer) {
-  for (Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::ControlModifier),
-                                     Qt::KeyboardModifiers(Qt::MetaModifier)}) {
+  for (Qt::KeyboardModifiers held :
+       {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::MetaModifier)}) {
     HeldKeys keys({}, held);
     EXPECT_FALSE(Globals::DialogKey(&dialog, key(13)));
     EXPECT_FALSE(Globals::DialogKey(&dialog, key(27)));

@@ -1,13 +1,13 @@
-#include "app/Main.h"
+#include "app/DiagnosticsHookup.h"
 #include "common/BetaLog.h"
 #include "common/CrashRing.h"
 #include "common/MemorySnapshot.h"
+#include "room/Main.h"
 #include "room/TheRoom.h"
 #include "tests/support/DiagnosticsFixture.h"
 #include "windows/BetaDebugConsole.h"
 #include "windows/ConsoleTextArea.h"
 #include "windows/DebugConsole.h"
-#include "windows/DiagnosticsHookup.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -69,10 +69,8 @@ TEST_F(DiagnosticsWindows, ConsoleShowsStampedLinesInTheirColours) {
 }
 
 TEST_F(DiagnosticsWindows, CategoryPrefixesAndFilter) {
-  const char* const prefixes[] = {"[USR] ", "[HOT] ", "[NET] ", "[GFX] ",
-                                  "[WEB] ", "[IPT] ", "[UI ] ", "[BOO] "};
-  for (qint64 c = 1; c <= 8; ++c)
-    EXPECT_EQ(DebugConsole::CategoryPrefix(c), QLatin1String(prefixes[c - 1])) << c;
+  const char* const prefixes[] = {"[USR] ", "[HOT] ", "[NET] ", "[GFX] ", "[WEB] ", "[IPT] ", "[UI ] ", "[BOO] "};
+  for (qint64 c = 1; c <= 8; ++c) EXPECT_EQ(DebugConsole::CategoryPrefix(c), QLatin1String(prefixes[c - 1])) << c;
 
   Main::instance()->DebugEnabled = true;
   DebugConsole* console = DebugConsole::instance();

@@ -1,6 +1,8 @@
 #pragma once
 // The main window: one tab per server connection. Other subsystems reach the
-// open rooms and the active room through it.
+// open rooms and the active room through it, the rooms themselves among
+// them, so the class is declared at the room layer; its window parts are
+// defined in files of the layers that build them.
 #include <QMainWindow>
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "common/InterfacePictures.h"
+#include "graphics/InterfacePictures.h"
 
 #include "common/FolderItem.h"
 #include "graphics/MyPicture.h"
@@ -163,7 +163,8 @@ TEST_F(SmartWebP, AnAnimationGetsAnEmptyPlaceholderOfItsCanvasSize) {
   EXPECT_EQ(qAlpha(picture->Image().pixel(10, 10)), 0);
   const auto lines = webLines();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].text, QStringLiteral("[webp] LoadMyPictureSmart: animated anim.webp (120x80), placeholder created"));
+  EXPECT_EQ(lines[0].text,
+            QStringLiteral("[webp] LoadMyPictureSmart: animated anim.webp (120x80), placeholder created"));
   EXPECT_EQ(lines[0].colour, QColor(0, 136, 0));
 }
 
@@ -197,8 +198,7 @@ TEST_F(SmartWebP, ADamagedOrOversizedWebPFallsBackAndYieldsNothingDrawable) {
   EXPECT_TRUE(lines.front().text.startsWith(QStringLiteral("[webp] Decode failed: broken.webp: ")));
 
   // A canvas past the limits makes no placeholder.
-  const FolderItem giant =
-      write(QStringLiteral("giant.webp"), WebPFixtures::animated(sample(4, 4), 16385, 100));
+  const FolderItem giant = write(QStringLiteral("giant.webp"), WebPFixtures::animated(sample(4, 4), 16385, 100));
   const auto big = Globals::LoadMyPictureSmart(&giant);
   ASSERT_NE(big, nullptr);
   EXPECT_EQ(big->Width(), 0);

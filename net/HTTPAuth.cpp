@@ -1,4 +1,4 @@
-#include "script/HTTPAuth.h"
+#include "net/HTTPAuth.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -53,8 +53,7 @@ QString HTTPAuth::digestCredentials() {
 Dictionary HTTPAuth::digestDictionary() const {
   // A quoted value runs to its closing quote, commas included (a qop list
   // such as "auth,auth-int" is one value); an unquoted one to the next comma.
-  static const QRegularExpression pattern(
-      QStringLiteral("\\s*,?\\s*([^=,\\s]+)\\s*=\\s*(?:\"([^\"]*)\"?|([^,]*))"));
+  static const QRegularExpression pattern(QStringLiteral("\\s*,?\\s*([^=,\\s]+)\\s*=\\s*(?:\"([^\"]*)\"?|([^,]*))"));
   Dictionary result;
   auto it = pattern.globalMatch(digest);
   while (it.hasNext()) {

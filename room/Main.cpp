@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "room/Main.h"
 
 #include "room/ChatEnvironment.h"
 #include "room/TheRoom.h"

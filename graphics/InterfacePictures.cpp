@@ -1,6 +1,6 @@
-#include "common/InterfacePictures.h"
+#include "graphics/InterfacePictures.h"
 
-#include "app/App.h"
+#include "common/AppInfo.h"
 #include "common/CrashRing.h"
 #include "common/FolderItem.h"
 #include "graphics/MyPicture.h"
@@ -17,16 +17,16 @@ void logWeb(const QString& text, const QColor& colour) { DebugLogCat(DebugCat::W
 
 }  // namespace
 
-void InitInterfaceResources() { InitInterfaceResources(FolderItem(App::ResourceFiles())); }
+void InitInterfaceResources() { InitInterfaceResources(FolderItem(AppInfo::ResourceFiles())); }
 
 void InitInterfaceResources(const FolderItem& resources) {
   const FolderItem bookmarkFile = resources.Child(QStringLiteral("bookmark.png"));
   bookmark = MyPictureFunctions::OpenAsMyPicture(&bookmarkFile)->RBPicture(true);
 
   iconCache.clear();
-  static const char* const kIcons[] = {
-      "back", "forward", "userlist", "roomlist", "browser", "sounds",   "paint",     "door",     "nametagson",
-      "smiley", "propbag", "preferences", "logicon", "author", "home", "ipteditor", "translate"};
+  static const char* const kIcons[] = {"back",    "forward", "userlist",   "roomlist",  "browser",  "sounds",
+                                       "paint",   "door",    "nametagson", "smiley",    "propbag",  "preferences",
+                                       "logicon", "author",  "home",       "ipteditor", "translate"};
   for (const char* name : kIcons) {
     const QString key = QString::fromLatin1(name);
     const FolderItem file = resources.Child(key + QStringLiteral(".png"));
@@ -40,8 +40,8 @@ std::shared_ptr<MyPicture> LoadMyPictureSmart(const FolderItem* file) {
     qint64 width = 0;
     qint64 height = 0;
     const bool animated = WebPCodec::IsAnimatedFile(file);
-    if (animated && WebPCodec::GetAnimatedSize(file, width, height) &&
-        width > 0 && height > 0 && PictureReader::withinLimits(width, height)) {
+    if (animated && WebPCodec::GetAnimatedSize(file, width, height) && width > 0 && height > 0 &&
+        PictureReader::withinLimits(width, height)) {
       logWeb(QStringLiteral("[webp] LoadMyPictureSmart: animated %1 (%2x%3), placeholder created")
                  .arg(file->Name())
                  .arg(width)
@@ -58,9 +58,9 @@ std::shared_ptr<MyPicture> LoadMyPictureSmart(const FolderItem* file) {
         return std::make_shared<MyPicture>(decoded, MyPicture::PixelFormat32bppARGB);
       }
     }
-    logWeb(QStringLiteral("[webp] LoadMyPictureSmart: WebP decode failed, falling back to legacy: %1")
-               .arg(file->Name()),
-           QColor(204, 102, 0));
+    logWeb(
+        QStringLiteral("[webp] LoadMyPictureSmart: WebP decode failed, falling back to legacy: %1").arg(file->Name()),
+        QColor(204, 102, 0));
   }
   return std::make_shared<MyPicture>(file, false);
 }

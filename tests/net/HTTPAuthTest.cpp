@@ -1,4 +1,4 @@
-#include "script/HTTPAuth.h"
+#include "net/HTTPAuth.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,9 @@ TEST(HTTPAuth, DigestAnswersThePublishedExample) {
   FixedNonceAuth a;
   a.type = QStringLiteral("Digest");
   a.realm = QStringLiteral("testrealm@host.com");
-  a.digest = QStringLiteral(", qop=\"auth,auth-int\", nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", "
-                            "opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"");
+  a.digest = QStringLiteral(
+      ", qop=\"auth,auth-int\", nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", "
+      "opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"");
   a.uri = QStringLiteral("/dir/index.html");
   a.method = QStringLiteral("GET");
   a.username = QStringLiteral("Mufasa");
@@ -38,7 +39,8 @@ TEST(HTTPAuth, DigestWithoutAuthQopAndBasicAndOthers) {
   a.username = QStringLiteral("u");
   a.password = QStringLiteral("p");
   const QString value = a.credentials();
-  EXPECT_TRUE(value.startsWith(QStringLiteral("Digest username=\"u\", realm=\"r\", nonce=\"n\", uri=\"/\", response=\"")));
+  EXPECT_TRUE(
+      value.startsWith(QStringLiteral("Digest username=\"u\", realm=\"r\", nonce=\"n\", uri=\"/\", response=\"")));
   EXPECT_FALSE(value.contains(QStringLiteral("qop")));
   EXPECT_EQ(a.requestCount, 0);
   a.type = QStringLiteral("Basic");

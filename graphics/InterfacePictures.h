@@ -19,7 +19,7 @@ inline QImage bookmark;
 // files exist are present.
 inline QMap<QString, std::shared_ptr<MyPicture>> iconCache;
 
-// Loads bookmark and iconCache from the resource folder (App::ResourceFiles()).
+// Loads bookmark and iconCache from the resource folder (AppInfo::ResourceFiles()).
 void InitInterfaceResources();
 // The same from the given folder.
 void InitInterfaceResources(const FolderItem& resources);
