@@ -102,7 +102,8 @@ int compareFolded(const QByteArray& left, const QByteArray& right) {
 }
 
 std::int64_t indexOfFolded(const QByteArray& text, const QByteArray& part) {
-  if (isAscii(text) && isAscii(part)) return firstOccurrence(text.constData(), text.size(), part.constData(), part.size(), asciiLower);
+  if (isAscii(text) && isAscii(part))
+    return firstOccurrence(text.constData(), text.size(), part.constData(), part.size(), asciiLower);
   const QString wide = folded(QString::fromUtf8(text));
   const QString needle = folded(QString::fromUtf8(part));
   const qsizetype unit =

@@ -36,8 +36,7 @@ struct Pair {
 // else the texts compared ignoring letter case. Making and reading the texts
 // is charged to the running script; nothing when it ran out of time on the
 // way.
-[[nodiscard]] std::optional<bool> plainEqual(IptExecutionContext& context, const IptToken& left,
-                                             const IptToken& right);
+[[nodiscard]] std::optional<bool> plainEqual(IptExecutionContext& context, const IptToken& left, const IptToken& right);
 // "!=": the opposite of plainEqual, asking the operands in its own order.
 [[nodiscard]] std::optional<bool> plainUnequal(IptExecutionContext& context, const IptToken& left,
                                                const IptToken& right);

@@ -1,6 +1,6 @@
-#include "tests/script/IptScriptRunner.h"
 #include "script/HashToken.h"
 #include "script/IptParser.h"
+#include "tests/script/IptScriptRunner.h"
 #include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +67,8 @@ TEST(IptBudgets, CommandsChargeTheWorkTheyDo) {
          return IptRef<IptToken>(new CallbackCommand([](IptExecutionContext& c) { c.manager->chargeWork(4998000); }));
        }},
       {"THASH", [] {
-         return IptRef<IptToken>(new CallbackCommand([](IptExecutionContext& c) { c.stack->Push(makeIpt<HashToken>(-1)); }));
+         return IptRef<IptToken>(
+             new CallbackCommand([](IptExecutionContext& c) { c.stack->Push(makeIpt<HashToken>(-1)); }));
        }}};
   auto run = [&](const QByteArray& work) {
     auto manager = std::make_unique<TestIptManager>();
@@ -82,14 +83,34 @@ TEST(IptBudgets, CommandsChargeTheWorkTheyDo) {
   };
   EXPECT_TRUE(run("1 POP"));
   for (const char* work : {
-           "T T & POP", "T 1 + POP", "T X = T X &=", "T X = 1 X +=",                     // joins
-           "T T == POP", "T T < POP", "[ T ] [ T ] != POP",                              // comparisons
-           "[ T ] A = 2 ARRAY B = A B 0 PUT A B 1 PUT B \"\" == POP",                    // shared arrays
-           "T STRLEN POP", "T \"b\" STRINDEX POP", "T \"b\" SUBSTR POP",                 // searches
-           "T 0 -1 SUBSTRING POP", "T UPPERCASE POP", "T LOWERCASE POP", "T ATOI POP",  // copies, reading
-           "T \"b\" GREPSTR POP", "\"a\" \"a\" GREPSTR POP T GREPSUB POP",               // patterns
-           "T STRTOATOM POP", "T _TRACE", "T TRACESTACK",                                // parsing, tracing
-           "4096 ARRAY POP", "THASH H = 1 H T PUT H T GET POP",                        // elements
+           // joins
+           "T T & POP",
+           "T 1 + POP",
+           "T X = T X &=",
+           "T X = 1 X +=",
+           // comparisons, of arrays too, and of an array sharing its parts
+           "T T == POP",
+           "T T < POP",
+           "[ T ] [ T ] != POP",
+           "[ T ] A = 2 ARRAY B = A B 0 PUT A B 1 PUT B \"\" == POP",
+           // searches, copies, readings
+           "T STRLEN POP",
+           "T \"b\" STRINDEX POP",
+           "T \"b\" SUBSTR POP",
+           "T 0 -1 SUBSTRING POP",
+           "T UPPERCASE POP",
+           "T LOWERCASE POP",
+           "T ATOI POP",
+           // patterns
+           "T \"b\" GREPSTR POP",
+           "\"a\" \"a\" GREPSTR POP T GREPSUB POP",
+           // parsing, tracing
+           "T STRTOATOM POP",
+           "T _TRACE",
+           "T TRACESTACK",
+           // elements
+           "4096 ARRAY POP",
+           "THASH H = 1 H T PUT H T GET POP",
            "THASH H = 1 H T PUT { POP POP } H FOREACH",
        }) {
     EXPECT_FALSE(run(work)) << work;

@@ -40,9 +40,13 @@ class CollectorTest : public ::testing::Test {
     IptCollector::collect();
     mWords = {
         {"SENTINEL", [] { return push([] { return IptRef<IptToken>(makeIpt<Sentinel>()); }); }},
-        {"LIVING", [] { return push([] { return IptRef<IptToken>(makeIpt<IntegerToken>(std::int64_t(Sentinel::alive), -1)); }); }},
+        {"LIVING",
+         [] {
+           return push([] { return IptRef<IptToken>(makeIpt<IntegerToken>(std::int64_t(Sentinel::alive), -1)); });
+         }},
         {"THASH", [] { return push([] { return IptRef<IptToken>(makeIpt<HashToken>(-1)); }); }},
-        {"WEIGH", [this] {
+        {"WEIGH",
+         [this] {
            return IptRef<IptToken>(new CallbackCommand(
                [this](IptExecutionContext&) { mHeaviest = std::max(mHeaviest, heldByContainers()); }));
          }},
@@ -79,7 +83,7 @@ class CollectorTest : public ::testing::Test {
 TEST_F(CollectorTest, CyclesAScriptBuildsGoWithItsManager) {
   const std::size_t containersBefore = IptCollector::liveContainers();
   const char* scripts[] = {
-      "2 ARRAY A = A A 0 PUT SENTINEL A 1 PUT",                               // an array holding itself
+      "2 ARRAY A = A A 0 PUT SENTINEL A 1 PUT",                              // an array holding itself
       "2 ARRAY A = 2 ARRAY B = A B 0 PUT B A 0 PUT SENTINEL B 1 PUT 0 B =",  // two holding each other
       "[ A SENTINEL ] A =",                                                  // a literal holding its variable
       "THASH H = H H \"self\" PUT SENTINEL H \"s\" PUT",                     // a hash holding itself

@@ -290,11 +290,12 @@ TEST_F(IptOperatorsTest, SharedSubArraysCompareInTimeLinearInTheirText) {
 TEST_F(IptOperatorsTest, SharedArrayKeepsTheNestingLimitWhereverItAppears) {
   // C nests 60 deep. Written first one level down, it fits; five levels
   // down, its text may not be copied from the first: it nests too deep there.
-  const QByteArray deep = "[ 1 ] C = 0 I = { 1 ARRAY T = C T 0 PUT T C = I ++ } { I 60 < } WHILE "
-                          "C W = 0 I = { 1 ARRAY T = W T 0 PUT T W = I ++ } { I 5 < } WHILE ";
+  const QByteArray deep =
+      "[ 1 ] C = 0 I = { 1 ARRAY T = C T 0 PUT T C = I ++ } { I 60 < } WHILE "
+      "C W = 0 I = { 1 ARRAY T = W T 0 PUT T W = I ++ } { I 5 < } WHILE ";
   expectStacks({{deep + "2 ARRAY T = C T 0 PUT C T 1 PUT T \"11\" ==", {"1"}}});
-  expectErrors({{deep + "2 ARRAY T = C T 0 PUT W T 1 PUT T \"11\" ==", "EqualityOperator",
-                 "Array nesting too deep.", 174, {}}});
+  expectErrors(
+      {{deep + "2 ARRAY T = C T 0 PUT W T 1 PUT T \"11\" ==", "EqualityOperator", "Array nesting too deep.", 174, {}}});
 }
 
 TEST_F(IptOperatorsTest, EveryOperatorSymbolAndLogicKeywordIsBuilt) {

@@ -178,8 +178,9 @@ TEST_F(IptValueCommandsTest, SearchesTakeTimeInProportionToTheirTexts) {
   // A megabyte of "a" and a part of 4 096 "a" with one other character at
   // its end: matching the part at each position and starting over takes
   // minutes; each character looked at a bounded number of times, moments.
-  const QByteArray texts = "\"a\" S = 0 I = { S S & S = I ++ } { I 20 < } WHILE "
-                           "\"a\" P = 0 I = { P P & P = I ++ } { I 12 < } WHILE ";
+  const QByteArray texts =
+      "\"a\" S = 0 I = { S S & S = I ++ } { I 20 < } WHILE "
+      "\"a\" P = 0 I = { P P & P = I ++ } { I 12 < } WHILE ";
   const auto started = std::chrono::steady_clock::now();
   expectStacks({
       {texts + "S P \"b\" & STRINDEX S \"b\" & P \"b\" & STRINDEX S P \"b\" & SUBSTR", {"-1", "1044480", "0"}},
