@@ -43,8 +43,8 @@ IptObject* IptObject::container(std::size_t slot) { return reinterpret_cast<IptO
 void IptObject::trackAsContainer() {
   if (mSlot != kNoSlot) return;
   auto& all = registry();
-  mSlot = std::uint32_t(all.size());
   all.push_back(hidden(this));
+  mSlot = std::uint32_t(all.size());
   noteMade(1);
 }
 
@@ -53,7 +53,7 @@ void IptObject::forgetContainer() {
   // The last container takes the freed place.
   auto& all = registry();
   IptObject* last = container(all.size() - 1);
-  all[mSlot] = hidden(last);
+  all[containerSlot()] = hidden(last);
   last->mSlot = mSlot;
   all.pop_back();
   mSlot = kNoSlot;

@@ -56,7 +56,7 @@ class IptObject {
   // particular order.
   [[nodiscard]] static std::size_t containerCount();
   [[nodiscard]] static IptObject* container(std::size_t slot);
-  [[nodiscard]] std::uint32_t containerSlot() const { return mSlot; }
+  [[nodiscard]] std::uint32_t containerSlot() const { return mSlot - 1; }
 
   // What scripts made since the collector last ran, in units of about 64
   // bytes: a container, an element put into one, a text's every 64 bytes.
@@ -75,7 +75,8 @@ class IptObject {
   void forgetContainer();
 
  private:
-  static constexpr std::uint32_t kNoSlot = 0xFFFFFFFFu;
+  // Slots are kept one up, so a plain value starts as zero throughout.
+  static constexpr std::uint32_t kNoSlot = 0;
   static void destroy(const IptObject* object);
 
   mutable std::uint32_t mRefs = 0;
