@@ -28,7 +28,7 @@ class IptTextWriter final {
   // The token's text; nothing when the script ran out of time on the way.
   [[nodiscard]] std::optional<QByteArray> textOf(const IptToken& token);
 
-  // The work the texts written so far took: elements walked and bytes written.
+  // The work of every text this writer has made: elements walked and bytes written.
   [[nodiscard]] std::int64_t elementsWalked() const { return mElements; }
   [[nodiscard]] std::int64_t bytesWritten() const { return mBytes; }
 
