@@ -14,7 +14,10 @@ void ArrayParseToken::execute(IptExecutionContext& context) {
                            [](const IptRef<IptToken>& t) { return t->tokenType() == IptConstants::ArrayMark; });
   auto first = mark == stack.rend() ? stack.begin() : mark.base();
   auto& items = array->items();
-  items.reserve(std::size_t(stack.end() - first));
+  const std::int64_t count = std::int64_t(stack.end() - first);
+  items.reserve(std::size_t(count));
+  context.chargeWork(count, 0);
+  IptObject::noteMade(count);
   std::move(first, stack.end(), std::back_inserter(items));
   if (mark != stack.rend()) {
     array->scriptCharacterOffset = (*mark)->scriptCharacterOffset;

@@ -123,7 +123,10 @@ class ForeachFrame final : public IptLoopFrame {
                                        .arg(currentItemIndex)
                                        .arg(keys.size()));
       }
-      run->stack->Push(IptUtil::varToIptToken(keys[std::size_t(currentItemIndex)]));
+      // Each pass makes the key a new text.
+      const QVariant& key = keys[std::size_t(currentItemIndex)];
+      if (key.typeId() == QMetaType::QByteArray) run->chargeWork(0, key.toByteArray().size());
+      run->stack->Push(IptUtil::varToIptToken(key));
       run->stack->Push(values[std::size_t(currentItemIndex)]);
     }
     body->execute(*run);
@@ -157,6 +160,7 @@ void FOREACHCommand::execute(IptExecutionContext& context) {
     case IptConstants::Array: frame->array = IptRef<ArrayToken>(static_cast<ArrayToken*>(collection.get())); break;
     case IptConstants::Hash: {
       frame->hash = IptRef<HashToken>(static_cast<HashToken*>(collection.get()));
+      context.chargeWork(std::int64_t(frame->hash->entries.size()), 0);
       frame->keys.reserve(frame->hash->entries.size());
       frame->values.reserve(frame->hash->entries.size());
       for (const auto& [key, value] : frame->hash->entries) {

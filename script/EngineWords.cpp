@@ -19,12 +19,14 @@ void GLOBALCommand::execute(IptExecutionContext& context) {
 
 void TRACECommand::execute(IptExecutionContext& context) {
   const QByteArray text = context.stack->popType(IptConstants::String)->toString();
+  context.chargeWork(0, text.size());
   context.manager->traceMessage(QString::fromUtf8(text));
 }
 
 void TRACESTACKCommand::execute(IptExecutionContext& context) {
   while (context.stack->depth() > 0) {
     const QByteArray text = context.stack->pop()->toString();
+    context.chargeWork(1, text.size());
     context.manager->traceMessage(QString::fromUtf8(text));
   }
 }

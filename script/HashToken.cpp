@@ -2,6 +2,8 @@
 
 #include "script/IptText.h"
 
+#include <algorithm>
+
 namespace {
 
 bool sameKey(const QVariant& a, const QVariant& b) {
@@ -12,11 +14,17 @@ bool sameKey(const QVariant& a, const QVariant& b) {
   return a.toLongLong() == b.toLongLong();
 }
 
+std::int64_t keyLength(const QVariant& key) {
+  return key.typeId() == QMetaType::QByteArray ? std::int64_t(key.toByteArray().size()) : 0;
+}
+
 }  // namespace
 
 IptRef<IptToken> HashToken::clone() const {
   auto copy = makeIpt<HashToken>(-1);
   copy->entries = entries;
+  copy->mKeyBytes = mKeyBytes;
+  noteMade(std::int64_t(entries.size()));
   return copy;
 }
 
@@ -39,13 +47,28 @@ IptRef<IptToken> HashToken::lookup(const QVariant& key) const {
 
 void HashToken::setValue(const QVariant& key, IptRef<IptToken> value) {
   const std::ptrdiff_t i = find(key);
-  if (i >= 0)
+  if (i >= 0) {
     entries[std::size_t(i)].second = std::move(value);
-  else
-    entries.emplace_back(key, std::move(value));
+    return;
+  }
+  entries.emplace_back(key, std::move(value));
+  const std::int64_t length = keyLength(key);
+  mKeyBytes += length;
+  noteMade(1 + weightOfBytes(length));
 }
 
 void HashToken::remove(const QVariant& key) {
   const std::ptrdiff_t i = find(key);
-  if (i >= 0) entries.erase(entries.begin() + i);
+  if (i < 0) return;
+  mKeyBytes -= std::min(keyLength(entries[std::size_t(i)].first), mKeyBytes);
+  entries.erase(entries.begin() + i);
+}
+
+void HashToken::visitReferences(IptReferenceVisitor& visitor) const {
+  for (const auto& entry : entries) visitor.visit(entry.second.get());
+}
+
+void HashToken::dropReferences() {
+  const auto held = std::move(entries);
+  entries.clear();
 }

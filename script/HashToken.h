@@ -8,7 +8,8 @@
 
 class HashToken final : public IptToken {
  public:
-  explicit HashToken(std::int64_t offset = -1) : IptToken(IptConstants::Hash, 0, offset) {}
+  explicit HashToken(std::int64_t offset = -1) : IptToken(IptConstants::Hash, 0, offset) { trackAsContainer(); }
+  ~HashToken() override { forgetContainer(); }
   QH_IPT_CLASS_NAME(HashToken);
   // A new hash with the same keys and the very same value objects.
   [[nodiscard]] IptRef<IptToken> clone() const override;
@@ -20,9 +21,15 @@ class HashToken final : public IptToken {
   // Adds the key at the end, or replaces the value of the key already there.
   void setValue(const QVariant& key, IptRef<IptToken> value);
   void remove(const QVariant& key);
+  // The length of all text keys together: what a look-up may compare.
+  [[nodiscard]] std::int64_t keyBytes() const { return mKeyBytes; }
+
+  void visitReferences(IptReferenceVisitor& visitor) const override;
+  void dropReferences() override;
 
   std::vector<std::pair<QVariant, IptRef<IptToken>>> entries;
 
  private:
   [[nodiscard]] std::ptrdiff_t find(const QVariant& key) const;
+  std::int64_t mKeyBytes = 0;
 };

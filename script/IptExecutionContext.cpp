@@ -1,5 +1,6 @@
 #include "script/IptExecutionContext.h"
 
+#include "script/IptLimits.h"
 #include "script/IptManager.h"
 #include "script/IptTokenStack.h"
 #include "script/IptVariableStore.h"
@@ -8,7 +9,9 @@ IptExecutionContext::IptExecutionContext(IptManager* owner, IptRef<IptTokenStack
                                          IptRef<IptVariableStore> givenStore)
     : manager(owner),
       stack(givenStack ? std::move(givenStack) : makeIpt<IptTokenStack>()),
-      variableStore(givenStore ? std::move(givenStore) : makeIpt<IptVariableStore>(this)) {}
+      variableStore(givenStore ? std::move(givenStore) : makeIpt<IptVariableStore>(this)) {
+  trackAsContainer();
+}
 
 IptExecutionContext::~IptExecutionContext() {
   // A clone going away must not empty the variables of the context it was
@@ -16,6 +19,7 @@ IptExecutionContext::~IptExecutionContext() {
   // last holder) tears it down.
   if (!variableStore || variableStore->context == this || variableStore->refCount() == 1) Destructor();
   if (variableStore && variableStore->context == this) variableStore->context = nullptr;
+  forgetContainer();
 }
 
 IptRef<IptExecutionContext> IptExecutionContext::clone() const {
@@ -34,3 +38,14 @@ void IptExecutionContext::resetExecutionControls() {
   exitRequested = false;
   returnRequested = false;
 }
+
+void IptExecutionContext::visitReferences(IptReferenceVisitor& visitor) const {
+  visitor.visit(stack.get());
+  visitor.visit(variableStore.get());
+}
+
+void IptExecutionContext::chargeWork(std::int64_t elements, std::int64_t bytes) const {
+  if (manager) manager->chargeWork(elements + bytes / IptLimits::kBytesPerStep);
+}
+
+bool IptExecutionContext::overTimeBudget() const { return manager && manager->overTimeBudget(); }

@@ -21,6 +21,18 @@ class IptExecutionContext : public IptObject {
   virtual void Destructor();
   virtual void resetExecutionControls();
 
+  // Work a command does within its step, charged to the running script's
+  // step budget: a step for each element walked or made, and one for every
+  // IptLimits::kBytesPerStep bytes read or written.
+  void chargeWork(std::int64_t elements, std::int64_t bytes) const;
+  // Whether the running script is past its time budget; long commands ask
+  // as they work and stop early when it is.
+  [[nodiscard]] bool overTimeBudget() const;
+
+  // Its stack and store, which drop what they hold when a cycle through
+  // them is freed; the context lets go of them as its destructor does.
+  void visitReferences(IptReferenceVisitor& visitor) const override;
+
   IptManager* manager = nullptr;  // the manager outlives its contexts
   IptRef<IptTokenStack> stack;
   IptRef<IptVariableStore> variableStore;

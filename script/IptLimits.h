@@ -22,8 +22,23 @@ inline constexpr std::int64_t kMaxStackTokens = 15049;
 // Steps of one call of run: a beta-log line at the first, abort after the second.
 inline constexpr std::int64_t kHotLoopSteps = 50000;
 inline constexpr std::int64_t kAbortSteps = 500000;
-// Steps of all nested runs together within one outermost run.
+// Steps of all nested runs together within one outermost run, work that
+// commands charge included.
 inline constexpr std::int64_t kTotalSteps = 5000000;
+// Wall-clock time one outermost run may hold the thread, looked at every
+// kTimeCheckSteps steps and by long commands while they work.
+inline constexpr std::int64_t kTimeBudgetMs = 2000;
+inline constexpr std::int64_t kTimeCheckSteps = 4096;
+// Commands that copy, join, search or match charge their work to the total
+// as steps: one for each element walked or made, one for every
+// kBytesPerStep bytes read or written. A plain step takes some 25 ns in a
+// release build; making an element takes about as long, and copying,
+// folding or searching 64 bytes from a few ns to some 60. So charged work
+// takes about as long as the steps it stands for or less, and texts of a
+// few kilobytes cost a handful of steps. Where work takes longer than its
+// charge (fresh memory on a loaded machine, a pattern that backtracks), the
+// time budget ends the run.
+inline constexpr std::int64_t kBytesPerStep = 64;
 
 inline constexpr const char* kTextTooLong = "Text too long.";
 inline constexpr const char* kArrayTooLarge = "Array too large.";

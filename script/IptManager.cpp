@@ -4,6 +4,7 @@
 #include "script/IntegerToken.h"
 #include "script/IptAlarm.h"
 #include "script/IptAlarmTimer.h"
+#include "script/IptCollector.h"
 #include "script/IptError.h"
 #include "script/IptExecutionContext.h"
 #include "script/IptLimits.h"
@@ -14,10 +15,13 @@
 #include "script/VivivuIptExecutionContext.h"
 
 #include "common/BetaLog.h"
+#include "common/Clock.h"
 #include "common/CrashRing.h"
 
 #include <QColor>
 
+#include <algorithm>
+#include <limits>
 #include <new>
 
 IptManager::IptManager() : mAbortSteps(IptLimits::kAbortSteps) {
@@ -38,6 +42,13 @@ IptManager::~IptManager() {
   for (auto* store : {&globalVariableStoreRoom, &globalVariableStoreCyborg}) {
     if (*store) (*store)->Destructor();
   }
+  // Nothing the scripts built outlives the manager, cycles included.
+  parser.reset();
+  mGlobalContext.reset();
+  globalVariableStore.reset();
+  globalVariableStoreRoom.reset();
+  globalVariableStoreCyborg.reset();
+  IptCollector::collect();
 }
 
 void IptManager::betaLog(const QString& line, std::uint32_t colour) { Globals::BetaLog(line, QColor(QRgb(colour))); }
@@ -137,18 +148,14 @@ std::optional<Dictionary> IptManager::parseEventHandlers(const QByteArray& scrip
 // --- Run loop ---------------------------------------------------------------
 
 void IptManager::run() {
-  struct Depth {
+  enterRun();
+  struct Leave {
     IptManager& m;
-    explicit Depth(IptManager& manager) : m(manager) {
-      if (m.mRunDepth++ == 0) m.mTotalSteps = 0;
-    }
-    ~Depth() {
-      if (--m.mRunDepth == 0 && m.mTeardownPending) m.finishTeardown();
-    }
-  } depth(*this);
+    ~Leave() { m.leaveRun(); }
+  } leave{*this};
 
   std::int64_t steps = 0;
-  bool hotLineWritten = false;
+  std::int64_t runCheckAt = nextRunCheck(0);
   while (moreToExecute()) {
     if (escapeRequested()) {
       abort();
@@ -157,19 +164,97 @@ void IptManager::run() {
     }
     ++steps;
     ++mTotalSteps;
-    if (steps == IptLimits::kHotLoopSteps && !hotLineWritten) {
-      betaLog(QStringLiteral("!! IptManager.run hot loop 50k iter: ") + scriptContextDisplay(), 0xFFFF00);
-      hotLineWritten = true;
-    }
-    // Nested runs each count from 0, so all of them together are bounded
-    // too; the run that crosses that bound aborts, the ones around it end.
-    if (steps > mAbortSteps || mTotalSteps == mTotalStepLimit + 1) {
-      betaLog(QStringLiteral("!! IptManager.run ABORT @500k iter: ") + scriptContextDisplay(), 0xFFFF00);
-      abort();
-      break;
+    if (steps >= runCheckAt || mTotalSteps >= mCheckAtTotal) {
+      if (!checkBudgets(steps)) break;
+      runCheckAt = nextRunCheck(steps);
     }
   }
   if (!moreToExecute()) finish();
+}
+
+void IptManager::enterRun() {
+  if (mRunDepth++ > 0) return;
+  mTotalSteps = 0;
+  mTotalBudgetSpent = false;
+  mTimeOver = false;
+  mTimeReported = false;
+  mRunStartMicros = Clock::Microseconds();
+  mNextClockCheck = IptLimits::kTimeCheckSteps;
+  scheduleBudgetCheck();
+}
+
+void IptManager::leaveRun() {
+  if (--mRunDepth > 0) return;
+  if (mTeardownPending) finishTeardown();
+  IptCollector::collectIfDue();
+}
+
+std::int64_t IptManager::nextRunCheck(std::int64_t steps) const {
+  if (steps < IptLimits::kHotLoopSteps) return std::min(IptLimits::kHotLoopSteps, mAbortSteps + 1);
+  return mAbortSteps + 1;
+}
+
+void IptManager::scheduleBudgetCheck() {
+  if (mTimeOver) {
+    mCheckAtTotal = std::numeric_limits<std::int64_t>::min();  // at once
+  } else if (mTotalBudgetSpent) {
+    mCheckAtTotal = mNextClockCheck;
+  } else {
+    mCheckAtTotal = std::min(mNextClockCheck, mTotalStepLimit + 1);
+  }
+}
+
+bool IptManager::checkBudgets(std::int64_t steps) {
+  if (steps == IptLimits::kHotLoopSteps) {
+    betaLog(QStringLiteral("!! IptManager.run hot loop 50k iter: ") + scriptContextDisplay(), 0xFFFF00);
+  }
+  // Nested runs each count from 0, so all of them together are bounded
+  // too; the run that passes that bound aborts, the ones around it end.
+  const bool totalPassed = mTotalSteps > mTotalStepLimit && !mTotalBudgetSpent;
+  if (steps > mAbortSteps || totalPassed) {
+    if (totalPassed) mTotalBudgetSpent = true;
+    scheduleBudgetCheck();
+    betaLog(QStringLiteral("!! IptManager.run ABORT @500k iter: ") + scriptContextDisplay(), 0xFFFF00);
+    abort();
+    return false;
+  }
+  if (mTotalSteps >= mNextClockCheck) {
+    mNextClockCheck = mTotalSteps + IptLimits::kTimeCheckSteps;
+    (void)overTimeBudget();
+    IptCollector::collectIfDue();  // between steps, where nothing holds an uncounted pointer
+  }
+  if (mTimeOver) {
+    // Reported once; whatever the outermost run still starts afterwards
+    // (a command raising more handlers) ends at its first step.
+    if (!mTimeReported) {
+      mTimeReported = true;
+      outputError(currentScript,
+                  IptError(QStringLiteral("Script ran longer than its time budget of %1 ms.").arg(IptLimits::kTimeBudgetMs),
+                           runningOffset()),
+                  0);
+      abort();
+    } else {
+      clearCallStack();
+    }
+    return false;
+  }
+  scheduleBudgetCheck();
+  return true;
+}
+
+void IptManager::chargeWork(std::int64_t steps) {
+  // Held far below the end of the range, so counting on cannot overflow.
+  constexpr std::int64_t kCeiling = std::numeric_limits<std::int64_t>::max() / 2;
+  if (steps <= 0) return;
+  mTotalSteps = steps >= kCeiling - mTotalSteps ? kCeiling : mTotalSteps + steps;
+}
+
+bool IptManager::overTimeBudget() {
+  if (mRunDepth == 0) return false;
+  if (!mTimeOver && Clock::Microseconds() - mRunStartMicros <= mTimeBudgetMicros) return false;
+  mTimeOver = true;
+  scheduleBudgetCheck();
+  return true;
 }
 
 bool IptManager::_step() {
@@ -275,4 +360,5 @@ void IptManager::finishTeardown() {
   if (alarmExecuter) alarmExecuter->Destructor();
   if (mGlobalContext) mGlobalContext->Destructor();
   if (globalVariableStore) globalVariableStore->Destructor();
+  IptCollector::collect();
 }

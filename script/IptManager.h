@@ -108,17 +108,29 @@ class IptManager {
   // The line of `script` around character `position`, with a caret under it.
   [[nodiscard]] static QString highlightSource(const QString& script, std::int64_t position, std::int64_t width);
   [[nodiscard]] QString scriptContextDisplay() const;
+  // The offset of the token the top block is at, or -1.
+  [[nodiscard]] std::int64_t runningOffset() const;
   [[nodiscard]] static QString friendlyHint(const QString& message);
   [[nodiscard]] static std::int64_t lastIndexOfStr(const QString& text, const QString& find);
   void traceMessage(const QString& message) { Trace(message); }
   // Character position of a byte offset in UTF-8 text (negative offsets unchanged).
   [[nodiscard]] static std::int64_t charOffset(const QByteArray& text, std::int64_t byteOffset);
 
-  // Steps one call of run may take; raised only by the benchmark.
-  // Lifts both step budgets for benchmarks that run long loops.
+  // --- Budgets of the outermost run. ---
+  // Charges work a command did within its step (bytes copied, elements
+  // walked) against the outermost run's total step budget. A run that passes
+  // it ends after the step, as at the step limit.
+  void chargeWork(std::int64_t steps);
+  // Whether the outermost run has held the thread longer than its time
+  // budget. Long commands ask while they work and stop early; once it says
+  // so, the run ends after the step with the budget's report.
+  [[nodiscard]] bool overTimeBudget();
+
+  // Lifts the step and time budgets for benchmarks that run long loops.
   void setStepLimitForBench(std::int64_t steps) {
     mAbortSteps = steps;
     mTotalStepLimit = steps;
+    mTimeBudgetMicros = 1e15;
   }
 
   CallStack callStack;
@@ -136,6 +148,15 @@ class IptManager {
   void reportStartFailure(const std::exception_ptr& failure, const QByteArray& script, std::int64_t compensation,
                           const QString& site, bool parse);
   void finishTeardown();
+  // Opens and closes one call of run; the outermost opens the budgets.
+  void enterRun();
+  void leaveRun();
+  // The slow part of the step test: the hot-loop line, the step limits and
+  // the clock. False when the run must stop.
+  [[nodiscard]] bool checkBudgets(std::int64_t steps);
+  // The step of this run at which it next looks at its own limits.
+  [[nodiscard]] std::int64_t nextRunCheck(std::int64_t steps) const;
+  void scheduleBudgetCheck();
 
   IptRef<IptExecutionContext> mGlobalContext;
   std::map<int, CallStack> mSheltered;
@@ -144,6 +165,15 @@ class IptManager {
   std::int64_t mTotalSteps = 0;
   std::int64_t mAbortSteps;
   std::int64_t mTotalStepLimit = IptLimits::kTotalSteps;
+  // The total step count at which a run next looks at its budgets (the
+  // clock, or the total passed): one compare per step.
+  std::int64_t mCheckAtTotal = 0;
+  std::int64_t mNextClockCheck = 0;
+  bool mTotalBudgetSpent = false;
+  bool mTimeOver = false;
+  bool mTimeReported = false;
+  double mRunStartMicros = 0;
+  double mTimeBudgetMicros = double(IptLimits::kTimeBudgetMs) * 1000.0;
   bool mDestroyed = false;
   bool mTeardownPending = false;
 };

@@ -109,9 +109,14 @@ QString IptManager::highlightSource(const QString& script, std::int64_t position
 QString IptManager::scriptContextDisplay() const {
   IptTokenList* list = topList(*this);
   if (!list) return {};
-  std::int64_t offset = list->scriptCharacterOffset;
-  if (IptRef<IptToken> current = list->getCurrentToken()) offset = current->scriptCharacterOffset;
-  return listExcerpt(*list, offset);
+  return listExcerpt(*list, runningOffset());
+}
+
+std::int64_t IptManager::runningOffset() const {
+  IptTokenList* list = topList(*this);
+  if (!list) return -1;
+  if (IptRef<IptToken> current = list->getCurrentToken()) return current->scriptCharacterOffset;
+  return list->scriptCharacterOffset;
 }
 
 QString IptManager::friendlyHint(const QString& message) {

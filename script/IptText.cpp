@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace IptText {
 namespace {
 
@@ -35,6 +37,47 @@ int characterLength(const QByteArray& text, qsizetype at) {
   return length;
 }
 
+// Where `part` first occurs in `text`, comparing units through `fold`; -1
+// when it does not. Knuth-Morris-Pratt: each unit of the text is looked at a
+// bounded number of times, whatever the two hold.
+template <class Unit, class Fold>
+qsizetype firstOccurrence(const Unit* text, qsizetype n, const Unit* part, qsizetype m, Fold fold) {
+  if (m == 0) return 0;
+  if (m > n) return -1;
+  // border[i]: the length of the longest proper prefix of part[0..i] that
+  // is also its suffix.
+  std::vector<qsizetype> border(std::size_t(m), 0);
+  for (qsizetype i = 1, k = 0; i < m; ++i) {
+    while (k > 0 && fold(part[i]) != fold(part[k])) k = border[std::size_t(k - 1)];
+    if (fold(part[i]) == fold(part[k])) ++k;
+    border[std::size_t(i)] = k;
+  }
+  for (qsizetype i = 0, k = 0; i < n; ++i) {
+    while (k > 0 && fold(text[i]) != fold(part[k])) k = border[std::size_t(k - 1)];
+    if (fold(text[i]) == fold(part[k])) ++k;
+    if (k == m) return i - m + 1;
+  }
+  return -1;
+}
+
+// The text with each character replaced by its case folding, as the
+// framework's comparison ignoring case folds them. A folding keeps the
+// number of UTF-16 units, so positions stay.
+QString folded(QString text) {
+  QChar* units = text.data();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (units[i].isHighSurrogate() && i + 1 < text.size() && units[i + 1].isLowSurrogate()) {
+      const char32_t folding = QChar::toCaseFolded(QChar::surrogateToUcs4(units[i], units[i + 1]));
+      units[i] = QChar(QChar::highSurrogate(folding));
+      units[i + 1] = QChar(QChar::lowSurrogate(folding));
+      ++i;
+    } else {
+      units[i] = QChar(char16_t(QChar::toCaseFolded(char32_t(units[i].unicode()))));
+    }
+  }
+  return text;
+}
+
 // The byte position of character `index`, or the text's size past the end.
 qsizetype bytePosition(const QByteArray& text, std::int64_t index) {
   qsizetype at = 0;
@@ -59,17 +102,12 @@ int compareFolded(const QByteArray& left, const QByteArray& right) {
 }
 
 std::int64_t indexOfFolded(const QByteArray& text, const QByteArray& part) {
-  if (isAscii(text) && isAscii(part)) {
-    if (part.size() > text.size()) return -1;
-    for (qsizetype i = 0; i + part.size() <= text.size(); ++i) {
-      qsizetype j = 0;
-      while (j < part.size() && asciiLower(text[i + j]) == asciiLower(part[j])) ++j;
-      if (j == part.size()) return i;
-    }
-    return -1;
-  }
-  const QString wide = QString::fromUtf8(text);
-  const qsizetype unit = wide.indexOf(QString::fromUtf8(part), 0, Qt::CaseInsensitive);
+  if (isAscii(text) && isAscii(part))
+    return firstOccurrence(text.constData(), text.size(), part.constData(), part.size(), asciiLower);
+  const QString wide = folded(QString::fromUtf8(text));
+  const QString needle = folded(QString::fromUtf8(part));
+  const qsizetype unit =
+      firstOccurrence(wide.constData(), wide.size(), needle.constData(), needle.size(), [](QChar c) { return c; });
   if (unit < 0) return -1;
   // Units before the match, less the second halves of surrogate pairs.
   std::int64_t count = 0;

@@ -65,5 +65,10 @@ class IptToken : public IptObject {
 
 // A token array shared by the arrays and blocks that refer to it.
 struct IptTokenArray final : IptObject {
+  IptTokenArray() { trackAsContainer(); }
+  ~IptTokenArray() override { forgetContainer(); }
+  void visitReferences(IptReferenceVisitor& visitor) const override;
+  void dropReferences() override;
+
   std::vector<IptRef<IptToken>> items;
 };

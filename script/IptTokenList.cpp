@@ -7,9 +7,11 @@
 #include "script/IptUtil.h"
 
 IptTokenList::IptTokenList(IptRef<IptTokenArray> tokens)
-    : IptToken(IptConstants::TokenList, 0, -1), tokenList(tokens ? std::move(tokens) : makeIpt<IptTokenArray>()) {}
+    : IptToken(IptConstants::TokenList, 0, -1), tokenList(tokens ? std::move(tokens) : makeIpt<IptTokenArray>()) {
+  trackAsContainer();
+}
 
-IptTokenList::~IptTokenList() = default;
+IptTokenList::~IptTokenList() { forgetContainer(); }
 
 IptRef<IptTokenList> IptTokenList::cloneList() const {
   auto copy = makeIpt<IptTokenList>(tokenList);
@@ -17,6 +19,11 @@ IptRef<IptTokenList> IptTokenList::cloneList() const {
   copy->characterOffsetCompensation = characterOffsetCompensation;
   copy->scriptCharacterOffset = scriptCharacterOffset;
   return copy;
+}
+
+void IptTokenList::visitReferences(IptReferenceVisitor& visitor) const {
+  visitor.visit(tokenList.get());
+  visitor.visit(context.get());
 }
 
 void IptTokenList::addToken(IptRef<IptToken> token, std::int64_t offset) {

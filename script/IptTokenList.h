@@ -43,6 +43,10 @@ class IptTokenList final : public IptToken, public Runnable {
   void _step() override;
   [[nodiscard]] IptExecutionContext* runContext() const override { return context.get(); }
 
+  void visitReferences(IptReferenceVisitor& visitor) const override;
+  // Lets go of the context, as the end of a run does.
+  void dropReferences() override { context.reset(); }
+
   [[nodiscard]] std::vector<IptRef<IptToken>>& tokens() { return tokenList->items; }
   [[nodiscard]] const std::vector<IptRef<IptToken>>& tokens() const { return tokenList->items; }
 

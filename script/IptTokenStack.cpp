@@ -33,6 +33,15 @@ IptRef<IptToken> IptTokenStack::pick(std::uint32_t n) const {
 
 void IptTokenStack::duplicate() { Push(pick(0)); }
 
+void IptTokenStack::visitReferences(IptReferenceVisitor& visitor) const {
+  for (const auto& token : stack) visitor.visit(token.get());
+}
+
+void IptTokenStack::dropReferences() {
+  const auto held = std::move(stack);
+  stack.clear();
+}
+
 IptRef<IptToken> IptTokenStack::popType(std::int64_t type) {
   IptRef<IptToken> token = pop();
   if (token->tokenType() == IptConstants::Variable && type != IptConstants::Variable) token = token->dereference();

@@ -6,7 +6,11 @@
 
 class IptTokenStack final : public IptObject {
  public:
-  IptTokenStack() { stack.reserve(64); }
+  IptTokenStack() {
+    stack.reserve(64);
+    trackAsContainer();
+  }
+  ~IptTokenStack() override { forgetContainer(); }
 
   [[nodiscard]] std::int64_t depth() const { return std::int64_t(stack.size()); }
   // Pushes the top token once more (the same object).
@@ -19,6 +23,9 @@ class IptTokenStack final : public IptObject {
   // other. Type 0 takes anything.
   [[nodiscard]] IptRef<IptToken> popType(std::int64_t type);
   void Push(IptRef<IptToken> token);
+
+  void visitReferences(IptReferenceVisitor& visitor) const override;
+  void dropReferences() override;
 
   std::vector<IptRef<IptToken>> stack;
 };

@@ -5,6 +5,7 @@
 IptVariable::IptVariable(QByteArray name, IptRef<IptToken> value)
     : IptToken(IptConstants::Variable, 0, -1), _name(std::move(name)) {
   setValue(std::move(value));
+  trackAsContainer();
 }
 
 IptRef<IptToken> IptVariable::clone() const {
@@ -44,4 +45,9 @@ QByteArray IptVariable::toString() const { return value()->toString(); }
 void IptVariable::clearForTeardown() {
   _value.reset();
   _globalVariable.reset();
+}
+
+void IptVariable::visitReferences(IptReferenceVisitor& visitor) const {
+  visitor.visit(_value.get());
+  visitor.visit(_globalVariable.get());
 }

@@ -7,6 +7,7 @@
 class IptVariable final : public IptToken {
  public:
   IptVariable(QByteArray name, IptRef<IptToken> value);
+  ~IptVariable() override { forgetContainer(); }
 
   [[nodiscard]] IptRef<IptToken> clone() const override;
   [[nodiscard]] IptRef<IptToken> dereference() override { return value(); }
@@ -24,6 +25,8 @@ class IptVariable final : public IptToken {
   // Drops the held value and the binding, so values that refer back to this
   // variable (an array holding it) are freed.
   void clearForTeardown();
+  void visitReferences(IptReferenceVisitor& visitor) const override;
+  void dropReferences() override { clearForTeardown(); }
 
   bool initialized = false;
   bool _globalized = false;

@@ -8,9 +8,14 @@ namespace {
 std::uint64_t nextSerial = 1;
 }
 
-IptVariableStore::IptVariableStore(IptExecutionContext* owner) : context(owner), mSerial(nextSerial++) {}
+IptVariableStore::IptVariableStore(IptExecutionContext* owner) : context(owner), mSerial(nextSerial++) {
+  trackAsContainer();
+}
 
-IptVariableStore::~IptVariableStore() { Destructor(); }
+IptVariableStore::~IptVariableStore() {
+  Destructor();
+  forgetContainer();
+}
 
 void IptVariableStore::bump() {
   // A new serial as well, so a token that cached a variable of this store
@@ -51,4 +56,15 @@ IptRef<IptVariable> IptVariableStore::getVariable(const QByteArray& name) {
 
 void IptVariableStore::removeVariable(const QByteArray& upperName) {
   if (variables.remove(upperName)) bump();
+}
+
+void IptVariableStore::visitReferences(IptReferenceVisitor& visitor) const {
+  for (const auto& variable : variables) visitor.visit(variable.get());
+}
+
+void IptVariableStore::dropReferences() {
+  if (variables.isEmpty()) return;
+  const auto held = std::move(variables);
+  variables.clear();
+  bump();
 }

@@ -24,6 +24,9 @@ class IptVariableStore final : public IptObject {
   // Removes one entry (the manager's pruning of zero globals).
   void removeVariable(const QByteArray& upperName);
 
+  void visitReferences(IptReferenceVisitor& visitor) const override;
+  void dropReferences() override;
+
   IptExecutionContext* context = nullptr;  // back reference, not owned
   QHash<QByteArray, IptRef<IptVariable>> variables;
 

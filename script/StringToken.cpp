@@ -40,6 +40,13 @@ qsizetype skipBlanks(const QByteArray& text, qsizetype i) {
 
 }  // namespace
 
+const StringToken::Reading& StringToken::reading() const {
+  if (mReading.text != data.constData() || mReading.size != data.size()) {
+    mReading = Reading{leadingInteger(data), isNumericText(data), data.constData(), data.size()};
+  }
+  return mReading;
+}
+
 double StringToken::leadingNumber(const QByteArray& text) {
   const qsizetype start = skipBlanks(text, 0);
   const qsizetype length = numberLength(text, start);

@@ -6,12 +6,14 @@
 class StringToken final : public VariantToken {
  public:
   StringToken(QByteArray text, std::int64_t offset)
-      : VariantToken(IptConstants::String, offset), data(std::move(text)) {}
+      : VariantToken(IptConstants::String, offset), data(std::move(text)) {
+    noteMade(weightOfBytes(data.size()));
+  }
 
   [[nodiscard]] IptRef<IptToken> clone() const override { return makeIpt<StringToken>(data, -1); }
   [[nodiscard]] QVariant dataValue() const override { return QString::fromUtf8(data); }
-  [[nodiscard]] bool isNumerical() const override { return isNumericText(data); }
-  [[nodiscard]] std::int64_t toInteger() const override { return leadingInteger(data); }
+  [[nodiscard]] bool isNumerical() const override { return reading().numeric; }
+  [[nodiscard]] std::int64_t toInteger() const override { return reading().integer; }
   [[nodiscard]] QByteArray toString() const override { return data; }
   QH_IPT_CLASS_NAME(StringToken);
 
@@ -24,5 +26,21 @@ class StringToken final : public VariantToken {
   // The whole text, blanks around it aside, is one number of that form.
   [[nodiscard]] static bool isNumericText(const QByteArray& text);
 
+  // Not changed in place once the token is made: its reading as a number is
+  // kept.
   QByteArray data;
+
+ private:
+  struct Reading {
+    std::int64_t integer = 0;
+    bool numeric = false;
+    const char* text = nullptr;  // the bytes it was read from
+    qsizetype size = -1;
+  };
+  // The text read as a number, worked out on the first conversion: scripts
+  // convert the same value again and again (a counter, a comparison), and
+  // reading a long text takes as long as the text.
+  [[nodiscard]] const Reading& reading() const;
+
+  mutable Reading mReading;
 };

@@ -2,7 +2,6 @@
 
 #include "script/IptError.h"
 #include "script/IptExecutionContext.h"
-#include "script/IptText.h"
 #include "script/IptTokenStack.h"
 #include "script/operators/IptArithmetic.h"
 #include "script/operators/IptOperands.h"
@@ -14,7 +13,7 @@ void AdditionOperator::execute(IptExecutionContext& context) {
   }
   if (pair.left->tokenType() == IptConstants::String || pair.right->tokenType() == IptConstants::String) {
     const QByteArray left = pair.left->toString();
-    IptOperands::pushText(context, IptText::join(left, pair.right->toString()));
+    IptOperands::pushText(context, IptOperands::joinTexts(context, left, pair.right->toString()));
     return;
   }
   const std::int64_t left = pair.left->toInteger();
@@ -43,5 +42,6 @@ void ModuloOperator::execute(IptExecutionContext& context) {
 
 void ConcatOperator::execute(IptExecutionContext& context) {
   const IptOperands::Pair pair = IptOperands::popTyped(*context.stack, IptConstants::String);
-  IptOperands::pushText(context, IptText::join(pair.left->toString(), pair.right->toString()));
+  const QByteArray left = pair.left->toString();
+  IptOperands::pushText(context, IptOperands::joinTexts(context, left, pair.right->toString()));
 }

@@ -3,7 +3,6 @@
 #include "script/IntegerToken.h"
 #include "script/IptError.h"
 #include "script/IptExecutionContext.h"
-#include "script/IptText.h"
 #include "script/IptTokenStack.h"
 #include "script/IptUtil.h"
 #include "script/IptVariable.h"
@@ -30,7 +29,7 @@ void AdditionAssignmentOperator::execute(IptExecutionContext& context) {
   }
   if (current->tokenType() == IptConstants::String || operand->tokenType() == IptConstants::String) {
     const QByteArray left = current->toString();
-    variable->setValue(makeIpt<StringToken>(IptText::join(left, operand->toString()), -1));
+    variable->setValue(makeIpt<StringToken>(IptOperands::joinTexts(context, left, operand->toString()), -1));
     return;
   }
   const std::int64_t left = current->toInteger();
@@ -62,7 +61,7 @@ void ConcatAssignmentOperator::execute(IptExecutionContext& context) {
   }
   const IptRef<IptToken> operand = context.stack->popType(IptConstants::String);
   const QByteArray left = current->toString();
-  variable->setValue(makeIpt<StringToken>(IptText::join(left, operand->toString()), -1));
+  variable->setValue(makeIpt<StringToken>(IptOperands::joinTexts(context, left, operand->toString()), -1));
 }
 
 namespace {

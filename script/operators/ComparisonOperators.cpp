@@ -6,12 +6,16 @@
 
 void EqualityOperator::execute(IptExecutionContext& context) {
   const IptOperands::Pair pair = IptOperands::popValues(*context.stack);
-  IptOperands::pushTruth(context, IptOperands::plainEqual(*pair.left, *pair.right));
+  if (const std::optional<bool> equal = IptOperands::plainEqual(context, *pair.left, *pair.right)) {
+    IptOperands::pushTruth(context, *equal);
+  }
 }
 
 void InequalityOperator::execute(IptExecutionContext& context) {
   const IptOperands::Pair pair = IptOperands::popValues(*context.stack);
-  IptOperands::pushTruth(context, IptOperands::plainUnequal(*pair.left, *pair.right));
+  if (const std::optional<bool> unequal = IptOperands::plainUnequal(context, *pair.left, *pair.right)) {
+    IptOperands::pushTruth(context, *unequal);
+  }
 }
 
 void ExactEqualityOperator::execute(IptExecutionContext& context) {
@@ -26,24 +30,24 @@ void ExactInequalityOperator::execute(IptExecutionContext& context) {
 
 void LessThanOperator::execute(IptExecutionContext& context) {
   const IptOperands::Pair pair = IptOperands::popValues(*context.stack);
-  const std::optional<int> c = IptOperands::order(*pair.left, *pair.right);
+  const std::optional<int> c = IptOperands::order(context, *pair.left, *pair.right);
   IptOperands::pushTruth(context, c && *c < 0);
 }
 
 void LessThanOrEqualToOperator::execute(IptExecutionContext& context) {
   const IptOperands::Pair pair = IptOperands::popValues(*context.stack);
-  const std::optional<int> c = IptOperands::order(*pair.left, *pair.right);
+  const std::optional<int> c = IptOperands::order(context, *pair.left, *pair.right);
   IptOperands::pushTruth(context, c && *c <= 0);
 }
 
 void GreaterThanOperator::execute(IptExecutionContext& context) {
   const IptOperands::Pair pair = IptOperands::popValues(*context.stack);
-  const std::optional<int> c = IptOperands::order(*pair.left, *pair.right);
+  const std::optional<int> c = IptOperands::order(context, *pair.left, *pair.right);
   IptOperands::pushTruth(context, c && *c > 0);
 }
 
 void GreaterThanOrEqualToOperator::execute(IptExecutionContext& context) {
   const IptOperands::Pair pair = IptOperands::popValues(*context.stack);
-  const std::optional<int> c = IptOperands::order(*pair.left, *pair.right);
+  const std::optional<int> c = IptOperands::order(context, *pair.left, *pair.right);
   IptOperands::pushTruth(context, c && *c >= 0);
 }

@@ -5,6 +5,7 @@
 #include "script/IptError.h"
 #include "script/IptExecutionContext.h"
 #include "script/IptText.h"
+#include "script/IptTextWriter.h"
 #include "script/IptTokenStack.h"
 #include "script/IptUtil.h"
 #include "script/IptVariable.h"
@@ -36,23 +37,52 @@ IptRef<IptVariable> popVariable(IptTokenStack& stack) {
   return IptRef<IptVariable>(static_cast<IptVariable*>(token.get()));
 }
 
-bool plainEqual(const IptToken& left, const IptToken& right) {
+namespace {
+
+// An operand's text for a comparison; an array's is written out and charged.
+std::optional<QByteArray> comparedText(IptExecutionContext& context, IptTextWriter& writer, const IptToken& token) {
+  if (token.tokenType() != IptConstants::Array) return token.toString();
+  const std::int64_t walked = writer.elementsWalked();
+  const std::int64_t written = writer.bytesWritten();
+  std::optional<QByteArray> text = writer.textOf(token);
+  context.chargeWork(writer.elementsWalked() - walked, writer.bytesWritten() - written);
+  return text;
+}
+
+// The two texts compared ignoring letter case, the bytes read charged.
+std::optional<int> compareTexts(IptExecutionContext& context, const IptToken& left, const IptToken& right) {
+  IptTextWriter writer(context.manager);
+  const std::optional<QByteArray> a = comparedText(context, writer, left);
+  if (!a) return std::nullopt;
+  const std::optional<QByteArray> b = comparedText(context, writer, right);
+  if (!b) return std::nullopt;
+  context.chargeWork(0, std::int64_t(a->size()) + b->size());
+  return IptText::compareFolded(*a, *b);
+}
+
+}  // namespace
+
+std::optional<bool> plainEqual(IptExecutionContext& context, const IptToken& left, const IptToken& right) {
   if (left.tokenType() == IptConstants::Integer || right.tokenType() == IptConstants::Integer) {
     const std::int64_t a = left.toInteger();
     const std::int64_t b = right.toInteger();
     if (a != b) return false;
     return left.isNumerical() && right.isNumerical();
   }
-  return IptText::compareFolded(left.toString(), right.toString()) == 0;
+  const std::optional<int> c = compareTexts(context, left, right);
+  if (!c) return std::nullopt;
+  return *c == 0;
 }
 
-bool plainUnequal(const IptToken& left, const IptToken& right) {
+std::optional<bool> plainUnequal(IptExecutionContext& context, const IptToken& left, const IptToken& right) {
   if (left.tokenType() == IptConstants::Integer || right.tokenType() == IptConstants::Integer) {
     if (!left.isNumerical() || !right.isNumerical()) return true;
     const std::int64_t a = left.toInteger();
     return a != right.toInteger();
   }
-  return IptText::compareFolded(left.toString(), right.toString()) != 0;
+  const std::optional<int> c = compareTexts(context, left, right);
+  if (!c) return std::nullopt;
+  return *c != 0;
 }
 
 bool exactEqual(const IptToken& left, const IptToken& right) {
@@ -72,7 +102,7 @@ bool exactEqual(const IptToken& left, const IptToken& right) {
   }
 }
 
-std::optional<int> order(const IptToken& left, const IptToken& right) {
+std::optional<int> order(IptExecutionContext& context, const IptToken& left, const IptToken& right) {
   if (!left.isVariant() || !right.isVariant()) {
     throw IptError(QStringLiteral("Type mismatch or incompatible data type.  argument 1 is type %1, and argument 2 "
                                   "is type %2.")
@@ -85,7 +115,10 @@ std::optional<int> order(const IptToken& left, const IptToken& right) {
     const std::int64_t b = right.toInteger();
     return a < b ? -1 : (a > b ? 1 : 0);
   }
-  return IptText::compareFolded(left.toString(), right.toString());
+  const QByteArray a = left.toString();
+  const QByteArray b = right.toString();
+  context.chargeWork(0, std::int64_t(a.size()) + b.size());
+  return IptText::compareFolded(a, b);
 }
 
 void assignArithmetic(IptExecutionContext& context, std::int64_t (*combine)(std::int64_t, std::int64_t)) {
@@ -98,6 +131,12 @@ void assignArithmetic(IptExecutionContext& context, std::int64_t (*combine)(std:
   const IptRef<IptToken> operand = context.stack->popType(IptConstants::Integer);
   const std::int64_t a = current->toInteger();
   variable->setValue(makeIpt<IntegerToken>(combine(a, operand->toInteger()), -1));
+}
+
+QByteArray joinTexts(IptExecutionContext& context, const QByteArray& left, const QByteArray& right) {
+  QByteArray joined = IptText::join(left, right);
+  context.chargeWork(0, joined.size());
+  return joined;
 }
 
 void pushInteger(IptExecutionContext& context, std::int64_t value) {

@@ -3,12 +3,22 @@
 #include "script/ArrayToken.h"
 #include "script/HashToken.h"
 #include "script/IntegerToken.h"
+#include "script/IptCollector.h"
 #include "script/IptError.h"
 #include "script/IptExecutionContext.h"
 #include "script/IptLimits.h"
 #include "script/IptTokenStack.h"
 #include "script/IptUtil.h"
 #include "script/StringToken.h"
+
+namespace {
+
+// A hash finds a key by comparing it with each key in turn.
+void chargeLookup(const IptExecutionContext& context, const HashToken& hash) {
+  context.chargeWork(std::int64_t(hash.entries.size()), hash.keyBytes());
+}
+
+}  // namespace
 
 void ARRAYCommand::execute(IptExecutionContext& context) {
   const std::int64_t n = context.stack->popType(IptConstants::Integer)->toInteger();
@@ -18,6 +28,8 @@ void ARRAYCommand::execute(IptExecutionContext& context) {
   }
   // Scripts come from servers and rooms: a count is bounded before any memory is taken.
   if (n > IptLimits::kMaxArrayElements) throw IptError(QString::fromLatin1(IptLimits::kArrayTooLarge), -1);
+  IptCollector::makingRoom(n);
+  context.chargeWork(n, 0);
   auto array = makeIpt<ArrayToken>();
   array->items().resize(std::size_t(n));
   for (auto& element : array->items()) element = makeIpt<IntegerToken>(std::int64_t(0), -1);
@@ -52,14 +64,19 @@ void GETCommand::execute(IptExecutionContext& context) {
                          .arg(IptUtil::className(*index)),
                      -1);
     }
-    found = static_cast<const HashToken&>(*container).lookup(key);
+    const auto& hash = static_cast<const HashToken&>(*container);
+    chargeLookup(context, hash);
+    found = hash.lookup(key);
     if (!found) found = makeIpt<IntegerToken>(std::int64_t(0), -1);
   } else {
     throw IptError(QStringLiteral("Expected ArrayToken or HashToken element.  Got %1 element instead.")
                        .arg(IptUtil::className(*container)),
                    -1);
   }
-  if (found->tokenType() == IptConstants::Hash) found = found->clone();
+  if (found->tokenType() == IptConstants::Hash) {
+    context.chargeWork(std::int64_t(static_cast<const HashToken&>(*found).entries.size()), 0);
+    found = found->clone();
+  }
   context.stack->Push(std::move(found));
 }
 
@@ -95,6 +112,7 @@ void PUTCommand::execute(IptExecutionContext& context) {
                      -1);
     }
     auto& hash = static_cast<HashToken&>(*container);
+    chargeLookup(context, hash);
     if (value->tokenType() == IptConstants::Integer && value->toInteger() == 0 && hash.hasKey(key)) {
       hash.remove(key);
       return;

@@ -9,12 +9,16 @@
 #include "script/IptTokenList.h"
 #include "script/IptTokenStack.h"
 #include "script/StringToken.h"
+#include "script/valuecommands/IptPatternSearch.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 void ATOICommand::execute(IptExecutionContext& context) {
-  const IptRef<IptToken> text = context.stack->popType(IptConstants::String);
-  context.stack->Push(makeIpt<IntegerToken>(StringToken::leadingInteger(text->toString()), -1));
+  const QByteArray text = context.stack->popType(IptConstants::String)->toString();
+  context.chargeWork(0, text.size());
+  context.stack->Push(makeIpt<IntegerToken>(StringToken::leadingInteger(text), -1));
 }
 
 void ITOACommand::execute(IptExecutionContext& context) {
@@ -23,23 +27,23 @@ void ITOACommand::execute(IptExecutionContext& context) {
 }
 
 void STRLENCommand::execute(IptExecutionContext& context) {
-  const IptRef<IptToken> text = context.stack->popType(IptConstants::String);
-  context.stack->Push(makeIpt<IntegerToken>(IptText::characterCount(text->toString()), -1));
+  const QByteArray text = context.stack->popType(IptConstants::String)->toString();
+  context.chargeWork(0, text.size());
+  context.stack->Push(makeIpt<IntegerToken>(IptText::characterCount(text), -1));
 }
 
 void STRINDEXCommand::execute(IptExecutionContext& context) {
-  const IptRef<IptToken> part = context.stack->popType(IptConstants::String);
-  const IptRef<IptToken> text = context.stack->popType(IptConstants::String);
-  const QByteArray haystack = text->toString();
-  const std::int64_t at = haystack.isEmpty() ? -1 : IptText::indexOfFolded(haystack, part->toString());
+  const QByteArray needle = context.stack->popType(IptConstants::String)->toString();
+  const QByteArray haystack = context.stack->popType(IptConstants::String)->toString();
+  context.chargeWork(0, std::int64_t(haystack.size()) + needle.size());
+  const std::int64_t at = haystack.isEmpty() ? -1 : IptText::indexOfFolded(haystack, needle);
   context.stack->Push(makeIpt<IntegerToken>(at, -1));
 }
 
 void SUBSTRCommand::execute(IptExecutionContext& context) {
-  const IptRef<IptToken> part = context.stack->popType(IptConstants::String);
-  const IptRef<IptToken> text = context.stack->popType(IptConstants::String);
-  const QByteArray needle = part->toString();
-  const QByteArray haystack = text->toString();
+  const QByteArray needle = context.stack->popType(IptConstants::String)->toString();
+  const QByteArray haystack = context.stack->popType(IptConstants::String)->toString();
+  context.chargeWork(0, std::int64_t(haystack.size()) + needle.size());
   const bool found = !needle.isEmpty() && !haystack.isEmpty() && IptText::indexOfFolded(haystack, needle) >= 0;
   context.stack->Push(makeIpt<IntegerToken>(found, -1));
 }
@@ -52,25 +56,46 @@ void SUBSTRINGCommand::execute(IptExecutionContext& context) {
   const QByteArray whole = text->toString();
   // Counted from the offset, so offset + length never needs computing.
   QByteArray cut = length < 0 ? whole : IptText::characters(whole, offset, length);
+  // The walk to the offset reads at least a byte a character.
+  context.chargeWork(0, std::min<std::int64_t>(offset, whole.size()) + cut.size());
   context.stack->Push(makeIpt<StringToken>(std::move(cut), -1));
 }
 
 void UPPERCASECommand::execute(IptExecutionContext& context) {
-  const IptRef<IptToken> text = context.stack->popType(IptConstants::String);
-  context.stack->Push(makeIpt<StringToken>(IptText::toUpper(text->toString()), -1));
+  const QByteArray text = context.stack->popType(IptConstants::String)->toString();
+  context.chargeWork(0, 2 * std::int64_t(text.size()));
+  context.stack->Push(makeIpt<StringToken>(IptText::toUpper(text), -1));
 }
 
 void LOWERCASECommand::execute(IptExecutionContext& context) {
-  const IptRef<IptToken> text = context.stack->popType(IptConstants::String);
-  context.stack->Push(makeIpt<StringToken>(IptText::toLower(text->toString()), -1));
+  const QByteArray text = context.stack->popType(IptConstants::String)->toString();
+  context.chargeWork(0, 2 * std::int64_t(text.size()));
+  context.stack->Push(makeIpt<StringToken>(IptText::toLower(text), -1));
 }
+
+namespace {
+
+// The tokens of a block and of the blocks inside it.
+std::int64_t tokenCount(const IptTokenList& list) {
+  std::int64_t count = std::int64_t(list.tokens().size());
+  for (const auto& token : list.tokens()) {
+    if (token->tokenType() == IptConstants::TokenList) count += tokenCount(static_cast<const IptTokenList&>(*token));
+  }
+  return count;
+}
+
+}  // namespace
 
 void STRTOATOMCommand::execute(IptExecutionContext& context) {
   const IptRef<IptToken> text = context.stack->popType(IptConstants::String);
+  const QByteArray source = text->toString();
   // A text from a literal lines up with the script: its tokens' positions
   // count from the literal's first character.
   const std::int64_t base = text->scriptCharacterOffset + 1;
-  IptRef<IptTokenList> block = context.manager->parser->tokenize(text->toString(), nullptr, base, false);
+  IptRef<IptTokenList> block = context.manager->parser->tokenize(source, nullptr, base, false);
+  const std::int64_t tokens = tokenCount(*block);
+  context.chargeWork(tokens, source.size());
+  IptObject::noteMade(tokens);
   context.stack->Push(std::move(block));
 }
 
@@ -117,17 +142,21 @@ QString translate(const QString& pattern) {
 }  // namespace
 
 void GREPSTRCommand::execute(IptExecutionContext& context) {
-  const IptRef<IptToken> pattern = context.stack->popType(IptConstants::String);
-  const IptRef<IptToken> subject = context.stack->popType(IptConstants::String);
-  const QRegularExpression expression(translate(QString::fromUtf8(pattern->toString())),
+  const QByteArray pattern = context.stack->popType(IptConstants::String)->toString();
+  const QByteArray subject = context.stack->popType(IptConstants::String)->toString();
+  context.chargeWork(0, std::int64_t(pattern.size()) + subject.size());
+  const QRegularExpression expression(translate(QString::fromUtf8(pattern)),
                                       QRegularExpression::DotMatchesEverythingOption);
   if (!expression.isValid()) {
     throw IptError(QStringLiteral("Bad GREPSTR search pattern: ") + expression.errorString(), -1);
   }
-  // A match that runs into the engine's match limit comes back as no match.
-  QRegularExpressionMatch match = expression.match(QString::fromUtf8(subject->toString()));
-  const bool found = match.hasMatch();
-  context.manager->grepMatchData = found ? std::move(match) : QRegularExpressionMatch();
+  // A search that runs into the engine's limits comes back as no match; one
+  // that runs out of time leaves nothing, as the run ends after this step.
+  std::optional<QRegularExpressionMatch> match =
+      IptPatternSearch::firstMatch(expression, QString::fromUtf8(subject), context);
+  if (!match) return;
+  const bool found = match->hasMatch();
+  context.manager->grepMatchData = found ? std::move(*match) : QRegularExpressionMatch();
   context.stack->Push(makeIpt<IntegerToken>(found, -1));
 }
 
@@ -137,6 +166,9 @@ void GREPSUBCommand::execute(IptExecutionContext& context) {
   const QRegularExpressionMatch& match = context.manager->grepMatchData;
   if (match.hasMatch()) {
     for (int n = 0; n <= 9; ++n) {
+      // Each pass reads the text and may rebuild it.
+      context.chargeWork(0, text.size());
+      if (context.overTimeBudget()) return;
       const QByteArray mark = QByteArray("$") + char('0' + n);
       const QByteArray group = n <= match.lastCapturedIndex() ? match.captured(n).toUtf8() : QByteArray();
       // Inserted text is searched again by the later passes, so the growth

@@ -289,6 +289,72 @@ TEST_F(IptManagerTest, NestedRunsShareOneStepBudget) {
   EXPECT_EQ(manager.betaLines.filter(QStringLiteral("ABORT")).size(), 1);
 }
 
+TEST_F(IptManagerTest, ChargedWorkCountsAgainstTheTotalBudget) {
+  // Work charged by a command adds to the steps: the spin then reaches the
+  // total at step 400 001 of this run, far below the run's own limit.
+  std::int64_t spins = 0;
+  auto charge = [&](std::int64_t steps) {
+    return [&, steps] {
+      return makeIpt<CallbackCommand>([steps](IptExecutionContext& c) { c.manager->chargeWork(steps); });
+    };
+  };
+  auto list = parse("CHARGE SPIN", {{"CHARGE", charge(4600000)}, {"SPIN", [&] { return makeIpt<SpinCommand>(&spins); }}});
+  runList(*list);
+  EXPECT_EQ(spins, 399999);
+  EXPECT_EQ(manager.betaLines.filter(QStringLiteral("ABORT")).size(), 1);
+  EXPECT_EQ(manager.events, QStringList({"Start", "Abort", "Finish", "Finish"}));
+
+  // A charge past the budget ends the run right after its step.
+  manager.events.clear();
+  manager.betaLines.clear();
+  auto fresh = makeIpt<IptExecutionContext>(&manager);
+  auto big = parse("1 CHARGE 2", {{"CHARGE", charge(5000000)}});
+  if (manager.executeTokenListWithContext(*big, *fresh)) manager.run();
+  EXPECT_EQ(stackTexts(*fresh), QStringList({"1"}));
+  EXPECT_EQ(manager.betaLines, QStringList({"!! IptManager.run ABORT @500k iter: 1 CHARGE 2\r\n  ^"}));
+  EXPECT_EQ(manager.events, QStringList({"Start", "Abort", "Finish", "Finish"}));
+}
+
+TEST_F(IptManagerTest, RunawayLoopStopsAtTheTimeBudget) {
+  // Each pass takes 1 ms of the test clock; the loop is stopped at the first
+  // look at the clock past 2 s (every 4096 steps: 6 steps a pass).
+  auto list = parse("{ TICK } { 1 } WHILE", {{"TICK", [&] {
+                                                 return makeIpt<CallbackCommand>(
+                                                     [&](IptExecutionContext&) { clock.advanceMs(1); });
+                                               }}});
+  const double start = clock.micros();
+  runList(*list);
+  const double ranMs = (clock.micros() - start) / 1000.0;
+  EXPECT_GT(ranMs, 2000);
+  EXPECT_LT(ranMs, 2000 + 4096 / 6 + 1);
+  EXPECT_EQ(manager.events, QStringList({"Start", "Trace", "Abort", "Finish", "Finish"}));
+  EXPECT_TRUE(traceLines().contains(QStringLiteral("Script ran longer than its time budget of 2000 ms.")));
+  EXPECT_TRUE(manager.betaLines.isEmpty()) << "not the step limit";
+  EXPECT_FALSE(manager.moreToExecute());
+}
+
+TEST_F(IptManagerTest, LongCommandEndsTheRunAtTheTimeBudget) {
+  std::vector<bool> answers;
+  auto list = parse("1 LONG 2", {{"LONG", [&] {
+                                    return makeIpt<CallbackCommand>([&](IptExecutionContext& c) {
+                                      answers.push_back(c.manager->overTimeBudget());
+                                      clock.advanceMs(2001);
+                                      answers.push_back(c.manager->overTimeBudget());
+                                    });
+                                  }}});
+  runList(*list);
+  EXPECT_EQ(answers, std::vector<bool>({false, true}));
+  EXPECT_EQ(stackTexts(*context), QStringList({"1"}));
+  EXPECT_EQ(traceLines(), QStringList({"At character 2: ", "Script ran longer than its time budget of 2000 ms.",
+                                       "1 LONG 2", "  ^"}));
+  EXPECT_EQ(manager.events, QStringList({"Start", "Trace", "Abort", "Finish", "Finish"}));
+
+  // The next run has a budget of its own.
+  manager.events.clear();
+  EXPECT_EQ(stackTexts(*manager.runText("3")), QStringList({"3"}));
+  EXPECT_EQ(manager.events, QStringList({"Start", "Finish"}));
+}
+
 TEST_F(IptManagerTest, ShelteredRunResumesAfterTheCommand) {
   int shelter = 0;
   auto list = parse("1 DIALOG 2", {{"DIALOG", [&] {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 // Number literals wrap at 32 bits, so the 64-bit ends are computed.
@@ -261,6 +263,39 @@ TEST_F(IptOperatorsTest, TextResultsAreBounded) {
   EXPECT_EQ(run.error, "Text too long.");
   EXPECT_EQ(run.errorClass, "ConcatOperator");
   EXPECT_EQ(IptText::characterCount(run.context->variableStore->getVariable("T")->value()->toString()), 1 << 24);
+}
+
+// Two chains of `levels` arrays, each holding the one below twice: A and B,
+// whose texts are 2^levels ones.
+QByteArray sharedChains(int levels) {
+  return "[ 1 ] A = [ 1 ] B = 0 I = { 2 ARRAY T = A T 0 PUT A T 1 PUT T A = 2 ARRAY T = B T 0 PUT B T 1 PUT T B = "
+         "I ++ } { I " +
+         QByteArray::number(levels) + " < } WHILE ";
+}
+
+TEST_F(IptOperatorsTest, SharedSubArraysCompareInTimeLinearInTheirText) {
+  // Texts of 16 MiB, the limit, and one level more past it. Walking every
+  // copy of a shared array again takes seconds in a release build and
+  // minutes under the sanitizers; writing each once and copying it, well
+  // under a second even there.
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(runValueScript(manager, sharedChains(24) + "A B ==").stack, QStringList({"1"}));
+  const ValueScriptRun over = runValueScript(manager, sharedChains(25) + "1 A B ==");
+  EXPECT_EQ(over.errorClass, "EqualityOperator");
+  EXPECT_EQ(over.error, "Text too long.");
+  EXPECT_EQ(over.stack, QStringList({"1"}));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+TEST_F(IptOperatorsTest, SharedArrayKeepsTheNestingLimitWhereverItAppears) {
+  // C nests 60 deep. Written first one level down, it fits; five levels
+  // down, its text may not be copied from the first: it nests too deep there.
+  const QByteArray deep =
+      "[ 1 ] C = 0 I = { 1 ARRAY T = C T 0 PUT T C = I ++ } { I 60 < } WHILE "
+      "C W = 0 I = { 1 ARRAY T = W T 0 PUT T W = I ++ } { I 5 < } WHILE ";
+  expectStacks({{deep + "2 ARRAY T = C T 0 PUT C T 1 PUT T \"11\" ==", {"1"}}});
+  expectErrors(
+      {{deep + "2 ARRAY T = C T 0 PUT W T 1 PUT T \"11\" ==", "EqualityOperator", "Array nesting too deep.", 174, {}}});
 }
 
 TEST_F(IptOperatorsTest, EveryOperatorSymbolAndLogicKeywordIsBuilt) {

@@ -47,6 +47,30 @@ TEST_F(IptPatternCommandsTest, BadPatternKeepsTheEarlierMatch) {
   EXPECT_EQ(refused.stack, QStringList({"\"ab\""}));
 }
 
+TEST_F(IptPatternCommandsTest, SearchFindsTheEnginesFirstMatchAnywhere) {
+  // Far enough in to lie past the first stretch of start positions the
+  // search hands the engine at once.
+  const QByteArray far(5000, 'b');
+  const QByteArray runs = QByteArray("aaaaaaaaaaaa!").repeated(100);
+  expectStacks({
+      {"\"" + far + "xay\" \"(x)(a)\" GREPSTR \"$0 $1 $2\" GREPSUB", {"1", "\"xa x a\""}},
+      {"\"" + far + "y\" \"^y\" GREPSTR \"" + far + "y\" \"y$\" GREPSTR", {"0", "1"}},
+      // \G is where the search starts: the subject's start.
+      {"\"ab\" \"\\\\Gb\" GREPSTR \"ba\" \"\\\\Gb\" GREPSTR \"a" + far + "\" \"\\\\Gb\" GREPSTR", {"0", "1", "0"}},
+      // A bar written with a backslash before it separates alternatives.
+      {"\"" + far + "y\" \"x\\\\|y\" GREPSTR \"<$0>\" GREPSUB", {"1", "\"<y>\""}},
+      // Quoted to the end of the pattern.
+      {"\"a.*\" \"\\\\Q.*\" GREPSTR \"abc\" \"\\\\Q.*\" GREPSTR", {"1", "0"}},
+      {"\"abc\" \"\" GREPSTR \"<$0>\" GREPSUB", {"1", "\"<>\""}},
+      {"\"" + QByteArray("\xF0\x9F\x98\x80").repeated(3000) + "z\xF0\x9F\x98\x80\" \"z(.)\" GREPSTR \"$1\" GREPSUB",
+       {"1", "\"\xF0\x9F\x98\x80\""}},
+      // Every start position backtracks, and the match is the last one.
+      {"\"" + runs + "a\" \"(a+)+$\" GREPSTR \"<$0>\" GREPSUB", {"1", "\"<a>\""}},
+      // A setting at the pattern's start: tried one position at a time.
+      {"\"" + QByteArray(500, 'b') + "z\" \"(*UTF)z\" GREPSTR \"ab\" \"(*UTF)\\\\Gb\" GREPSTR", {"1", "0"}},
+  });
+}
+
 TEST_F(IptPatternCommandsTest, RunawayPatternEndsAsNoMatch) {
   const auto started = std::chrono::steady_clock::now();
   const ValueScriptRun run =

@@ -92,14 +92,14 @@ inline ValueScriptRun runValueScript(TestIptManager& manager, const QByteArray& 
 
 // A script and the stack it leaves (each token described as describe() does).
 struct ValueCase {
-  const char* script;
+  QByteArray script;
   QStringList stack;
 };
 
 // A script that stops with an error: its class line, message, position and
 // what stays on the stack.
 struct ValueErrorCase {
-  const char* script;
+  QByteArray script;
   const char* errorClass;
   const char* error;
   std::int64_t at;
@@ -112,17 +112,17 @@ class ValueScriptTest : public ::testing::Test {
   void expectStacks(const std::vector<ValueCase>& cases) {
     for (const auto& c : cases) {
       const ValueScriptRun run = runValueScript(manager, c.script);
-      EXPECT_EQ(run.stack, c.stack) << c.script;
-      EXPECT_EQ(run.error, QString()) << c.script;
+      EXPECT_EQ(run.stack, c.stack) << c.script.constData();
+      EXPECT_EQ(run.error, QString()) << c.script.constData();
     }
   }
   void expectErrors(const std::vector<ValueErrorCase>& cases) {
     for (const auto& c : cases) {
       const ValueScriptRun run = runValueScript(manager, c.script);
-      EXPECT_EQ(run.errorClass, c.errorClass) << c.script;
-      EXPECT_EQ(run.error, c.error) << c.script;
-      EXPECT_EQ(run.errorAt, c.at) << c.script;
-      EXPECT_EQ(run.stack, c.stack) << c.script;
+      EXPECT_EQ(run.errorClass, c.errorClass) << c.script.constData();
+      EXPECT_EQ(run.error, c.error) << c.script.constData();
+      EXPECT_EQ(run.errorAt, c.at) << c.script.constData();
+      EXPECT_EQ(run.stack, c.stack) << c.script.constData();
     }
   }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 using IptValueCommandsTest = ValueScriptTest;
@@ -25,6 +27,8 @@ TEST_F(IptValueCommandsTest, MeasuringSearchingAndCuttingCountCharacters) {
       {"\"hello\" \"l\" STRINDEX \"hello\" \"L\" STRINDEX \"hello\" \"z\" STRINDEX", {"2", "2", "-1"}},
       {"\"\" \"a\" STRINDEX \"\" \"\" STRINDEX", {"-1", "-1"}},
       {"\"\xC3\xA9t\xC3\xA9 X\" \"x\" STRINDEX \"a\xF0\x9F\x98\x80z\" \"Z\" STRINDEX", {"4", "2"}},
+      {"\"aabaabaaab\" \"AAAB\" STRINDEX \"\xC3\xA9\xC3\xA9x\xC3\xA9\xC3\xA9\xC3\xA9y\" \"\xC3\x89\xC3\x89Y\" STRINDEX",
+       {"6", "4"}},
       {"\"hello\" \"ell\" SUBSTR \"hello\" \"ELL\" SUBSTR \"hello\" \"z\" SUBSTR", {"1", "1", "0"}},
       {"\"hello\" \"\" SUBSTR \"\" \"\" SUBSTR \"\" \"a\" SUBSTR", {"0", "0", "0"}},
       {"\"hello\" 1 3 SUBSTRING \"hello\" 3 10 SUBSTRING", {"\"ell\"", "\"lo\""}},
@@ -168,6 +172,22 @@ TEST_F(IptValueCommandsTest, EveryValueCommandKeywordIsBuilt) {
     IptRef<IptToken> made(entry->make());
     EXPECT_STREQ(made->className(), entry->className);
   }
+}
+
+TEST_F(IptValueCommandsTest, SearchesTakeTimeInProportionToTheirTexts) {
+  // A megabyte of "a" and a part of 4 096 "a" with one other character at
+  // its end: matching the part at each position and starting over takes
+  // minutes; each character looked at a bounded number of times, moments.
+  const QByteArray texts =
+      "\"a\" S = 0 I = { S S & S = I ++ } { I 20 < } WHILE "
+      "\"a\" P = 0 I = { P P & P = I ++ } { I 12 < } WHILE ";
+  const auto started = std::chrono::steady_clock::now();
+  expectStacks({
+      {texts + "S P \"b\" & STRINDEX S \"b\" & P \"b\" & STRINDEX S P \"b\" & SUBSTR", {"-1", "1044480", "0"}},
+      {texts + "S \"\xC3\xA9\" & P \"B\xC3\xA9\" & STRINDEX S \"\xC3\xA9\" & P \"\xC3\x89\" & STRINDEX",
+       {"-1", "1044480"}},
+  });
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
 }  // namespace
