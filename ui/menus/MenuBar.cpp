@@ -45,6 +45,8 @@ std::unique_ptr<MenuItem> MenuBar::MakeItem(const MenuRow& row) {
   auto item = std::make_unique<MenuItem>(row.kind);
   item->SetName(QString::fromLatin1(row.name));
   item->SetAutoEnable(row.autoEnable);
+  // Until the first enabling, an item nothing enables automatically is off.
+  item->SetEnabled(row.autoEnable);
   item->SetIndex(row.index);
   item->SetText(row.caption.Text());
   item->SetVisible(row.visible);

@@ -59,11 +59,13 @@ QWidget* focusIn(const QWidget* window) {
   return focus;
 }
 
+// The focused text control enables the standard edit items it can do, as
+// its own enabling step, whatever their AutoEnable.
 bool autoEnabled(const MenuItem& item, const QWidget* window, QWidget* focus) {
   if (item.IsSeparator()) return false;
   if (item.Count() > 0) return true;
-  if (!item.AutoEnable()) return false;
-  return handlerFor(item.Name(), window) || EditActions::Available(item.Name(), focus);
+  if (EditActions::Available(item.Name(), focus)) return true;
+  return item.AutoEnable() && (item.ChoosingWritesSetting() || handlerFor(item.Name(), window));
 }
 
 }  // namespace

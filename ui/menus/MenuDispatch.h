@@ -8,9 +8,9 @@
 //
 // Enabling is brought up to date before a menu opens and before a shortcut
 // fires (MenuBarView): an item with AutoEnable on is enabled when a binding
-// or the focused control can act on it; one with AutoEnable off is disabled
-// until a menu-enabling step (the application's, then the window's) enables
-// it. Menus and submenu titles can always be opened; separators never chosen.
+// can act on it or choosing it writes the setting its tick stands for; one with AutoEnable off is disabled until a
+// menu-enabling step (the application's, then the window's) enables it. The focused text control enables the standard
+// edit items it can do now, as its own step. Menus and submenu titles can always be opened; separators never chosen.
 #include <QHash>
 #include <QString>
 

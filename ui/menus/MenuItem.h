@@ -86,6 +86,8 @@ class MenuItem {
   void SetChecked(bool on);
   void BindCheck(CheckBinding binding);
   [[nodiscard]] bool HasCheckBinding() const { return bool(mCheck.read); }
+  // True when choosing the item writes the setting its tick stands for.
+  [[nodiscard]] bool ChoosingWritesSetting() const { return mCheck.read && mCheck.onChoose != OnChoose::Nothing; }
   // Applies the binding's OnChoose step; the item has just been chosen.
   void ApplyChoice();
 
