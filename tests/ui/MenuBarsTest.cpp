@@ -270,22 +270,19 @@ const QStringList kDirectoryBar = lines({
     "PortalHelpMenu/PortalHelpWebSite|Get Your Server Listed||on",
 });
 
-const QStringList kCyborgBar = lines({
-    "FileMenu|File||on",
-    "FileMenu/FileCloseWindow|Close Window|Ctrl+W|on",
-    "FileMenu/FileSave|Save|Ctrl+S|on",
-    "EditMenu|Edit||on",
-    "EditMenu/EditUndo|Undo|Ctrl+Z|off",
-    "EditMenu/UntitledMenu1|-||on",
-    "EditMenu/EditCut|Cut|Ctrl+X|on",
-    "EditMenu/EditCopy|Copy|Ctrl+C|on",
-    "EditMenu/EditPaste|Paste|Ctrl+V|on",
-    "EditMenu/EditClear|Delete||on",
-    "EditMenu/UntitledMenu0|-||on",
-    "EditMenu/EditSelectAll|Select All|Ctrl+A|on",
-    "EditMenu/UntitledSeparator|-||on",
-    "EditMenu/EditFind|Find|Ctrl+F|on",
-});
+// The Cyborg editor's Edit menu is the authoring one, except that Undo waits
+// for the focused control to enable it.
+const QStringList kCyborgBar = [] {
+  QStringList bar = lines({
+      "FileMenu|File||on",
+      "FileMenu/FileCloseWindow|Close Window|Ctrl+W|on",
+      "FileMenu/FileSave|Save|Ctrl+S|on",
+  });
+  for (const QString& row : kAuthorBar)
+    bar << (row.startsWith(QLatin1String("EditMenu/EditUndo|")) ? QStringLiteral("EditMenu/EditUndo|Undo|Ctrl+Z|off")
+                                                                : row);
+  return bar;
+}();
 
 struct BarCase {
   const char* name;
