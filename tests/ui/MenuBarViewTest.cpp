@@ -243,6 +243,10 @@ TEST_F(MenuBarViewTest, TheShownBarFollowsTheModel) {
     return captions;
   };
   EXPECT_EQ(topCaptions(), (QStringList{"File", "Edit", "View", "History", "Bookmarks", "Tools", "", "Help"}));
+  // Menus open whatever their AutoEnable, before any enabling has run.
+  // (Qt disables a hidden action: the Prop Editor menu.)
+  for (QAction* menu : view->Widget()->actions())
+    EXPECT_EQ(menu->isEnabled(), menu->isVisible()) << menu->text().toStdString();
   bar.RemoveOperatorMenu();
   bar.RemovePropEditorMenu();
   EXPECT_EQ(view->Widget()->actions().size(), 7);

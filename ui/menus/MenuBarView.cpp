@@ -164,7 +164,8 @@ void MenuBarView::sync(MenuItem& item) {
   const QKeySequence shortcut = shortcutOf(item);
   if (action->shortcut() != shortcut) action->setShortcut(shortcut);
   if (!shortcut.isEmpty()) mKeys.insert(shortcut[0].toCombined());
-  action->setEnabled(item.Enabled());
+  // Menus and submenus can always be opened, whatever their flag says.
+  action->setEnabled(item.Count() > 0 || item.Enabled());
   action->setVisible(item.Visible());
   const bool checked = item.Checked();
   action->setCheckable(checked || item.HasCheckBinding());
