@@ -267,9 +267,13 @@ TEST_F(MenuBarViewTest, TheShownBarFollowsTheModel) {
   EXPECT_EQ(actionOf(view, QStringLiteral("editpasteavatar")), paste);
   EXPECT_EQ(paste->text(), QStringLiteral("Paste image"));
 
-  // Taking the bar away leaves the window without one.
+  // A window finds items in the bar it shows now; taking the bar away
+  // leaves it without one.
+  EXPECT_EQ(MenuBarView::FindItem(&main.window, QStringLiteral("fileclosewindow")),
+            bar.FindItem(QStringLiteral("FileCloseWindow")));
   EXPECT_EQ(MenuBarView::Install(&main.window, nullptr), nullptr);
   EXPECT_EQ(MenuBarView::Of(&main.window), nullptr);
+  EXPECT_EQ(MenuBarView::FindItem(&main.window, QStringLiteral("FileCloseWindow")), nullptr);
 }
 
 }  // namespace

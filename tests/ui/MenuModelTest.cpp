@@ -115,6 +115,9 @@ TEST_F(MenuModelTest, OperatorMenuComesOffAndGoesBackBeforeHelp) {
   bar.ItemAt(u"oper").ForEachDescendant([&items](MenuItem&) { ++items; });
   EXPECT_EQ(items, 18);
   EXPECT_NE(bar.FindItem(QStringLiteral("RotateDoorLeft")), nullptr);
+  EXPECT_TRUE(bar.FindItem(QStringLiteral("OptionsOperator"))->Checked());
+  bar.RemoveOperatorMenu();
+  EXPECT_FALSE(bar.FindItem(QStringLiteral("OptionsOperator"))->Checked());
 }
 
 TEST_F(MenuModelTest, HistoryEntriesNewestFirstOnePerTag) {

@@ -259,13 +259,15 @@ void Menu::oper() { Build(kOperatorMenu); }
 void Menu::PropEditorMacMenu() { Build(kPropEditorMenu); }
 void Menu::UntitledMenu0() { Build(kHelpMenu); }
 
+// The Tools menu's Operator item is ticked while the Operator menu is on the bar.
 void Menu::RemoveOperatorMenu() {
   if (MenuItem* menu = Child(QStringLiteral("oper"))) menu->Close();
+  RequireItem(QStringLiteral("OptionsOperator")).SetChecked(false);
 }
 
 void Menu::InsertOperatorMenu() {
-  if (Child(QStringLiteral("oper"))) return;
-  BuildAt(std::max(0, Count() - 1), kOperatorMenu);
+  if (!Child(QStringLiteral("oper"))) BuildAt(std::max(0, Count() - 1), kOperatorMenu);
+  RequireItem(QStringLiteral("OptionsOperator")).SetChecked(true);
 }
 
 void Menu::RemovePropEditorMenu() {

@@ -30,10 +30,11 @@ class Menu final : public MenuBar, public SharedMenuBar<Menu> {
   static constexpr int SoundVolumePosition = 8;   // in the Edit menu
   static constexpr int HistoryEntryPosition = 4;  // in the History menu
 
-  // Takes the Operator menu off the bar; nothing when it is not on it.
+  // Takes the Operator menu off the bar (nothing when it is not on it) and
+  // unticks Tools > Operator.
   void RemoveOperatorMenu();
   // Puts a new Operator menu, with the declared items, in front of the last
-  // top-level menu (Help) unless one is on the bar.
+  // top-level menu (Help) unless one is on the bar, and ticks Tools > Operator.
   void InsertOperatorMenu();
   // Takes the Prop Editor menu off the bar: the last top-level menu of that
   // name, searching from the end.

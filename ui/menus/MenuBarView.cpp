@@ -88,6 +88,11 @@ MenuBarView* MenuBarView::Of(const QWidget* window) {
   return nullptr;
 }
 
+MenuItem* MenuBarView::FindItem(const QWidget* window, const QString& name) {
+  const MenuBarView* view = Of(window);
+  return view && view->mBar ? view->mBar->FindItem(name) : nullptr;
+}
+
 MenuBarView::MenuBarView(QWidget* window, MenuBar* bar, QMenuBar* widget)
     : QObject(widget), mWindow(window), mBar(bar), mWidget(widget) {
   views().push_back(this);

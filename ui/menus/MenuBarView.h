@@ -29,6 +29,9 @@ class MenuBarView final : public QObject, private MenuBarWatcher {
   static MenuBarView* Install(QWidget* window, MenuBar* bar);
   // The view that shows a bar in the window, or nullptr.
   [[nodiscard]] static MenuBarView* Of(const QWidget* window);
+  // The item of that name, at any depth, in the bar the window shows now;
+  // nullptr when it shows none or the bar has no such item.
+  [[nodiscard]] static MenuItem* FindItem(const QWidget* window, const QString& name);
 
   ~MenuBarView() override;
 
