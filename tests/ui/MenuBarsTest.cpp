@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BarCase{"Cyborg", [] { return std::unique_ptr<MenuBar>(new CyborgMenu); }, &kCyborgBar}),
     [](const ::testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
 
-// The special kinds stand where the table puts them.
+// The quit, preferences and application-menu items stand where the bar declares them.
 TEST(MenuBarsKinds, QuitPrefsAndApplicationItems) {
   Menu bar;
   QStringList special;

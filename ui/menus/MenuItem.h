@@ -18,8 +18,9 @@ class MenuBar;
 
 class MenuItem {
  public:
-  // The framework's special kinds are placed and bound like any other item;
-  // the view keeps Qt from moving them into an application menu.
+  // Quit, preferences and application-menu items are placed and bound like
+  // any other item; the view keeps Qt from moving them into an application
+  // menu.
   enum class Kind { Plain, Quit, Prefs, Apple };
 
   // What choosing an item does to the setting its tick stands for, before
