@@ -3,6 +3,7 @@
 // event loop ends.
 #include "app/App.h"
 #include "common/StallWatch.h"
+#include "ui/menus/FileTypes.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillhaven"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // Before any window or dialog can ask for a type.
+  FileTypes::Initialize();
 
   if (!App::Event_Open(QCoreApplication::arguments())) return 0;
   QObject::connect(&app, &QGuiApplication::applicationStateChanged,
