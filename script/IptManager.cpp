@@ -228,10 +228,11 @@ bool IptManager::checkBudgets(std::int64_t steps) {
     // (a command raising more handlers) ends at its first step.
     if (!mTimeReported) {
       mTimeReported = true;
-      outputError(currentScript,
-                  IptError(QStringLiteral("Script ran longer than its time budget of %1 ms.").arg(IptLimits::kTimeBudgetMs),
-                           runningOffset()),
-                  0);
+      outputError(
+          currentScript,
+          IptError(QStringLiteral("Script ran longer than its time budget of %1 ms.").arg(IptLimits::kTimeBudgetMs),
+                   runningOffset()),
+          0);
       abort();
     } else {
       clearCallStack();

@@ -124,7 +124,7 @@ TEST(IptBudgets, LongTextIsReadAsANumberOnce) {
   TestIptManager manager;
   const auto started = std::chrono::steady_clock::now();
   const ScriptRun run = runScript(manager, doubled("1", 22) + "0 N = { S 1 - POP N ++ } { 1 } WHILE");
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, kLinearWorkBound);
   EXPECT_EQ(run.variable("N").toLongLong(), 45425);
   EXPECT_TRUE(reportedStepBudget(manager));
 }

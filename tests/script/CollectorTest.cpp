@@ -2,6 +2,7 @@
 #include "script/IptCollector.h"
 #include "script/IptParser.h"
 #include "tests/script/ScriptRunSupport.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,9 @@ class CollectorTest : public ::testing::Test {
 
   QMap<QByteArray, CommandMaker> mWords;
   std::int64_t mHeaviest = 0;
+  // The clock stands still: on a loaded machine the time budget would end
+  // the loops before the collections these tests are about.
+  TestClock mClock;
 };
 
 TEST_F(CollectorTest, CyclesAScriptBuildsGoWithItsManager) {

@@ -12,7 +12,14 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
+
+// Bound for tests that tell linear work from quadratic or exponential work
+// by the wall clock. The slow forms they guard against take minutes in a
+// sanitized build; the linear ones a few seconds even on a loaded two-core
+// machine, so the bound sits far from both.
+inline constexpr std::chrono::seconds kLinearWorkBound{30};
 
 class TestIptManager : public IptManager {
  public:

@@ -298,7 +298,8 @@ TEST_F(IptManagerTest, ChargedWorkCountsAgainstTheTotalBudget) {
       return makeIpt<CallbackCommand>([steps](IptExecutionContext& c) { c.manager->chargeWork(steps); });
     };
   };
-  auto list = parse("CHARGE SPIN", {{"CHARGE", charge(4600000)}, {"SPIN", [&] { return makeIpt<SpinCommand>(&spins); }}});
+  auto list =
+      parse("CHARGE SPIN", {{"CHARGE", charge(4600000)}, {"SPIN", [&] { return makeIpt<SpinCommand>(&spins); }}});
   runList(*list);
   EXPECT_EQ(spins, 399999);
   EXPECT_EQ(manager.betaLines.filter(QStringLiteral("ABORT")).size(), 1);
@@ -318,10 +319,9 @@ TEST_F(IptManagerTest, ChargedWorkCountsAgainstTheTotalBudget) {
 TEST_F(IptManagerTest, RunawayLoopStopsAtTheTimeBudget) {
   // Each pass takes 1 ms of the test clock; the loop is stopped at the first
   // look at the clock past 2 s (every 4096 steps: 6 steps a pass).
-  auto list = parse("{ TICK } { 1 } WHILE", {{"TICK", [&] {
-                                                 return makeIpt<CallbackCommand>(
-                                                     [&](IptExecutionContext&) { clock.advanceMs(1); });
-                                               }}});
+  auto list =
+      parse("{ TICK } { 1 } WHILE",
+            {{"TICK", [&] { return makeIpt<CallbackCommand>([&](IptExecutionContext&) { clock.advanceMs(1); }); }}});
   const double start = clock.micros();
   runList(*list);
   const double ranMs = (clock.micros() - start) / 1000.0;
@@ -345,8 +345,8 @@ TEST_F(IptManagerTest, LongCommandEndsTheRunAtTheTimeBudget) {
   runList(*list);
   EXPECT_EQ(answers, std::vector<bool>({false, true}));
   EXPECT_EQ(stackTexts(*context), QStringList({"1"}));
-  EXPECT_EQ(traceLines(), QStringList({"At character 2: ", "Script ran longer than its time budget of 2000 ms.",
-                                       "1 LONG 2", "  ^"}));
+  EXPECT_EQ(traceLines(),
+            QStringList({"At character 2: ", "Script ran longer than its time budget of 2000 ms.", "1 LONG 2", "  ^"}));
   EXPECT_EQ(manager.events, QStringList({"Start", "Trace", "Abort", "Finish", "Finish"}));
 
   // The next run has a budget of its own.

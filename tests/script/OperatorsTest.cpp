@@ -284,7 +284,7 @@ TEST_F(IptOperatorsTest, SharedSubArraysCompareInTimeLinearInTheirText) {
   EXPECT_EQ(over.errorClass, "EqualityOperator");
   EXPECT_EQ(over.error, "Text too long.");
   EXPECT_EQ(over.stack, QStringList({"1"}));
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, kLinearWorkBound);
 }
 
 TEST_F(IptOperatorsTest, SharedArrayKeepsTheNestingLimitWhereverItAppears) {

@@ -75,7 +75,7 @@ TEST_F(IptPatternCommandsTest, RunawayPatternEndsAsNoMatch) {
   const auto started = std::chrono::steady_clock::now();
   const ValueScriptRun run =
       runValueScript(manager, "\"" + QByteArray(40, 'a') + "!\" \"^(a+)+$\" GREPSTR \"[$0]\" GREPSUB");
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, kLinearWorkBound);
   EXPECT_EQ(run.stack, QStringList({"0", "\"[$0]\""}));
 }
 

@@ -187,7 +187,7 @@ TEST_F(IptValueCommandsTest, SearchesTakeTimeInProportionToTheirTexts) {
       {texts + "S \"\xC3\xA9\" & P \"B\xC3\xA9\" & STRINDEX S \"\xC3\xA9\" & P \"\xC3\x89\" & STRINDEX",
        {"-1", "1044480"}},
   });
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, kLinearWorkBound);
 }
 
 }  // namespace
