@@ -10,6 +10,7 @@
 #include "graphics/GdiPlusImageAttributes.h"
 #include "graphics/GdiPlusMatrix.h"
 #include "graphics/GdiPlusPen.h"
+#include "graphics/GdiPlusPoint.h"
 #include "graphics/GdiPlusPointF.h"
 #include "graphics/GdiPlusRect.h"
 #include "graphics/GdiPlusRectF.h"
@@ -23,7 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using GdiPlus::Status;
@@ -404,4 +407,115 @@ TEST_F(GdiPlusGraphicsDraw, FromImageDrawsOnTheImage) {
   auto none = GdiPlusGraphics::FromImage(nullptr);
   EXPECT_EQ(none->Handle(), 0u);
   EXPECT_EQ(none->GetLastStatus(), Status::InvalidParameter);
+}
+
+namespace {
+
+// Whether any pixel within one pixel of (x, y) is painted.
+bool inkNear(GdiPlusCanvas& canvas, int x, int y) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (canvas.pixel(x + dx, y + dy) != 0) return true;
+    }
+  }
+  return false;
+}
+
+struct ShapeCase {
+  const char* what;
+  std::function<Status(GdiPlusGraphics&, const GdiPlusPen&, const GdiPlusBrush&)> draw;
+  int inkX, inkY;      // painted (or next to it)
+  int blankX, blankY;  // untouched
+};
+
+GdiPlusGraphics::PointsF pointsF(std::initializer_list<std::pair<float, float>> values) {
+  GdiPlusGraphics::PointsF points;
+  for (const auto& [x, y] : values) points.push_back(std::make_shared<GdiPlusPointF>(x, y));
+  return points;
+}
+
+GdiPlusGraphics::Points points(std::initializer_list<std::pair<int, int>> values) {
+  GdiPlusGraphics::Points out;
+  for (const auto& [x, y] : values) out.push_back(std::make_shared<GdiPlusPoint>(x, y));
+  return out;
+}
+
+}  // namespace
+
+// Each outline and fill reaches libgdiplus with its arguments in GDI+'s
+// order: it paints where the shape is and leaves the rest alone.
+TEST(GdiPlusGraphicsShapes, EveryFormPaintsItsShape) {
+  const auto triangle = pointsF({{4, 4}, {28, 4}, {16, 28}});
+  const auto triangleI = points({{4, 4}, {28, 4}, {16, 28}});
+  const GdiPlusGraphics::Coordinates triangleXY = {4, 4, 28, 4, 16, 28};
+  const auto diagonal = pointsF({{2, 2}, {2, 2}, {29, 29}, {29, 29}});
+  const auto diagonalI = points({{2, 2}, {2, 2}, {29, 29}, {29, 29}});
+  const auto hill = pointsF({{2, 16}, {16, 4}, {29, 16}});
+  const auto hillI = points({{2, 16}, {16, 4}, {29, 16}});
+  const GdiPlusGraphics::RectsF twoF = {std::make_shared<GdiPlusRectF>(2, 2, 6, 6),
+                                        std::make_shared<GdiPlusRectF>(20, 20, 8, 8)};
+  const GdiPlusGraphics::Rects two = {std::make_shared<GdiPlusRect>(2, 2, 6, 6),
+                                      std::make_shared<GdiPlusRect>(20, 20, 8, 8)};
+  const GdiPlusRectF boxF(4, 4, 24, 24);
+  const GdiPlusRect box(4, 4, 24, 24);
+  const GdiPlusPointF from(2, 30), to(30, 2);
+  const GdiPlusPoint fromI(2, 30), toI(30, 2);
+  using G = GdiPlusGraphics;
+  using P = GdiPlusPen;
+  using B = GdiPlusBrush;
+  const std::vector<ShapeCase> cases = {
+      {"arc", [&](G& g, const P& p, const B&) { return g.DrawArc(&p, 4, 4, 24, 24, 180, 90); }, 4, 16, 28, 16},
+      {"arc I", [&](G& g, const P& p, const B&) { return g.DrawArcI(&p, &box, 180, 90); }, 16, 4, 16, 28},
+      {"bezier", [&](G& g, const P& p, const B&) { return g.DrawBezierI(&p, 2, 2, 2, 2, 29, 29, 29, 29); }, 15, 15, 2,
+       29},
+      {"beziers", [&](G& g, const P& p, const B&) { return g.DrawBeziers(&p, &diagonal, 4); }, 15, 15, 29, 2},
+      {"beziers I", [&](G& g, const P& p, const B&) { return g.DrawBeziersI(&p, &diagonalI, 4); }, 15, 15, 29, 2},
+      {"closed curve", [&](G& g, const P& p, const B&) { return g.DrawClosedCurve(&p, &triangle, 3, 0.5f); }, 4, 4, 16,
+       12},
+      {"closed curve I", [&](G& g, const P& p, const B&) { return g.DrawClosedCurveI(&p, &triangleI, 3); }, 28, 4, 16,
+       12},
+      {"curve", [&](G& g, const P& p, const B&) { return g.DrawCurve(&p, &hill, 3); }, 16, 4, 16, 28},
+      {"curve I", [&](G& g, const P& p, const B&) { return g.DrawCurveI(&p, &hillI, 3, 0.5f); }, 16, 4, 16, 28},
+      {"curve segment", [&](G& g, const P& p, const B&) { return g.DrawCurveI(&p, &hillI, 3, 1, 1, 0.5f); }, 29, 16, 2,
+       16},
+      {"ellipse", [&](G& g, const P& p, const B&) { return g.DrawEllipse(&p, &boxF); }, 4, 16, 16, 16},
+      {"line of points", [&](G& g, const P& p, const B&) { return g.DrawLiine(&p, &from, &to); }, 16, 16, 4, 4},
+      {"line of integer points", [&](G& g, const P& p, const B&) { return g.DrawLiineI(&p, &fromI, &toI); }, 16, 16, 4,
+       4},
+      {"lines I", [&](G& g, const P& p, const B&) { return g.DrawLiinesI(&p, &hillI, 3); }, 16, 4, 16, 16},
+      {"pie", [&](G& g, const P& p, const B&) { return g.DrawPie(&p, &boxF, 0, 90); }, 22, 16, 10, 10},
+      {"pie I", [&](G& g, const P& p, const B&) { return g.DrawPieI(&p, 4, 4, 24, 24, 0, 90); }, 16, 22, 10, 10},
+      {"polygon", [&](G& g, const P& p, const B&) { return g.DrawPoolygon(&p, &triangle, 3); }, 16, 4, 16, 12},
+      {"polygon I", [&](G& g, const P& p, const B&) { return g.DrawPoolygonI(&p, &triangleI, 3); }, 16, 4, 16, 12},
+      {"polygon II", [&](G& g, const P& p, const B&) { return g.DrawPoolygonII(&p, &triangleXY); }, 16, 4, 16, 12},
+      {"rectangle", [&](G& g, const P& p, const B&) { return g.DrawReectangle(&p, 4, 4, 24, 24); }, 4, 16, 16, 16},
+      {"rectangles", [&](G& g, const P& p, const B&) { return g.DrawReectangles(&p, &twoF, 2); }, 28, 24, 24, 24},
+      {"rectangles I", [&](G& g, const P& p, const B&) { return g.DrawReectanglesI(&p, &two, 2); }, 2, 5, 5, 5},
+      {"fill closed curve", [&](G& g, const P&, const B& b) { return g.FillClosedCurve(&b, &triangle, 3); }, 16, 12, 2,
+       29},
+      {"fill closed curve I",
+       [&](G& g, const P&, const B& b) {
+         return g.FillClosedCurveI(&b, &triangleI, 3, GdiPlus::FillMode::Winding, 0.5f);
+       },
+       16, 12, 2, 29},
+      {"fill ellipse", [&](G& g, const P&, const B& b) { return g.FillEllipse(&b, &boxF); }, 16, 16, 4, 4},
+      {"fill ellipse I", [&](G& g, const P&, const B& b) { return g.FillEllipseI(&b, &box); }, 16, 16, 4, 4},
+      {"fill pie", [&](G& g, const P&, const B& b) { return g.FillPie(&b, 4, 4, 24, 24, 0, 90); }, 20, 20, 10, 10},
+      {"fill pie I", [&](G& g, const P&, const B& b) { return g.FillPieI(&b, &box, 180, 90); }, 10, 10, 20, 20},
+      {"fill polygon", [&](G& g, const P&, const B& b) { return g.FillPoolygon(&b, &triangle, 3); }, 16, 12, 2, 29},
+      {"fill polygon I", [&](G& g, const P&, const B& b) { return g.FillPoolygonI(&b, &triangleI, 3); }, 16, 12, 2, 29},
+      {"fill rectangle", [&](G& g, const P&, const B& b) { return g.FillReectangle(&b, &boxF); }, 16, 16, 2, 2},
+      {"fill rectangles", [&](G& g, const P&, const B& b) { return g.FillReectangles(&b, &twoF, 2); }, 24, 24, 16, 16},
+      {"fill rectangles I", [&](G& g, const P&, const B& b) { return g.FillReectanglesI(&b, &two, 1); }, 5, 5, 24, 24},
+  };
+  GdiPlusColor black(255, 0, 0, 0);
+  const GdiPlusPen pen(&black, 1.0f);
+  const GdiPlusSolidBrush brush(0xFF000000u);
+  for (const ShapeCase& c : cases) {
+    GdiPlusCanvas canvas(kSize, kSize);
+    ASSERT_EQ(canvas.graphics->SetSmoothingMode(GdiPlus::SmoothingMode::None), Status::Ok);
+    EXPECT_EQ(c.draw(*canvas.graphics, pen, brush), Status::Ok) << c.what;
+    EXPECT_TRUE(inkNear(canvas, c.inkX, c.inkY)) << c.what;
+    EXPECT_EQ(canvas.pixel(c.blankX, c.blankY), 0u) << c.what;
+  }
 }
