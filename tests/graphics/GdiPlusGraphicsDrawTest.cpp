@@ -519,3 +519,53 @@ TEST(GdiPlusGraphicsShapes, EveryFormPaintsItsShape) {
     EXPECT_EQ(canvas.pixel(c.blankX, c.blankY), 0u) << c.what;
   }
 }
+
+// Each image form reaches libgdiplus with its arguments in GDI+'s order: an
+// opaque 8 x 8 picture lands where the form puts it.
+TEST(GdiPlusGraphicsImages, EveryFormPutsThePictureWhereItSays) {
+  QImage source(8, 8, QImage::Format_ARGB32_Premultiplied);
+  source.fill(0xFFFF0000u);
+  GdiPlusBitmap picture(8, 8, source.bytesPerLine(), GdiPlus::PixelFormat::Format32bppPARGB, source.bits());
+  const auto cornersF = pointsF({{20, 20}, {28, 20}, {20, 28}});
+  const auto corners = points({{20, 20}, {28, 20}, {20, 28}});
+  const GdiPlusPointF atF(20, 20);
+  const GdiPlusPoint at(20, 20);
+  const GdiPlusRectF intoF(16, 16, 12, 12);
+  using G = GdiPlusGraphics;
+  struct ImageCase {
+    const char* what;
+    std::function<Status(G&)> draw;
+    int x, y;  // inside the drawn picture; (4, 4) stays untouched
+  };
+  const std::vector<ImageCase> cases = {
+      {"at", [&](G& g) { return g.DrawImage(&picture, 20.0f, 20.0f); }, 21, 27},
+      {"in rectangle", [&](G& g) { return g.DrawImage(&picture, 16.0f, 16.0f, 12.0f, 12.0f); }, 26, 26},
+      {"at point", [&](G& g) { return g.DrawImage(&picture, &atF); }, 27, 21},
+      {"in rectangle object", [&](G& g) { return g.DrawImage(&picture, &intoF); }, 17, 26},
+      {"part at", [&](G& g) { return g.DrawImage(&picture, 20.0f, 20.0f, 0, 0, 4, 4, GdiPlus::Unit::Pixel); }, 22, 22},
+      {"on corners", [&](G& g) { return g.DrawImage(&picture, &cornersF, 3); }, 24, 24},
+      {"part on corners",
+       [&](G& g) {
+         return g.DrawImage(&picture, &cornersF, 3, 0, 0, 8, 8, GdiPlus::Unit::Pixel, nullptr, nullptr, QVariant());
+       },
+       24, 24},
+      {"at, integers", [&](G& g) { return g.DrawImageI(&picture, std::int64_t{20}, std::int64_t{20}); }, 27, 27},
+      {"at integer point", [&](G& g) { return g.DrawImageI(&picture, &at); }, 20, 27},
+      {"in integer rectangle", [&](G& g) { return g.DrawImageI(&picture, 16, 16, 12, 12); }, 22, 22},
+      {"part at, integers", [&](G& g) { return g.DrawImageI(&picture, 20, 20, 0, 0, 4, 4, GdiPlus::Unit::Pixel); }, 23,
+       23},
+      {"on integer corners", [&](G& g) { return g.DrawImageI(&picture, &corners, 3); }, 24, 24},
+      {"part on integer corners",
+       [&](G& g) {
+         return g.DrawImageI(&picture, &corners, 3, 0, 0, 8, 8, GdiPlus::Unit::Pixel, nullptr, nullptr, QVariant());
+       },
+       24, 24},
+  };
+  for (const ImageCase& c : cases) {
+    GdiPlusCanvas canvas(kSize, kSize);
+    EXPECT_EQ(c.draw(*canvas.graphics), Status::Ok) << c.what;
+    EXPECT_EQ(canvas.pixel(c.x, c.y), 0xFFFF0000u) << c.what;
+    EXPECT_EQ(canvas.pixel(4, 4), 0u) << c.what;
+    EXPECT_EQ(canvas.pixel(30, 30), 0u) << c.what;
+  }
+}
