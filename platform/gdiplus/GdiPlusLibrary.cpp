@@ -166,6 +166,16 @@ Status FixedSetClipHrgn(Gp graphics, std::uintptr_t hrgn, INT combineMode) {
   return real(graphics, hrgn, combineMode);
 }
 
+// libgdiplus refuses the length -1 ("up to the terminating zero") here,
+// which GDI+ and libgdiplus's other text functions take.
+Status FixedMeasureCharacterRanges(Gp graphics, const char16_t* text, INT length, Gp font, const void* layoutRect,
+                                   Gp format, INT regionCount, Gp* regions) {
+  auto* real = Library::instance().findInLibrary(GdipMeasureCharacterRanges);
+  if (!real) return kInvalidParameter;
+  if (length == -1 && text) length = static_cast<INT>(std::char_traits<char16_t>::length(text));
+  return real(graphics, text, length, font, layoutRect, format, regionCount, regions);
+}
+
 struct Fixup {
   const char* name;
   void* address;
@@ -179,11 +189,18 @@ Fixup fixup(const GdiPlusLibrary::Export<F>& function, F* replacement) {
 
 void* Library::fixupFor(const std::string& name) {
   static const Fixup table[] = {
-      fixup(GdipBitmapLockBits, &FixedLockBits),       fixup(GdipBitmapUnlockBits, &FixedUnlockBits),
-      fixup(GdipCreateFromHDC, &FixedCreateFromHDC),   fixup(GdipCreateFromHDC2, &FixedCreateFromHDC2),
-      fixup(GdipCreateFromHWND, &FixedCreateFromHWND), fixup(GdipCreateFromHWNDICM, &FixedCreateFromHWND),
-      fixup(GdipDeleteGraphics, &FixedDeleteGraphics), fixup(GdipGetDC, &FixedGetDC),
+      // clang-format off
+      fixup(GdipBitmapLockBits, &FixedLockBits),
+      fixup(GdipBitmapUnlockBits, &FixedUnlockBits),
+      fixup(GdipCreateFromHDC, &FixedCreateFromHDC),
+      fixup(GdipCreateFromHDC2, &FixedCreateFromHDC2),
+      fixup(GdipCreateFromHWND, &FixedCreateFromHWND),
+      fixup(GdipCreateFromHWNDICM, &FixedCreateFromHWND),
+      fixup(GdipDeleteGraphics, &FixedDeleteGraphics),
+      fixup(GdipGetDC, &FixedGetDC),
+      fixup(GdipMeasureCharacterRanges, &FixedMeasureCharacterRanges),
       fixup(GdipSetClipHrgn, &FixedSetClipHrgn),
+      // clang-format on
   };
   for (const Fixup& f : table) {
     if (name == f.name) {

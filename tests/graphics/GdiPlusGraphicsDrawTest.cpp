@@ -280,6 +280,35 @@ TEST_F(GdiPlusGraphicsDraw, StringInksInsideItsMeasuredBox) {
   EXPECT_LT(first.Width(), box.Width());
 }
 
+TEST_F(GdiPlusGraphicsDraw, CharacterRangesFillTheirRegions) {
+  auto font = GdiPlusTestObjects::MakeFont(u"DejaVu Sans", 12.0f);
+  auto format = GdiPlusTestObjects::MakeStringFormat();
+  const std::int32_t ranges[] = {0, 1, 1, 1};  // "H", then "i"
+  ASSERT_EQ(GdiPlusLibrary::Bind(GdiPlusTestObjects::SetMeasurableCharacterRanges)(
+                reinterpret_cast<GdiPlusLibrary::Object*>(format->Handle()), 2, ranges),
+            0);
+  const GdiPlusGraphics::Regions regions = {GdiPlusTestObjects::MakeRegion(), GdiPlusTestObjects::MakeRegion()};
+  const std::uintptr_t first = regions[0]->Handle();
+  GdiPlusRectF layout(2, 4, 28, 24);
+  ASSERT_EQ(g.MeasureCharacterRanges(QStringLiteral("Hi"), -1, font.get(), &layout, format.get(), 2, &regions),
+            Status::Ok);
+  EXPECT_EQ(regions[0]->Handle(), first);  // the native regions were filled in place
+  GdiPlusRectF h, i;
+  const auto bounds = GdiPlusLibrary::Bind(GdiPlusTestObjects::GetRegionBounds);
+  ASSERT_EQ(bounds(reinterpret_cast<GdiPlusLibrary::Object*>(regions[0]->Handle()),
+                   reinterpret_cast<GdiPlusLibrary::Object*>(g.Handle()), h.Operator_Convert().data()),
+            0);
+  ASSERT_EQ(bounds(reinterpret_cast<GdiPlusLibrary::Object*>(regions[1]->Handle()),
+                   reinterpret_cast<GdiPlusLibrary::Object*>(g.Handle()), i.Operator_Convert().data()),
+            0);
+  EXPECT_GT(h.Width(), 0);
+  EXPECT_GT(i.X(), h.X());
+  EXPECT_LT(i.X() + i.Width(), 32);
+  // More regions asked for than the array holds: raised before any call.
+  EXPECT_THROW(g.MeasureCharacterRanges(QStringLiteral("Hi"), -1, font.get(), &layout, format.get(), 3, &regions),
+               OutOfBoundsException);
+}
+
 TEST_F(GdiPlusGraphicsDraw, TransformsMoveWhatIsDrawn) {
   ASSERT_EQ(g.TranslateTransform(10, 5, GdiPlus::MatrixOrder::Prepend), Status::Ok);
   ASSERT_EQ(g.FillReectangleI(&brush, 0, 0, 4, 4), Status::Ok);

@@ -22,7 +22,9 @@ inline const Export<Status(std::int32_t, std::int32_t, Object**)> CreateStringFo
 inline const Export<Status(Object**)> CreateRegion{"GdipCreateRegion"};
 inline const Export<Status(Object*, std::int32_t, std::int32_t, std::uint32_t, std::uint32_t)> SetColorKeys{
     "GdipSetImageAttributesColorKeys"};
-inline const Export<Status(Object*, Object*, std::int32_t*)> IsRegionEmpty{"GdipIsEmptyRegion"};
+inline const Export<Status(Object*, Object*, void*)> GetRegionBounds{"GdipGetRegionBounds"};
+inline const Export<Status(Object*, std::int32_t, const void*)> SetMeasurableCharacterRanges{
+    "GdipSetStringFormatMeasurableCharacterRanges"};
 
 // A regular font of the family, `pixels` high (unit pixel).
 inline std::shared_ptr<GdiPlusFont> MakeFont(const char16_t* family, float pixels) {
