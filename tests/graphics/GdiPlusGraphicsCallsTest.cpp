@@ -5,6 +5,7 @@
 #include "common/RuntimeException.h"
 #include "graphics/GdiPlus.h"
 #include "graphics/GdiPlusColor.h"
+#include "graphics/GdiPlusFont.h"
 #include "graphics/GdiPlusGraphics.h"
 #include "graphics/GdiPlusImage.h"
 #include "graphics/GdiPlusMetaFile.h"
@@ -15,6 +16,7 @@
 #include "graphics/GdiPlusRectF.h"
 #include "graphics/GdiPlusSizeF.h"
 #include "graphics/GdiPlusSolidBrush.h"
+#include "graphics/GdiPlusStringFormat.h"
 #include "graphics/ImageAborter.h"
 #include "graphics/MetafileEnumerator.h"
 #include "platform/gdiplus/GdiPlusLibrary.h"
@@ -512,4 +514,52 @@ TEST_F(GdiPlusGraphicsCalls, StateCallsKeepOrDropTheirStatus) {
   ASSERT_EQ(points.size(), 1u);
   EXPECT_FLOAT_EQ(points[0]->Y(), 4);
   EXPECT_EQ(CallsNamed("GdipTransformPoints").back().values, (std::vector<double>{1, 0, 1}));
+}
+
+TEST_F(GdiPlusGraphicsCalls, RectanglesReachGdiPlusInTheirOrder) {
+  GdiPlusRectF destination(1, 2, 3, 4), source(5, 6, 7, 8);
+  EXPECT_EQ(g().BeginContainer(&destination, &source, GdiPlus::Unit::Pixel), 0x77u);
+  EXPECT_EQ(only("GdipBeginContainer").values, (std::vector<double>{1, 3, 6, 8, 2}));
+  EXPECT_EQ(g().BeginContainer(&destination, nullptr, GdiPlus::Unit::Pixel), 0u);
+  EXPECT_EQ(g().GetLastStatus(), Status::InvalidParameter);
+
+  // Exclude and intersect are the clip setters with modes 4 and 1.
+  GdiPlusRect rect(1, 2, 3, 4);
+  ASSERT_EQ(g().ExcludeClip(&destination), Status::Ok);
+  ASSERT_EQ(g().IntersectClipI(&rect), Status::Ok);
+  EXPECT_EQ(only("GdipSetClipRect").values, (std::vector<double>{1, 2, 3, 4, 4}));
+  EXPECT_EQ(only("GdipSetClipRectI").values, (std::vector<double>{1, 2, 3, 4, 1}));
+  ASSERT_EQ(g().TranslateClipI((std::int64_t{1} << 32) + 5, -1), Status::Ok);
+  EXPECT_EQ(only("GdipTranslateClipI").values, (std::vector<double>{5, -1}));
+  // The bounds land in the caller's own rectangle.
+  GdiPlusRectF bounds;
+  GdiPlusRectF& alias = bounds;
+  ASSERT_EQ(g().GetClipBounds(&bounds), Status::Ok);
+  EXPECT_FLOAT_EQ(alias.Height(), 4);
+  // Integer points test through the float function.
+  GdiPlusPoint point(7, 9);
+  EXPECT_TRUE(g().IsVisibleI(&point));
+  EXPECT_EQ(only("GdipIsVisiblePoint").values, (std::vector<double>{7, 9}));
+  EXPECT_FALSE(g().IsVisibleI(static_cast<const GdiPlusPoint*>(nullptr)));
+  EXPECT_EQ(g().GetLastStatus(), Status::InvalidParameter);
+}
+
+TEST_F(GdiPlusGraphicsCalls, EffectDrawingPassesTheTransformBeforeTheEffect) {
+  GdiPlusRectF source(2, 3, 4, 5);
+  ASSERT_EQ(g().DrawImageFX(&image, &source, nullptr, GdiPlus::Unit::Pixel, nullptr, nullptr), Status::Ok);
+  EXPECT_EQ(only("GdipDrawImageFX").values, (std::vector<double>{0x5000, 2, 4, 0, 0, 0, 2}));
+  EXPECT_EQ(g().DrawImageFX(&image, nullptr, nullptr, GdiPlus::Unit::Pixel, nullptr, nullptr),
+            Status::InvalidParameter);
+}
+
+TEST_F(GdiPlusGraphicsCalls, MeasuringAtAnOriginUsesAnEmptyLayoutAndNoCounts) {
+  const GdiPlusFont font(0x4300, Status::Ok);
+  const GdiPlusStringFormat format(0x4400, Status::Ok);
+  GdiPlusPointF origin(10, 20);
+  GdiPlusRectF box;
+  ASSERT_EQ(g().MeasureString(QStringLiteral("abc"), -1, &font, &origin, &format, &box), Status::Ok);
+  EXPECT_EQ(only("GdipMeasureString").values, (std::vector<double>{-1, 0x4300, 10, 20, 0, 0, 0x4400, 0, 0}));
+  EXPECT_FLOAT_EQ(box.Width(), 30.5f);
+  EXPECT_THROW(g().MeasureString(QStringLiteral("abc"), -1, &font, &origin, nullptr, &box), NilObjectException);
+  EXPECT_EQ(g().MeasureString(QStringLiteral("abc"), -1, &font, &origin, &format, nullptr), Status::InvalidParameter);
 }

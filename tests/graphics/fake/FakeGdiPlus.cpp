@@ -303,3 +303,42 @@ FAKE std::int32_t GdipTransformPoints(Handle, std::int32_t destination, std::int
   }
   return status;
 }
+
+// Fonts and formats the text tests hand over by handle.
+FAKE std::int32_t GdipDeleteFont(Handle) { return 0; }
+FAKE std::int32_t GdipDeleteStringFormat(Handle) { return 0; }
+
+// Containers, clip and visibility.
+FAKE std::int32_t GdipBeginContainer(Handle, const float* destination, const float* source, std::int32_t unit,
+                                     std::uint32_t* state) {
+  *state = 0x77;
+  return record("GdipBeginContainer", {destination[0], destination[2], source[1], source[3], double(unit)});
+}
+FAKE std::int32_t GdipSetClipRect(Handle, float x, float y, float w, float h, std::int32_t mode) {
+  return record("GdipSetClipRect", {x, y, w, h, double(mode)});
+}
+FAKE std::int32_t GdipSetClipRectI(Handle, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+                                   std::int32_t mode) {
+  return record("GdipSetClipRectI", {double(x), double(y), double(w), double(h), double(mode)});
+}
+FAKE std::int32_t GdipTranslateClipI(Handle, std::int32_t dx, std::int32_t dy) {
+  return record("GdipTranslateClipI", {double(dx), double(dy)});
+}
+FAKE std::int32_t GdipIsVisiblePoint(Handle, float x, float y, std::int32_t* result) {
+  *result = 1;
+  return record("GdipIsVisiblePoint", {x, y});
+}
+FAKE std::int32_t GdipGetClipBounds(Handle, float* rect) {
+  rect[0] = 1;
+  rect[1] = 2;
+  rect[2] = 3;
+  rect[3] = 4;
+  return record("GdipGetClipBounds", {});
+}
+
+// An image through an effect: GDI+ takes the transform before the effect.
+FAKE std::int32_t GdipDrawImageFX(Handle, Handle image, const float* source, Handle matrix, Handle effect,
+                                  Handle attributes, std::int32_t unit) {
+  return record("GdipDrawImageFX", {number(image), source[0], source[2], number(matrix), number(effect),
+                                    number(attributes), double(unit)});
+}
