@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -17,6 +18,8 @@ using namespace GdiPlusFlat;
 
 constexpr Status kOk = 0;
 constexpr Status kInvalidParameter = 2;
+constexpr Status kOutOfMemory = 3;
+constexpr Status kNotImplemented = 6;
 
 // The public part of GDI+'s BitmapData record.
 constexpr std::size_t kPublicLockRecordSize = 32;
@@ -57,6 +60,10 @@ class Library {
 
   // Lock records handed to libgdiplus, by the caller's 32-byte record.
   std::unordered_map<void*, std::unique_ptr<unsigned char[]>> lockRecords;
+  // Device contexts handed out by GdipGetDC, with the graphics object that
+  // gave each: in libgdiplus a device context is a graphics object, alive
+  // until that graphics object is deleted.
+  std::unordered_map<std::uintptr_t, Gp> deviceContexts;
 
  private:
   void* open() {
@@ -113,6 +120,62 @@ Status FixedUnlockBits(Gp bitmap, void* data) {
   return status;
 }
 
+// A device context is a pointer that libgdiplus dereferences: only those it
+// handed out, whose graphics object still lives, are passed on. Any other
+// gives OutOfMemory, as libgdiplus answers for a null one.
+Status FixedGetDC(Gp graphics, std::uintptr_t* hdc) {
+  Library& library = Library::instance();
+  auto* real = library.findInLibrary(GdipGetDC);
+  if (!real) return kInvalidParameter;
+  Status status = real(graphics, hdc);
+  if (status == kOk && hdc && *hdc != 0) library.deviceContexts[*hdc] = graphics;
+  return status;
+}
+
+Status FixedDeleteGraphics(Gp graphics) {
+  Library& library = Library::instance();
+  auto* real = library.findInLibrary(GdipDeleteGraphics);
+  if (!real) return kInvalidParameter;
+  std::erase_if(library.deviceContexts, [graphics](const auto& entry) { return entry.second == graphics; });
+  return real(graphics);
+}
+
+Status FixedCreateFromHDC(std::uintptr_t hdc, Gp* graphics) {
+  Library& library = Library::instance();
+  auto* real = library.findInLibrary(GdipCreateFromHDC);
+  if (!real || !library.deviceContexts.count(hdc)) return kOutOfMemory;
+  return real(hdc, graphics);
+}
+
+Status FixedCreateFromHDC2(std::uintptr_t hdc, std::uintptr_t device, Gp* graphics) {
+  Library& library = Library::instance();
+  auto* real = library.findInLibrary(GdipCreateFromHDC2);
+  if (!real || !library.deviceContexts.count(hdc)) return kOutOfMemory;
+  return real(hdc, device, graphics);
+}
+
+// No window of this program has a handle GDI+ could draw on.
+Status FixedCreateFromHWND(std::uintptr_t /*hwnd*/, Gp* /*graphics*/) { return kNotImplemented; }
+
+// libgdiplus takes a region handle for a region object and copies it. The
+// program hands out no region handles, so only the null one (which
+// libgdiplus refuses itself) is passed on.
+Status FixedSetClipHrgn(Gp graphics, std::uintptr_t hrgn, INT combineMode) {
+  auto* real = Library::instance().findInLibrary(GdipSetClipHrgn);
+  if (!real || hrgn != 0) return kInvalidParameter;
+  return real(graphics, hrgn, combineMode);
+}
+
+// libgdiplus refuses the length -1 ("up to the terminating zero") here,
+// which GDI+ and libgdiplus's other text functions take.
+Status FixedMeasureCharacterRanges(Gp graphics, const char16_t* text, INT length, Gp font, const void* layoutRect,
+                                   Gp format, INT regionCount, Gp* regions) {
+  auto* real = Library::instance().findInLibrary(GdipMeasureCharacterRanges);
+  if (!real) return kInvalidParameter;
+  if (length == -1 && text) length = static_cast<INT>(std::char_traits<char16_t>::length(text));
+  return real(graphics, text, length, font, layoutRect, format, regionCount, regions);
+}
+
 struct Fixup {
   const char* name;
   void* address;
@@ -126,8 +189,18 @@ Fixup fixup(const GdiPlusLibrary::Export<F>& function, F* replacement) {
 
 void* Library::fixupFor(const std::string& name) {
   static const Fixup table[] = {
+      // clang-format off
       fixup(GdipBitmapLockBits, &FixedLockBits),
       fixup(GdipBitmapUnlockBits, &FixedUnlockBits),
+      fixup(GdipCreateFromHDC, &FixedCreateFromHDC),
+      fixup(GdipCreateFromHDC2, &FixedCreateFromHDC2),
+      fixup(GdipCreateFromHWND, &FixedCreateFromHWND),
+      fixup(GdipCreateFromHWNDICM, &FixedCreateFromHWND),
+      fixup(GdipDeleteGraphics, &FixedDeleteGraphics),
+      fixup(GdipGetDC, &FixedGetDC),
+      fixup(GdipMeasureCharacterRanges, &FixedMeasureCharacterRanges),
+      fixup(GdipSetClipHrgn, &FixedSetClipHrgn),
+      // clang-format on
   };
   for (const Fixup& f : table) {
     if (name == f.name) {

@@ -1,0 +1,5 @@
+#include "graphics/GdiPlusCachedBitmap.h"
+
+#include "platform/gdiplus/GdiPlusFlat.h"
+
+GdiPlusCachedBitmap::~GdiPlusCachedBitmap() { deleteNative(GdiPlusFlat::GdipDeleteCachedBitmap, mHandle); }

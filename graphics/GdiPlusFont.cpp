@@ -1,0 +1,5 @@
+#include "graphics/GdiPlusFont.h"
+
+#include "platform/gdiplus/GdiPlusFlat.h"
+
+GdiPlusFont::~GdiPlusFont() { deleteNative(GdiPlusFlat::GdipDeleteFont, mHandle); }
