@@ -81,6 +81,18 @@ TEST_F(StripPointer, ClickSelectsAtTheRelease) {
   EXPECT_EQ(strip->value(), 0);
 }
 
+TEST_F(StripPointer, OtherButtonsDuringAPressAreIgnored) {
+  ScopedFakeAlerts alerts;
+  AppendWideTabs(3, 100);
+  take();
+  Press(20, 10);
+  Press(20, 10, Qt::RightButton);
+  Release(20, 10, Qt::RightButton);
+  EXPECT_TRUE(alerts->menus.empty());
+  Release(20, 10);
+  EXPECT_EQ(take(), QStringList{"changed 0"});
+}
+
 TEST_F(StripPointer, CloseBoxClosesThatTabOnly) {
   AppendWideTabs(3, 100, true);
   take();

@@ -66,17 +66,17 @@ std::shared_ptr<MaskedPicture> rightTabImg(qint64 facing) {
     return nullptr;
   }
   if (!outline || !mask) return nullptr;
-  auto& piece = rightTabPic[slot];
-  if (!piece) piece = std::make_shared<MaskedPicture>(outline->width(), outline->height());
+  auto& composed = rightTabPic[slot];
+  if (!composed) composed = std::make_shared<MaskedPicture>(outline->width(), outline->height());
   {
-    QPainter m(&piece->mask());
+    QPainter m(&composed->mask());
     mask->drawAt(m, QPointF(0, 0));
   }
   {
-    QPainter g(&piece->pixels());
+    QPainter g(&composed->pixels());
     outline->drawAt(g, QPointF(0, 0));
   }
-  return piece;
+  return composed;
 }
 
 std::shared_ptr<const MaskedPicture> ResourcePicture(const QString& fileName) {

@@ -33,6 +33,8 @@ void askForNewTab() { Main::instance()->ROOMappend(false); }
 }  // namespace
 
 void CustomTabPanelTabs::mousePressEvent(QMouseEvent* event) {
+  // Another button pressed during a press the strip took belongs to it.
+  if (mPressTaken) return;
   const QPoint at = event->position().toPoint();
   mPressTaken = Event_MouseDown(at.x(), at.y(), event->button() == Qt::RightButton);
 }
