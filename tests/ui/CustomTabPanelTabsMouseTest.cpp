@@ -197,6 +197,20 @@ TEST_F(StripPointer, ContextMenuOffersCloseOnATab) {
   EXPECT_EQ(take(), QStringList{"removed 0"});
 }
 
+TEST_F(StripPointer, CloseOtherTabsGoesOnPastATabTheOwnerKeeps) {
+  ScopedFakeAlerts alerts;
+  AppendWideTabs(4, 100);
+  strip->CancelRemoveTab = [](qint64 index) { return index == 2; };
+  take();
+  alerts->chooseFromMenu = [](QMenu& menu) { return FakeAlertService::ActionNamed(menu, Strings::closeothertabs()); };
+  Press(30, 10, Qt::RightButton);
+  Release(30, 10, Qt::RightButton);
+  EXPECT_EQ(take(), (QStringList{"removed 3", "removed 1"}));
+  ASSERT_EQ(strip->tabCount(), 2);
+  EXPECT_EQ(strip->caption(0), QStringLiteral("Server number 0 with a long name"));
+  EXPECT_EQ(strip->caption(1), QStringLiteral("Server number 2 with a long name"));
+}
+
 TEST_F(StripPointer, ContextMenuWithOneTabOrOnEmptyStripOffersOnlyNewTab) {
   ScopedFakeAlerts alerts;
   strip->appendTab(QStringLiteral("only"));

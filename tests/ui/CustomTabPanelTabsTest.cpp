@@ -338,6 +338,31 @@ TEST_F(TabStrip, OverflowChoiceOfATabClosedMeanwhileDoesNothing) {
 
 // ---- Painting ----
 
+TEST_F(TabStrip, BandAlongTheTopOfAFacingOneStrip) {
+  strip->setFacing(1);
+  strip->appendTab(QStringLiteral("zero"));
+  const auto band = ProjectPictures::tabSeparatorS();
+  EXPECT_EQ(strip->tabs()[0]->y(), band->height());
+  const QImage shot = Shot();
+  const QColor lines(0xAA, 0xAA, 0xAA);
+  EXPECT_TRUE(Near(shot.pixel(0, 1), lines, 0));
+  EXPECT_TRUE(Near(shot.pixel(511, 1), lines, 0));
+  EXPECT_TRUE(Near(shot.pixel(300, 1), band->pixels().pixel(0, 1), 0));
+}
+
+TEST_F(TabStrip, MoreTabsButtonOfAFacingThreeStripSitsLeftOfTheBand) {
+  strip->setFacing(3);
+  strip->resize(strip->width(), 20);
+  strip->appendTab(QStringLiteral("zero"));
+  strip->appendTab(QStringLiteral("one"));
+  strip->Repaint();
+  const LittleMiscButton* button = strip->scrollRightIcn();
+  ASSERT_TRUE(button->visible);
+  const qint64 w = strip->width();
+  EXPECT_EQ(button->x, w - 17 - ProjectPictures::tabSeparatorW()->width() - 1);
+  EXPECT_EQ(button->y, 20 - button->height() - 2);
+}
+
 TEST_F(TabStrip, PaintRunsTheLayoutOnlyAfterAResize) {
   AppendWideTabs(2, 100);
   strip->Repaint();
