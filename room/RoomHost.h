@@ -34,8 +34,6 @@ struct RoomHost {
   std::function<void(TheRoom& room, int how)> Authenticate;
   // An internal sound by name ("SignOn", "DoorClose", ...).
   std::function<void(const QString& name)> PlayInternalSound;
-  // Whether the application is the active one.
-  std::function<bool()> AppActive;
   // Room media: a file piece, a missing file, a picture request (true when
   // it was loaded at once), the server's default room script.
   std::function<void(TheRoom& room, const QByteArray& message)> FileData;

@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/RuntimeException.h"
+#include "common/StallWatch.h"
 #include "common/Strings.h"
 #include "protocol/RivuroRovar.h"
 #include "room/RoomHost.h"
@@ -56,8 +57,7 @@ void TheRoom::ReceivedEncipheredWhisper(const ByteBlock& m) {
   const std::shared_ptr<UserInfo> speaker = getUser(speakerId);
   CHAT(speaker, decipheredText(m), true, false);
   const RoomHost& host = RoomHosting::Host();
-  const bool active = host.AppActive ? host.AppActive() : true;
-  if (!active && speakerId != currentUserId && host.PlayInternalSound)
+  if (!Globals::AppActive && speakerId != currentUserId && host.PlayInternalSound)
     host.PlayInternalSound(QStringLiteral("Whispered"));
 }
 

@@ -27,7 +27,6 @@ struct RecordedHost {
   std::vector<int> authenticate;
   std::vector<std::pair<QString, bool>> buttons;
   bool operatorChecked = false;
-  bool appActive = true;
 
   void Install() {
     RoomHost host;
@@ -43,7 +42,6 @@ struct RecordedHost {
     host.Authenticate = [this](TheRoom&, int how) { authenticate.push_back(how); };
     host.ButtonEnabled = [this](const QString& name, bool on) { buttons.emplace_back(name, on); };
     host.OperatorChecked = [this] { return operatorChecked; };
-    host.AppActive = [this] { return appActive; };
     RoomHosting::SetRoomHost(std::move(host));
   }
 };

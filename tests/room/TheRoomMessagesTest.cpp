@@ -1,6 +1,7 @@
 // The handlers of chat, occupant, prop and status messages, fed straight
 // into the room's message frame.
 #include "common/Pref.h"
+#include "common/StallWatch.h"
 #include "protocol/RivuroRovar.h"
 #include "room/RuzuduZizodezizi.h"
 #include "room/UserInfo.h"
@@ -61,9 +62,15 @@ TEST_P(MessagesTest, OwnWhisperCopiesCountDownAndAreShown) {
   EXPECT_EQ(mRoom->mWhisperSentCount, 0);
   EXPECT_EQ(logTexts(), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
   EXPECT_TRUE(mHost.sounds.isEmpty());
-  // Another user's whisper while the program is in the background.
-  mHost.appActive = false;
+  // Another user's whisper rings only while the program is in the
+  // background.
+  const bool wasActive = Globals::AppActive;
+  Globals::AppActive = true;
   receive(MessageCode::EncipheredWhisper, 9, enciphered("psst", le()));
+  EXPECT_TRUE(mHost.sounds.isEmpty());
+  Globals::AppActive = false;
+  receive(MessageCode::EncipheredWhisper, 9, enciphered("psst", le()));
+  Globals::AppActive = wasActive;
   EXPECT_EQ(mHost.sounds, QStringList{QStringLiteral("Whispered")});
 }
 
