@@ -216,3 +216,110 @@ TEST_P(MessagesTest, UserStatusGivesTheIdAndOnlyAGrantedStatus) {
 }
 
 }  // namespace
+
+namespace {
+
+using RoomStateTest = RoomMessageTest;
+
+INSTANTIATE_TEST_SUITE_P(ByteOrders, RoomStateTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "LittleEndian" : "BigEndian"; });
+
+// A room description of `room` with empty texts.
+QByteArray description(qint64 room, bool le) {
+  return Body(le).i32(0).i32(0).i16(room).zeros(28).data() + QByteArray(4, '\0');
+}
+
+TEST_P(RoomStateTest, RoomHistoryGrowsByNewRoomsAndDropsTheForwardPart) {
+  mRoom->Paddy = QStringLiteral("h");
+  mRoom->Pport = 9998;
+  receive(MessageCode::RoomDescription, 0, description(1, le()));
+  receive(MessageCode::RoomDescription, 0, description(1, le()));
+  receive(MessageCode::RoomDescription, 0, description(2, le()));
+  EXPECT_EQ(mRoom->RoomHistory, (QStringList{QString(), QStringLiteral("h:9998/1"), QStringLiteral("h:9998/2")}));
+  EXPECT_EQ(mRoom->RoomHistoryINDEX, 2);
+  // Back one step, then a new room: the entry that followed goes.
+  mRoom->RoomHistoryINDEX = 1;
+  receive(MessageCode::RoomDescription, 0, description(3, le()));
+  EXPECT_EQ(mRoom->RoomHistory, (QStringList{QString(), QStringLiteral("h:9998/1"), QStringLiteral("h:9998/3")}));
+  // A navigation through the history itself is not recorded again.
+  mRoom->DONTsaveroomID = true;
+  receive(MessageCode::RoomDescription, 0, description(4, le()));
+  EXPECT_EQ(mRoom->RoomHistory.size(), 3);
+  EXPECT_FALSE(mRoom->DONTsaveroomID);
+  EXPECT_EQ(mRoom->ROOMINFOid, 4);
+}
+
+TEST_P(RoomStateTest, AnArrivalRightAfterALogOnPlaysSignOn) {
+  const struct {
+    double ticksLater;
+    bool sound;
+  } cases[] = {{899, true}, {900, false}};
+  for (const auto& c : cases) {
+    TestClock clock;
+    mHost.sounds.clear();
+    receive(MessageCode::UserLoggedOn, 9, Body(le()).i32(40).data());
+    EXPECT_EQ(mRoom->serverusercount, 40);
+    clock.advanceMs(c.ticksLater * 1000.0 / 60.0);
+    receive(
+        MessageCode::UserEntered, 9,
+        Body(le()).i32(9).i16(1).i16(2).zeros(72).i16(0).i16(0).i16(0).zeros(4).i16(0).pstring("bo").zeros(29).data());
+    EXPECT_EQ(mHost.sounds.contains(QStringLiteral("SignOn")), c.sound) << c.ticksLater;
+    EXPECT_EQ(mRoom->LastLogOnUserID, c.sound ? 0 : 9);
+    receive(MessageCode::UserLeft, 9);
+  }
+}
+
+TEST_P(RoomStateTest, AnOperatorQueuesSignOnsForTheDelayedListRequest) {
+  const bool autolist = Pref::autolist;
+  Pref::autolist = true;
+  receive(MessageCode::UserLoggedOn, 9, Body(le()).i32(40).data());
+  EXPECT_TRUE(mRoom->mAutolistQueue.empty());
+  mRoom->currentUserStatus = 1;
+  receive(MessageCode::UserLoggedOn, 10, Body(le()).i32(41).data());
+  Pref::autolist = autolist;
+  EXPECT_EQ(mRoom->mAutolistQueue, std::deque<qint64>{10});
+}
+
+TEST_P(RoomStateTest, ListsAreKeptWholeAndTheUserListSaysWhoIsOnline) {
+  const QByteArray users = Body(le())
+                               .i32(4)
+                               .i16(0)
+                               .i16(1)
+                               .pstring("ann")  // 4 + 2 + 2 + 4 bytes of name field
+                               .i32(9)
+                               .i16(0)
+                               .i16(1)
+                               .pstring("bobby")
+                               .zeros(2)
+                               .data();
+  receive(MessageCode::UserList, 2, users);
+  ASSERT_TRUE(mRoom->UserlistDATA);
+  EXPECT_EQ(mRoom->UserlistDATA->Size(), 12 + users.size());
+  EXPECT_TRUE(mRoom->IsUserOnlineGlobally(4));
+  EXPECT_TRUE(mRoom->IsUserOnlineGlobally(9));
+  EXPECT_FALSE(mRoom->IsUserOnlineGlobally(5));
+  receive(MessageCode::RoomList, 0);
+  ASSERT_TRUE(mRoom->RoomlistDATA);
+  EXPECT_EQ(mRoom->RoomlistDATA->Size(), 12);
+}
+
+TEST_P(RoomStateTest, BeforeAnyUserListEveryoneCountsAsOnline) {
+  receive(MessageCode::UserLoggedOn, 7, Body(le()).i32(40).data());
+  EXPECT_TRUE(mRoom->IsUserOnlineGlobally(9));
+  receive(MessageCode::Bye, 9, Body(le()).i32(39).data());
+  EXPECT_TRUE(mRoom->IsUserOnlineGlobally(9));
+}
+
+TEST_P(RoomStateTest, PaintCommandsAddClearAndUndo) {
+  const auto draw = [&](qint64 command, const QByteArray& record) {
+    receive(MessageCode::Draw, 0, Body(le()).i32(0).i16(command).zeros(4).bytes(record).data());
+  };
+  draw(0, "one");
+  draw(0, "two");
+  draw(4, {});
+  EXPECT_EQ(mRoom->draw, std::vector<QByteArray>{"one"});
+  draw(3, {});
+  EXPECT_TRUE(mRoom->draw.empty());
+}
+
+}  // namespace

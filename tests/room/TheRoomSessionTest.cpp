@@ -2,9 +2,11 @@
 // the first room and the first own arrival, keep-alives, the server's
 // goodbye and connection losses.
 #include "common/Pref.h"
+#include "common/Version.h"
 #include "platform/keyboard/Keyboard.h"
 #include "room/Connection.h"
 #include "room/TheRoom.h"
+#include "room/UserInfo.h"
 #include "tests/room/RoomTestSupport.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/TestNetwork.h"
@@ -205,6 +207,46 @@ TEST_P(SessionTest, AGoodbyeForAnotherReasonShowsItsBox) {
   EXPECT_FALSE(mRoom->mARActive);
   ASSERT_EQ(mHost.messages.size(), 1);
   EXPECT_EQ(mHost.messages[0], mRoom->LogLines().back().text);
+}
+
+TEST_P(SessionTest, AGoodbyeBeforeTheLogonShowsItsBoxWhateverTheReason) {
+  Pref::autoReconnectMinutes = 1;
+  Globals::newconnection(false, false, address(), QStringLiteral("Ann"), mRoom);
+  ASSERT_TRUE(EventLoopWait::until([&] { return sent(MessageCode::Registration) == 1; }));
+  send(MessageCode::ServerDown, 5);
+  ASSERT_TRUE(EventLoopWait::until([&] { return !mHost.messages.isEmpty(); }));
+  EXPECT_FALSE(mRoom->mARActive);
+}
+
+TEST_P(SessionTest, VersionRequestsAndCapabilitiesAreAnsweredToTheAskerAlone) {
+  struct RestoreNames {
+    QStringList names = Pref::nametextAry;
+    ~RestoreNames() { Pref::nametextAry = names; }
+  } restore;
+  Pref::setNametext(QStringLiteral("Ann"));
+  logOn();
+  send(MessageCode::UserEntered, 9, arrival(9, "Bob"));
+  send(MessageCode::BlowThrough, 55, Body(le()).i32(FourLetterCode("verc")).zeros(1).data());
+  send(MessageCode::BlowThrough, 9, Body(le()).i32(FourLetterCode("info")).bytes("\x03").data());
+  ASSERT_TRUE(EventLoopWait::until([&] { return sent(MessageCode::BlowThrough) == 3; }));
+  std::vector<TestVivivuServer::Frame> answers;
+  for (const auto& f : mServer.frames(0))
+    if (f.code == quint32(MessageCode::BlowThrough)) answers.push_back(f);
+  const Globals::VersionNumbers v = Globals::RunningVersion();
+  const QByteArray version = QStringLiteral("Ann is on Quillhaven v%1.%2.%3%4 for Windows")
+                                 .arg(v.major)
+                                 .arg(v.minor)
+                                 .arg(v.bug)
+                                 .arg(v.nonRelease)
+                                 .toUtf8();
+  // flags, one target, the asker's id as it came, the sub-code, the text.
+  const auto expected = [&](qint64 asker, const char(&sub)[5], const QByteArray& data) {
+    return Body(le()).i32(0).i32(1).i32(asker).i32(FourLetterCode(sub)).bytes(data).zeros(1).data();
+  };
+  EXPECT_EQ(answers[1].body, expected(55, "vers", version));
+  EXPECT_EQ(answers[1].reference, quint32(kOwnId));
+  EXPECT_EQ(answers[2].body, expected(9, "infO", QByteArray(1, char(Pref::BlowInfoFlags & 0xFF))));
+  EXPECT_EQ(mRoom->getUser(9)->blowflags, 3);
 }
 
 }  // namespace
