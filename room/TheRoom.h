@@ -256,6 +256,9 @@ class TheRoom : public ZivezaDudazi,
   void processroomusers(const ByteBlock& records, qint64 count);
   void ROOMUserLeft(const std::shared_ptr<UserInfo>& occupant, bool signedOff);
   void ROOMUserMove(const std::shared_ptr<UserInfo>& occupant, qint64 x, qint64 y);
+  // Renames the user when the avatar of another of the user's own tabs in
+  // this room has the same name.
+  void AutoResolveSelfNickConflict();
   void dressprops(const std::shared_ptr<UserInfo>& occupant, bool repaint, const QList<qint64>& props, bool repaintFace,
                   bool flush);
   // Shows "Users: n/m" in the main window when this room is current.

@@ -79,6 +79,24 @@ void TheRoom::ROOMUserMove(const std::shared_ptr<UserInfo>& occupant, qint64 x, 
   occupant->y = y;
 }
 
+void TheRoom::AutoResolveSelfNickConflict() {
+  if (!currentUser || currentUser->name.isEmpty()) return;
+  const QString own = currentUser->name.toLower();
+  std::set<QString> taken;
+  bool clash = false;
+  for (const auto& occupant : user) {
+    if (occupant->userid == currentUserId) continue;
+    const QString name = occupant->name.toLower();
+    taken.insert(name);
+    if (name == own && IsMyOwnActiveConnection(occupant->userid)) clash = true;
+  }
+  if (!clash) return;
+  QString candidate = currentUser->name + u'1';
+  for (int added = 0; added < 20 && taken.contains(candidate.toLower()); ++added) candidate += u'1';
+  // The server's echo renames the occupant; the connection keeps its name.
+  sendUserName(candidate, false);
+}
+
 void TheRoom::dressprops(const std::shared_ptr<UserInfo>& occupant, bool repaint, const QList<qint64>& props,
                          bool repaintFace, bool flush) {
   Q_UNUSED(repaint);

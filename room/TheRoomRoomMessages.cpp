@@ -97,6 +97,7 @@ void TheRoom::ReceivedUserEntered(const ByteBlock& m) {
       sendUserListRequest();
       sendRoomListRequest();
       DaveveViridaz->triggerEvents(QStringLiteral("SIGNON"));
+      AutoResolveSelfNickConflict();
     } else if (host.requestDefaultRoomScript) {
       host.requestDefaultRoomScript(*this, QString::number(ROOMINFOid));
     }

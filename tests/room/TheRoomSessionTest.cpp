@@ -5,6 +5,7 @@
 #include "common/Version.h"
 #include "platform/keyboard/Keyboard.h"
 #include "room/Connection.h"
+#include "room/IdlePingTimer.h"
 #include "room/TheRoom.h"
 #include "room/UserInfo.h"
 #include "tests/room/RoomTestSupport.h"
@@ -247,6 +248,48 @@ TEST_P(SessionTest, VersionRequestsAndCapabilitiesAreAnsweredToTheAskerAlone) {
   EXPECT_EQ(answers[1].reference, quint32(kOwnId));
   EXPECT_EQ(answers[2].body, expected(9, "infO", QByteArray(1, char(Pref::BlowInfoFlags & 0xFF))));
   EXPECT_EQ(mRoom->getUser(9)->blowflags, 3);
+}
+
+TEST_P(SessionTest, ANameClashWithAnotherOwnTabRenamesTheUser) {
+  // Another tab of this program is in the room as "Ann" (id 8), and the name
+  // "Ann1" is taken too.
+  auto other = mRooms.Add(false);
+  other->currentUserId = 8;
+  Globals::newconnection(false, false, address(), QStringLiteral("Ann"), mRoom);
+  ASSERT_TRUE(EventLoopWait::until([&] { return sent(MessageCode::Registration) == 1; }));
+  send(MessageCode::UserStatus, kOwnId, Body(le()).i16(0).data());
+  send(MessageCode::RoomDescription, 0, roomBody());
+  const QByteArray records = Body(le()).bytes(arrival(8, "ann")).bytes(arrival(9, "Ann1")).data();
+  send(MessageCode::RoomUsers, 2, records);
+  send(MessageCode::UserEntered, kOwnId, arrival(kOwnId, "Ann"));
+  ASSERT_TRUE(EventLoopWait::until([&] { return sent(MessageCode::UserName) == 1; }));
+  for (const auto& f : mServer.frames(0)) {
+    if (f.code == quint32(MessageCode::UserName)) {
+      EXPECT_EQ(f.body, QByteArray(1, '\x05') + "Ann11");
+    }
+  }
+  EXPECT_EQ(mRoom->sessionNick, QStringLiteral("Ann"));
+}
+
+TEST_P(SessionTest, TheKeepAlivePingsAfterAPeriodWithoutSends) {
+  logOn();
+  EXPECT_EQ(mRoom->IdlePinger->interval(), 100000);
+  EXPECT_TRUE(mRoom->IdlePinger->isActive());
+  // A short period stands in for the 100 seconds.
+  mRoom->IdlePinger->setInterval(30);
+  mRoom->IdlePinger->Reset();
+  ASSERT_TRUE(EventLoopWait::until([&] { return sent(MessageCode::Ping) >= 1; }));
+  // Each send through the gate starts the period over.
+  mRoom->IdlePinger->setInterval(60000);
+  mRoom->sendFace(3);
+  EXPECT_EQ(mRoom->IdlePinger->remainingTime() > 59000, true);
+  // No ping while the room is in error.
+  mRoom->error = true;
+  mRoom->IdlePinger->setInterval(10);
+  mRoom->IdlePinger->Reset();
+  const int pings = sent(MessageCode::Ping);
+  EventLoopWait::pump(100);
+  EXPECT_EQ(sent(MessageCode::Ping), pings);
 }
 
 }  // namespace
