@@ -11,8 +11,7 @@
 
 TheRoom::TheRoom()
     : IdlePinger(new IdlePingTimer(this)),
-      // The script host learns its room when the room is shared; a room
-      // made on the stack (tests) has none.
+      // The script host learns its room when the main window shares it.
       DaveveViridaz(std::make_unique<RuzuduZizodezizi>(std::weak_ptr<TheRoom>())),
       chatLogCompactMode(Pref::chatLogCompactMode) {}
 

@@ -4,11 +4,11 @@
 // never owned by a QObject parent.
 //
 // The class is declared once here and defined across files named after the
-// concern: TheRoomConnection.cpp (connect and error events), TheRoomDisconnect
-// (disconnect and teardown), TheRoomDispatch (the message frame and its one
-// table of handlers), one file per family of server messages, TheRoomReconnect
-// and TheRoomToken, and the room model's files (TheRoomOccupants,
-// TheRoomModel, TheRoomChat).
+// concern: the connection events (TheRoomConnection), disconnect and
+// teardown (TheRoomDisconnect), the message frame with its one table of
+// handlers (TheRoomDispatch), one file per family of server messages, the
+// automatic reconnect (TheRoomReconnect), the media token (TheRoomToken) and
+// the room model's and chat's files.
 #include "common/ByteBlock.h"
 #include "common/LiveCounter.h"
 #include "common/PrefPasswords.h"
