@@ -89,6 +89,17 @@ GdiPlus::Status GdiPlusBitmap::ApplyEffect(const GdiPlusEffect* effect, const Gd
                      static_cast<const void*>(rect->Operator_Convert().data()), Win32::BOOL{0}, nullptr, nullptr));
 }
 
+GdiPlus::Status GdiPlusBitmap::ApplyEffect(const GdiPlusRect* rect, GdiPlus::ImageLockMode, GdiPlus::PixelFormat,
+                                           GdiPlus::BitmapData*) {
+  if (!rect) return record(kInvalidParameter);
+  if (!IsGdiPlusSupported()) return record(kUnsupported);
+  Native input = native(mHandle);
+  Native output = nullptr;
+  return record(Flat(GdipBitmapCreateApplyEffect, &input, 1, nullptr,
+                     static_cast<const void*>(rect->Operator_Convert().data()), nullptr, &output, Win32::BOOL{0},
+                     nullptr, nullptr));
+}
+
 std::shared_ptr<GdiPlusBitmap> GdiPlusBitmap::Clone(std::int64_t x, std::int64_t y, std::int64_t width,
                                                     std::int64_t height, GdiPlus::PixelFormat format) {
   Native copy = nullptr;

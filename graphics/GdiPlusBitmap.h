@@ -37,6 +37,11 @@ class GdiPlusBitmap : public GdiPlusImage {
 
   // A missing effect raises NilObjectException; a missing rectangle gives 2.
   GdiPlus::Status ApplyEffect(const GdiPlusEffect* effect, const GdiPlusRect* rect);
+  // The effect-making form, with the arguments of a lock: GDI+ gets this
+  // bitmap as its one input, the rectangle as the area and no effect, and
+  // the record is not touched. A missing rectangle gives 2.
+  GdiPlus::Status ApplyEffect(const GdiPlusRect* rect, GdiPlus::ImageLockMode flags, GdiPlus::PixelFormat format,
+                              GdiPlus::BitmapData* data);
   // Copies an area into a new bitmap of the given format, or nil. Always
   // calls GDI+, started or not.
   [[nodiscard]] std::shared_ptr<GdiPlusBitmap> Clone(std::int64_t x, std::int64_t y, std::int64_t width,

@@ -142,6 +142,11 @@ TEST(GdiPlusBitmap, MissingArgumentsAndOutsidePixels) {
   EXPECT_EQ(bitmap.LockBits(nullptr, ImageLockMode::Read, PixelFormat::Format32bppARGB, &data),
             Status::InvalidParameter);
   EXPECT_EQ(bitmap.ApplyEffect(nullptr, nullptr), Status::InvalidParameter);
+  EXPECT_EQ(bitmap.ApplyEffect(nullptr, ImageLockMode::Read, PixelFormat::Format32bppARGB, &data),
+            Status::InvalidParameter);
+  // libgdiplus has no effects.
+  EXPECT_THROW((void)bitmap.ApplyEffect(&rect, ImageLockMode::Read, PixelFormat::Format32bppARGB, &data),
+               FunctionNotFoundException);
   GdiPlusBitmap fromGraphics(4, 4, static_cast<const GdiPlusGraphics*>(nullptr));
   EXPECT_EQ(fromGraphics.GetLastStatus(), Status::InvalidParameter);
   EXPECT_EQ(fromGraphics.Handle(), 0u);

@@ -95,6 +95,27 @@ TEST(GdiPlusImage, GifPaletteComesFromTheFile) {
   EXPECT_THROW((void)image->GetPalette(nullptr, size), NilObjectException);
 }
 
+// Paletted PNG files keep their colour table (Qt keeps it for them).
+TEST(GdiPlusImage, PalettedPngPaletteComesFromTheFile) {
+  QImage indexed(2, 1, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0)});
+  indexed.setPixel(0, 0, 1);
+  indexed.setPixel(1, 0, 2);
+  GdiPlusPictureFiles files;
+  GdiPlusBitmap bitmap(files.write("p.png", GdiPlusPictureFiles::encoded(indexed, "PNG")), false);
+  ASSERT_EQ(bitmap.GetLastStatus(), Status::Ok);
+  EXPECT_EQ(pixelAt(bitmap, 0, 0), 0xFF0000FFu);
+  const std::int64_t size = bitmap.GetPaletteSize();
+  ASSERT_GE(size, 8 + 4 * 3);
+  QByteArray block(size, '\0');
+  ASSERT_EQ(bitmap.GetPalette(&block, size), Status::Ok);
+  std::uint32_t entries[3] = {};
+  std::memcpy(entries, block.constData() + 8, 12);
+  EXPECT_EQ(entries[0], 0xFFFF0000u);
+  EXPECT_EQ(entries[1], 0xFF0000FFu);
+  EXPECT_EQ(entries[2], 0xFF00FF00u);
+}
+
 TEST(GdiPlusImage, RasterFilesKeepTheirFormatAndPixels) {
   QImage source(3, 2, QImage::Format_ARGB32);
   source.fill(0xFF102030u);
