@@ -1,6 +1,7 @@
 // The opening and quit sequences of the application object.
 #include "app/App.h"
 #include "app/DiagnosticsHookup.h"
+#include "app/RoomHookup.h"
 #include "common/AppInfo.h"
 #include "common/CrashRing.h"
 #include "common/Globals.h"
@@ -50,6 +51,7 @@ bool App::Event_Open(const QStringList& arguments, const StepObserver& observe) 
   step(Step::SessionLogOpen);
   Globals::SessionLogOpen();
   Pref::UseAlertService();
+  RoomHookup::Install();
   step(Step::LoadSettings);
   Pref::LoadSavePrefs(true);
   // The settings hold values only; each owner applies its own.

@@ -81,6 +81,8 @@ class GdiPlusCachedBitmap final : public GdiPlusBase {
  public:
   // A missing bitmap or graphics object gives 2, before support is tested.
   GdiPlusCachedBitmap(const GdiPlusBitmap* bitmap, const GdiPlusGraphics* graphics);
+  // Takes ownership of a native cached bitmap, with no GDI+ call.
+  GdiPlusCachedBitmap(std::uintptr_t handle, GdiPlus::Status status) noexcept : mHandle(handle), mLastResult(status) {}
   ~GdiPlusCachedBitmap() override;
 
   [[nodiscard]] std::uintptr_t Handle() const noexcept { return mHandle; }

@@ -15,6 +15,8 @@ class GdiPlusFont final : public GdiPlusBase {
   // Holds no font.
   GdiPlusFont() = default;
   // A missing family is handed to GDI+ as none, which answers for it.
+  // Takes ownership of a native font, with no GDI+ call.
+  GdiPlusFont(std::uintptr_t handle, GdiPlus::Status status) noexcept : mHandle(handle), mLastResult(status) {}
   GdiPlusFont(const GdiPlusFontFamily* family, float emSize, GdiPlus::FontStyle style, GdiPlus::Unit unit);
   // The font selected into the device context.
   explicit GdiPlusFont(std::uintptr_t hdc);

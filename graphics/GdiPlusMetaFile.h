@@ -14,6 +14,8 @@ class GdiPlusRectF;
 
 class GdiPlusMetaFile final : public GdiPlusImage {
  public:
+  // Takes ownership of a native metafile, with no GDI+ call.
+  GdiPlusMetaFile(std::uintptr_t handle, GdiPlus::Status status) noexcept : GdiPlusImage(handle, status) {}
   GdiPlusMetaFile(std::uintptr_t hemf, bool deleteEmf);
   // Recording. A missing frame rectangle raises NilObjectException.
   GdiPlusMetaFile(std::uintptr_t referenceHdc, const GdiPlusRect* frame, std::int64_t frameUnit, std::int64_t type,

@@ -7,7 +7,10 @@ qint64 fromSocketError(QAbstractSocket::SocketError error, bool wasConnected) {
     case QAbstractSocket::RemoteHostClosedError: return ConnectionLost;
     case QAbstractSocket::NetworkError: return wasConnected ? ConnectionLost : InvalidArgument;
     case QAbstractSocket::HostNotFoundError: return NameLookupFailed;
-    case QAbstractSocket::ConnectionRefusedError: return InvalidArgument;
+    // The framework's socket reports a refused connection as closed, and
+    // the room's retry rules expect it so: a server that is restarting
+    // refuses, and is tried again.
+    case QAbstractSocket::ConnectionRefusedError: return ConnectionLost;
     case QAbstractSocket::SocketTimeoutError: return TimedOut;
     case QAbstractSocket::AddressInUseError: return AddressInUse;
     case QAbstractSocket::UnsupportedSocketOperationError:

@@ -10,10 +10,10 @@ namespace SocketErrors {
 
 enum Code : qint64 {
   None = 0,              // also: an error the framework does not name
-  InvalidArgument = 22,  // refused or unanswered ("the server did not respond")
+  InvalidArgument = 22,  // unanswered ("the server did not respond")
   TimedOut = -1,
   OpenFailed = 100,
-  ConnectionLost = 102,  // lost, or closed by the peer
+  ConnectionLost = 102,  // lost, refused, or closed by the peer
   NameLookupFailed = 103,
   AddressInUse = 105,
   InvalidState = 106,

@@ -167,7 +167,9 @@ void TCPDNSSocket::connectResolved(const QString& address, const QList<QHostAddr
 }
 
 void TCPDNSSocket::DoError(qint64 code) {
-  if (cachedDNSused && code != SocketErrors::ConnectionLost && nameAddress != Address) {
+  // A connection that was made clears cachedDNSused, so this is a failure
+  // to connect, a refusal included.
+  if (cachedDNSused && nameAddress != Address) {
     // The remembered address no longer works: forget it and let one fresh
     // lookup decide, without troubling the owner.
     DNS::removeCached(nameAddress);

@@ -106,8 +106,9 @@ class TCPDNSSocket : public QObject {
   // loop. Running out of time is not an error and raises no event.
   bool WaitForBytesWritten(int ms);
   // Closes the connection (sending what is queued) or stops a connection
-  // attempt; no event is raised for it. The same as Close.
-  void Disconnect();
+  // attempt; no event is raised for it. The same as Close. A subclass that
+  // must do more at every disconnect request overrides it.
+  virtual void Disconnect();
 
  protected:
   virtual void Event_Connected() {}

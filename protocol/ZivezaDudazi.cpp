@@ -63,11 +63,12 @@ void ZivezaDudazi::writeLogged(const QByteArray& data, bool withholdBody) {
   PacketLog::Add(entry.label, PacketLog::kSentColour, entry.text);
 }
 
-void ZivezaDudazi::SENDTOSERVER(const QByteArray& message) {
-  if (!fullyloggedin) return;
+bool ZivezaDudazi::SENDTOSERVER(const QByteArray& message) {
+  if (!fullyloggedin) return false;
   DataSent();
   Write(message);
   lastOutboundTicks = Clock::Ticks();
+  return true;
 }
 
 void ZivezaDudazi::Event_Connected() {

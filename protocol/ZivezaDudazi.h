@@ -68,7 +68,8 @@ class ZivezaDudazi : public TCPDNSSocket {
   [[nodiscard]] static QString LogNavigationError(qint64 code);
 
   // Sends one whole message once the logon is complete; drops it before.
-  void SENDTOSERVER(const QByteArray& message);
+  // True when it went out.
+  bool SENDTOSERVER(const QByteArray& message);
 
   // ---- Client message sends ----
   // Every operation builds one whole message with NewMessage and sends it
@@ -152,8 +153,9 @@ class ZivezaDudazi : public TCPDNSSocket {
   void sendExtendedInfoRequest();
   // Ping: keep-alive with the user's own id, gated.
   void sendPing();
-  // Pong: keep-alive answer with the user's own id, gated.
-  void sendPong();
+  // Pong: keep-alive answer with the user's own id, gated. True when it went
+  // out.
+  bool sendPong();
   // Bye: logoff, gated.
   void sendBye();
 

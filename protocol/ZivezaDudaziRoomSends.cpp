@@ -92,6 +92,6 @@ void ZivezaDudazi::sendExtendedInfoRequest() {
 
 void ZivezaDudazi::sendPing() { SENDTOSERVER(NewMessage(MessageCode::Ping, 12, currentUserId).Bytes()); }
 
-void ZivezaDudazi::sendPong() { SENDTOSERVER(NewMessage(MessageCode::Pong, 12, currentUserId).Bytes()); }
+bool ZivezaDudazi::sendPong() { return SENDTOSERVER(NewMessage(MessageCode::Pong, 12, currentUserId).Bytes()); }
 
 void ZivezaDudazi::sendBye() { SENDTOSERVER(NewMessage(MessageCode::Bye, 12).Bytes()); }

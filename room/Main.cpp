@@ -1,6 +1,7 @@
 #include "room/Main.h"
 
 #include "room/ChatEnvironment.h"
+#include "room/RuzuduZizodezizi.h"
 #include "room/TheRoom.h"
 
 #include <QPointer>
@@ -24,6 +25,7 @@ Main* Main::existing() { return theMain(); }
 
 void Main::ROOMappend(bool select) {
   auto room = std::make_shared<TheRoom>();
+  room->DaveveViridaz->parentroom = room;
   roomarray.push_back(room);
   currentroom = room;
 }

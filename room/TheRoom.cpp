@@ -1,4 +1,57 @@
 #include "room/TheRoom.h"
 
-TheRoom::TheRoom() = default;
+#include "common/Pref.h"
+#include "common/PrefEncoding.h"
+#include "protocol/RivuroRovar.h"
+#include "room/IdlePingTimer.h"
+#include "room/Main.h"
+#include "room/RoomHost.h"
+#include "room/RuzuduZizodezizi.h"
+#include "room/UserInfo.h"
+
+TheRoom::TheRoom()
+    : IdlePinger(new IdlePingTimer(this)),
+      // The script host learns its room when the main window shares it.
+      DaveveViridaz(std::make_unique<RuzuduZizodezizi>(std::weak_ptr<TheRoom>())),
+      chatLogCompactMode(Pref::chatLogCompactMode) {}
+
 TheRoom::~TheRoom() = default;
+
+bool TheRoom::isCurrentRoom() const {
+  Main* main = Main::existing();
+  return main && main->currentroom.get() == this;
+}
+
+bool TheRoom::isOperator() const {
+  if ((currentUserStatus & 1) == 0) return false;
+  const RoomHost& host = RoomHosting::Host();
+  return host.OperatorChecked ? host.OperatorChecked() : false;
+}
+
+QString TheRoom::decodeServerText(QByteArrayView bytes) const {
+  return Pref::DefineUTF8(bytes, Pref::GetEncodingByName(serverTextEncoding));
+}
+
+QString TheRoom::decodeChatText(QByteArrayView bytes) const {
+  return Pref::DefineChatUTF8(bytes, Pref::GetEncodingByName(serverTextEncoding));
+}
+
+// ---- Saved-password target ----
+
+QString TheRoom::ConnectionKey() const { return Paddy + u':' + QString::number(Pport); }
+
+QString TheRoom::RoomUserName() const { return sessionNick; }
+
+void TheRoom::SetOperatorPassword(const QString& enciphered) { password = enciphered; }
+
+void TheRoom::sendOperatorRequest(const QString& enciphered) {
+  ZivezaDudazi::sendOperatorRequest(enciphered.toLatin1());
+}
+
+void TheRoom::sendUserName(const QString& name, bool remember) { ZivezaDudazi::sendUserName(name, remember); }
+
+void TheRoom::sendSavedCredential(const QString& enciphered) {
+  QByteArray plain = enciphered.toLatin1();
+  RivuroRovar::DecryptString(plain);
+  sendAutr(plain);
+}

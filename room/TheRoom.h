@@ -2,36 +2,132 @@
 // One server connection and its current room: the network session, the room
 // model, its painting, chat and scripts. One per tab; shared by pointer and
 // never owned by a QObject parent.
+//
+// The class is declared once here and defined across files named after the
+// concern: the connection events (TheRoomConnection), disconnect and
+// teardown (TheRoomDisconnect), the message frame with its one table of
+// handlers (TheRoomDispatch), one file per family of server messages, the
+// automatic reconnect (TheRoomReconnect), the media token (TheRoomToken) and
+// the room model's and chat's files.
+#include "common/ByteBlock.h"
 #include "common/LiveCounter.h"
+#include "common/PrefPasswords.h"
 #include "protocol/ZivezaDudazi.h"
 
 #include <QStringList>
 
+#include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class QTimer;
 
-class UserInfo;
+class Dictionary;
 class DoorInfo;
 class GifAnimation;
+class IdlePingTimer;
+class RuzuduZizodezizi;
+class UserInfo;
+class VideoBGPlayer;
 class WebPAnimation;
 class WebPAsyncBgDecoder;
 class WebPAsyncCacheReader;
-class VideoBGPlayer;
 class vivivuFiler;
 
-class TheRoom : public ZivezaDudazi, public LiveCounter<TheRoom> {
+class TheRoom : public ZivezaDudazi,
+                public LiveCounter<TheRoom>,
+                public Pref::AutoLoginTarget,
+                public std::enable_shared_from_this<TheRoom> {
   Q_OBJECT
  public:
   TheRoom();
   ~TheRoom() override;
 
-  QString servername;                  // as the server reports it after logon
+  // ---- Session state ----
+  QString servername;      // as the server reports it after logon
+  QString serverMedia;     // servername made safe for folder names
+  QString serverhttp;      // the server's media address, ends in "/"
+  qint64 serverflags = 0;  // from "sinf", with 0x4000 added
+  bool serverHasEntryPasswords = false;
+  bool serverHasPropRanks = false;
+  bool serverHasBigRoomData = false;
+  qint64 serverusercount = 0;
   qint64 logstreamDayLogStarted = -1;  // -1: no HTML day log started yet
+  // Connection not usable: from construction until connected, and again
+  // after a disconnect; the keep-alive ping is skipped while it is set.
+  bool error = true;
+  bool mDestroyed = false;  // set by Destroy; later socket errors are ignored
+  bool alreadyAutoOp = false;
+  bool autoAuthAttempted = false;
+  bool authInProgress = false;
+  bool requestroomlistONCE = false;
+  bool jsonSupport = false;
+  bool guest = false;
+  qint64 comsmenuvalues = 0;
+  qint64 currentUserStatus = 0;  // bit 1: operator
+  bool multiWhisperOn = false;
+  bool navInProgress = false;
+  bool outchatNav = false;
+  QString password;  // the operator password of this connection, enciphered
+  // Downloads and prop requests asked for on this connection.
+  std::set<qint64> already;
+  std::set<QString> alreadyDL;
+  std::vector<qint64> quepids;
+  std::vector<qint64> OwnPropIDs;
+  QStringList roomids;  // room ids of the server's room list
+  // The last room and user list messages, whole.
+  std::optional<ByteBlock> RoomlistDATA;
+  std::optional<ByteBlock> UserlistDATA;
+  // Users who signed on and wait for the delayed list request.
+  std::deque<qint64> mAutolistQueue;
+  // Ids of users known to be online; none until the first user list.
+  std::optional<std::set<qint64>> mOnlineUserIds;
+  qint64 LastLogOnUserID = 0;
+  qint64 LastLogOnTicks = 0;
+  // Media access token of the server and the URL prefixes it is valid for.
+  QString vivivuToken;
+  QStringList vivivuTokenPrefixes;
+  // The one pending decoration offer of this connection.
+  qint64 pendingOfferDecoID = 0;
+  QString pendingOfferDecoFromNick;
+  double pendingOfferDecoExpiresAt = 0;
+  qint64 lastDecoID = -1;
+
+  // ---- Room model ----
+  qint64 ROOMINFOid = 0;
+  qint64 ROOMINFOflags = 0;
+  QString ROOMINFOname;
+  QString ROOMINFObgname;
+  QString ROOMINFObgfullname;
+  QString ROOMINFOartist;
+  QByteArray ROOMINFOpassword;  // as the description carries it, not converted
+  QString customBGurl;
+  QString mBgLoadedFor;
+  bool DONTsaveroomID = false;
+  QStringList RoomHistory{QString()};
+  qint64 RoomHistoryINDEX = 0;
+  bool autouserlayer = false;
+  bool roomloading = false;
+  bool updateLater = false;
+  bool transfering = false;
+  qint64 roomPropDropRank = 0;
+  qint64 roomPropFreezeRank = 0;
+  qint64 bgDownloadPercent = -1;
+  // Loose props, parallel lists after one placeholder element.
+  std::vector<qint64> loosepropsid{0};
+  std::vector<quint32> loosepropscrc{0};
+  std::vector<qint64> loosepropsx{0};
+  std::vector<qint64> loosepropsy{0};
+  // Dirty rectangles, four numbers each, after one placeholder element.
+  std::vector<qint64> PAINTrects{0};
+  // Paint stroke records of the room, as the server sent them.
+  std::vector<QByteArray> draw;
 
   std::vector<std::shared_ptr<UserInfo>> user;
+  std::vector<std::shared_ptr<UserInfo>> userLayered;
+  std::shared_ptr<UserInfo> currentUser;
   std::vector<std::shared_ptr<DoorInfo>> door;
   std::vector<std::shared_ptr<GifAnimation>> doorAnimations;
   std::vector<std::shared_ptr<WebPAnimation>> doorWebPAnimations;
@@ -41,13 +137,149 @@ class TheRoom : public ZivezaDudazi, public LiveCounter<TheRoom> {
   std::vector<qint32> createdWebViewHandles;
   std::vector<std::shared_ptr<vivivuFiler>> vivivufile;
 
+  // ---- Script event context ----
+  qint64 tempInt = 0;    // WHOSENT, WHOCHANGE
+  QString chatstr;       // SIGNALSTR, LASTNAME
+  qint64 iswhisper = 0;  // ISPRIVATE
+
+  // ---- Owned helpers, made by the constructor ----
+  IdlePingTimer* IdlePinger = nullptr;
+  std::unique_ptr<RuzuduZizodezizi> DaveveViridaz;
+  bool chatLogCompactMode = false;
+
   // Automatic reconnect: active run, tries made in it, and its timer (made
   // when the first run is scheduled).
   bool mARActive = false;
   qint64 mARTries = 0;
   QTimer* mARTimer = nullptr;
+  void ScheduleAutoReconnect();
+  void AutoReconnectTick(QTimer* timer);
+  void AutoReconnectNow();
+  [[nodiscard]] bool AutoReconnectPending() const;
+  void AutoReconnectSucceeded();
+  [[nodiscard]] static qint64 AutoReconnectTryLimit();
   // Ends a pending automatic reconnect: the run is over and its timer off.
   void StopAutoReconnect();
+  // Connects this room again to its server and room.
+  void reconnect();
+
+  // ---- Access tokens ----
+  // Takes the "body" object of a "ptoken" JSON message.
+  void SetVivivuToken(const Dictionary& body);
+  [[nodiscard]] static bool IsTokenPrefix(const QByteArray& prefix);
+  // The token to send with a request to the URL, or empty.
+  [[nodiscard]] QString VivivuTokenFor(const QString& url) const;
+
+  // ---- Connection ----
+  // Ends the connection and keeps the room for the next one: says goodbye
+  // when logged on, empties the room and closes the socket. Named as the
+  // framework's own disconnect; every disconnect request lands here.
+  void disconnect();
+  void Disconnect() override { disconnect(); }
+  // Ends the room's life before the last reference goes: stops its activity,
+  // closes the socket without a goodbye and breaks every back-reference.
+  void Destroy();
+  // True when another tab of the main window is logged on as that user.
+  [[nodiscard]] bool IsMyOwnActiveConnection(qint64 userId) const;
+  // One run of the delayed list request for a user who signed on.
+  void FireAutolistDelayed();
+
+  // ---- The message frame ----
+  // Handles one whole message: packet log, size check, the handler of its
+  // code, all inside one catch-all that keeps a failure within the message.
+  void PacketReceivedImpl(quint32 code, const ByteBlock& message);
+  // A handler of one server message; it reads the whole message, header
+  // included.
+  using Handler = void (TheRoom::*)(const ByteBlock& message);
+  struct HandlerRow {
+    MessageCode code;
+    Handler handler;
+  };
+  // The handler of every code the server sends, in the order of the tests.
+  [[nodiscard]] static const std::vector<HandlerRow>& Handlers();
+  // The handler of a received code, or none.
+  [[nodiscard]] static Handler HandlerFor(quint32 code);
+
+  // ---- Server message handlers, one per code of the message table ----
+  void ReceivedScriptSignal(const ByteBlock& m);
+  void ReceivedJson(const ByteBlock& m);
+  void ReceivedUserFace(const ByteBlock& m);
+  void ReceivedUserColour(const ByteBlock& m);
+  void ReceivedUserProps(const ByteBlock& m);
+  void ReceivedUserOutfit(const ByteBlock& m);
+  void ReceivedUserLocation(const ByteBlock& m);
+  void ReceivedUserLeft(const ByteBlock& m);
+  void ReceivedEncipheredWhisper(const ByteBlock& m);
+  void ReceivedEncipheredTalk(const ByteBlock& m);
+  void ReceivedTalk(const ByteBlock& m);
+  void ReceivedWhisper(const ByteBlock& m);
+  void ReceivedUserName(const ByteBlock& m);
+  void ReceivedBye(const ByteBlock& m);
+  void ReceivedPropData(const ByteBlock& m);
+  void ReceivedPropDrop(const ByteBlock& m);
+  void ReceivedPropMove(const ByteBlock& m);
+  void ReceivedPropRanks(const ByteBlock& m);
+  void ReceivedPropDelete(const ByteBlock& m);
+  void ReceivedDraw(const ByteBlock& m);
+  void ReceivedFilePiece(const ByteBlock& m);
+  void ReceivedFileNotFound(const ByteBlock& m);
+  void ReceivedMediaAddress(const ByteBlock& m);
+  void ReceivedNavigationError(const ByteBlock& m);
+  void ReceivedServerDown(const ByteBlock& m);
+  void ReceivedPropRequest(const ByteBlock& m);
+  void ReceivedUserStatus(const ByteBlock& m);
+  void ReceivedSpotState(const ByteBlock& m);
+  void ReceivedRoomUsers(const ByteBlock& m);
+  void ReceivedUserLoggedOn(const ByteBlock& m);
+  void ReceivedRoomSaved(const ByteBlock& m);
+  void ReceivedRoomDescription(const ByteBlock& m);
+  void ReceivedRoomDescriptionEnd(const ByteBlock& m);
+  void ReceivedRoomList(const ByteBlock& m);
+  void ReceivedUserList(const ByteBlock& m);
+  void ReceivedUserEntered(const ByteBlock& m);
+  void ReceivedServerInfo(const ByteBlock& m);
+  void ReceivedAuthRequest(const ByteBlock& m);
+  void ReceivedSpotMove(const ByteBlock& m);
+  void ReceivedSpotPictureMove(const ByteBlock& m);
+  void ReceivedDoorLock(const ByteBlock& m);
+  void ReceivedDoorUnlock(const ByteBlock& m);
+  void ReceivedIgnored(const ByteBlock& m);
+  void ReceivedPing(const ByteBlock& m);
+  void ReceivedBlowThrough(const ByteBlock& m);
+  void ReceivedExtendedInfo(const ByteBlock& m);
+  void ReceivedGreeting(const ByteBlock& m);
+
+  // ---- Room model, as far as the message handlers need it ----
+  [[nodiscard]] std::shared_ptr<UserInfo> getUser(qint64 userId) const;
+  void AppendRoomuser(const QString& name, qint64 userId, qint64 x, qint64 y, qint64 facecolor, qint64 face,
+                      const ByteBlock& props, bool entering);
+  void processroomusers(const ByteBlock& records, qint64 count);
+  void ROOMUserLeft(const std::shared_ptr<UserInfo>& occupant, bool signedOff);
+  void ROOMUserMove(const std::shared_ptr<UserInfo>& occupant, qint64 x, qint64 y);
+  // Renames the user when the avatar of another of the user's own tabs in
+  // this room has the same name.
+  void AutoResolveSelfNickConflict();
+  void dressprops(const std::shared_ptr<UserInfo>& occupant, bool repaint, const QList<qint64>& props, bool repaintFace,
+                  bool flush);
+  // Shows "Users: n/m" in the main window when this room is current.
+  void usercount();
+  void MarkUserOnline(qint64 userId);
+  void MarkUserOffline(qint64 userId);
+  [[nodiscard]] bool IsUserOnlineGlobally(qint64 userId) const;
+  void PopulateOnlineFromUserList(const std::optional<ByteBlock>& list);
+  void clearroom(bool all);
+  void roomdata(const ByteBlock& message, bool newRoom);
+  void LOOSEpropADD(qint64 y, qint64 x, qint64 propId, quint32 checksum, bool append);
+  void LOOSEpropMOVE(qint64 y, qint64 x, qint64 index);
+  void LOOSEpropDELETE(qint64 index);
+  void drawCMD(const ByteBlock& message);
+
+  // ---- Chat ----
+  // One line of room chat; `text` is decoded from the server's encoding
+  // unless `decoded`.
+  void CHAT(const std::shared_ptr<UserInfo>& speaker, const QByteArray& text, bool whisper, bool decoded);
+  // Ends whisper mode.
+  void CancelWhisper();
 
   // Whisper targets, in the order chosen; whisperuserid is the first, 0 when
   // there is none.
@@ -56,10 +288,9 @@ class TheRoom : public ZivezaDudazi, public LiveCounter<TheRoom> {
   qint64 whisperuserid = 0;
   QString whispertext;
   qint64 mWhisperSentCount = 0;
+  double mWhisperSentTime = 0;
   qint64 mGroupWhisperSkip = 0;
   [[nodiscard]] bool HasWhisperTargets() const { return !whisperIds.empty(); }
-  // Leaves whisper mode: no targets, counters back to 0.
-  void CancelWhisper();
 
   // A line of the room's chat log; a line without a colour is shown in the
   // log's default colour.
@@ -72,13 +303,37 @@ class TheRoom : public ZivezaDudazi, public LiveCounter<TheRoom> {
   void logmsg(const QString& text, quint32 colour);
   [[nodiscard]] const std::vector<LogLine>& LogLines() const { return mLogLines; }
 
+  // True when the main window shows this room.
+  [[nodiscard]] bool isCurrentRoom() const;
+  // Operator rank granted and the Operator menu item ticked.
+  [[nodiscard]] bool isOperator() const;
+
   // Performance-log stamps (microseconds): connection start and navigation.
   double mPerfConnectStartUs = 0;
   double mPerfNavStartUs = 0;
 
+  // ---- Saved-password target ----
+  [[nodiscard]] QString ConnectionKey() const override;
+  [[nodiscard]] QString RoomUserName() const override;
+  void SetOperatorPassword(const QString& enciphered) override;
+  void sendOperatorRequest(const QString& enciphered) override;
+  void sendUserName(const QString& name, bool remember) override;
+  void sendSavedCredential(const QString& enciphered) override;
+  using ZivezaDudazi::sendOperatorRequest;
+
  protected:
   void Connected() override;
+  void DataSent() override;
+  void Event_Error(qint64 code) override;
+  void PacketReceived(quint32 code, const ByteBlock& message) override;
 
  private:
+  // The per-connection steps of Connected after the per-server check.
+  void connectedHistoryAndStatus();
+  [[nodiscard]] QString decodeServerText(QByteArrayView bytes) const;
+  [[nodiscard]] QString decodeChatText(QByteArrayView bytes) const;
+  [[nodiscard]] std::shared_ptr<UserInfo> userFromReference(const ByteBlock& m) const;
+  void spotMessage(const ByteBlock& m, qint64 lockState);
+
   std::vector<LogLine> mLogLines;
 };

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -93,6 +94,8 @@ void AlertService::ChooseFile(const QString& title, const QString& startFolder, 
   });
   present(dialog, nullptr);
 }
+
+QAction* AlertService::PopUpMenu(QMenu& menu, const QPoint& globalPos) { return menu.exec(globalPos); }
 
 AlertService& AlertService::Current() {
   static AlertService standard;

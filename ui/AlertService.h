@@ -1,15 +1,21 @@
 #pragma once
-// Every alert, message box and file chooser that the program opens on its
-// own goes through here. None of them blocks: each shows its window and
-// returns, and the caller's continuation runs when the user has answered.
+// Every alert, message box, file chooser and pop-up menu that the program
+// opens on its own goes through here. None of the windows blocks: each shows
+// and returns, and the caller's continuation runs when the user has answered.
 // So no handler runs a nested event loop, and tests answer them by
-// installing a service of their own.
+// installing a service of their own. Pop-up menus are the exception: like a
+// context menu, they wait for the choice (never call one from a message or
+// script handler).
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+
+class QAction;
+class QMenu;
 
 class AlertService {
  public:
@@ -38,6 +44,10 @@ class AlertService {
   // Lets the user pick an existing file, starting in `startFolder`; `done`
   // gets its path, or the empty text when the user cancels.
   virtual void ChooseFile(const QString& title, const QString& startFolder, std::function<void(QString)> done);
+  // Shows the menu at the screen position and waits for the user: the chosen
+  // action, or nullptr when the menu was dismissed. Anything may have changed
+  // when it returns; callers look up again what the actions stand for.
+  virtual QAction* PopUpMenu(QMenu& menu, const QPoint& globalPos);
 
   // The service in use.
   [[nodiscard]] static AlertService& Current();

@@ -13,6 +13,8 @@ namespace GdiPlusFixups {
 // The statuses, pixel formats and lock modes the fix-ups use.
 inline constexpr GdiPlusLibrary::Status kOk = 0;
 inline constexpr GdiPlusLibrary::Status kInvalidParameter = 2;
+inline constexpr GdiPlusLibrary::Status kOutOfMemory = 3;
+inline constexpr GdiPlusLibrary::Status kNotImplemented = 6;
 inline constexpr std::int32_t kArgb = 0x26200A;
 inline constexpr std::int32_t kPargb = 0xE200B;
 inline constexpr std::uint32_t kReadMode = 1;
@@ -48,5 +50,8 @@ void AddPictureFixups(std::vector<Fixup>& table);
 void AddPathFixups(std::vector<Fixup>& table);
 // Font families resolved only when a font of that family exists.
 void AddFontFixups(std::vector<Fixup>& table);
+// Device contexts, window handles, region handles and character ranges of
+// graphics objects.
+void AddGraphicsFixups(std::vector<Fixup>& table);
 
 }  // namespace GdiPlusFixups

@@ -34,9 +34,6 @@ struct GUID {
 };
 static_assert(sizeof(GUID) == 16);
 
-// An abort callback of image drawing and thumbnails: nonzero stops GDI+.
-using ImageAbortProc = BOOL (*)(void* data);
-
 #define QH_GDIPLUS(name, ...) inline constexpr GdiPlusLibrary::Export<__VA_ARGS__> name = {#name}
 
 // Start-up and the library's allocator.
@@ -44,22 +41,198 @@ QH_GDIPLUS(GdiplusStartup, Status(std::uintptr_t* token, const void* input, void
 QH_GDIPLUS(GdipAlloc, void*(std::size_t size));
 QH_GDIPLUS(GdipFree, void(void* block));
 
-// Graphics.
+// Graphics. Callbacks travel as plain C function addresses.
+// The abort callback of image drawing and thumbnails: nonzero stops GDI+.
+using DrawImageAbort = BOOL (*)(void* callbackData);
+using EnumerateMetafileProc = BOOL (*)(INT recordType, UINT flags, UINT dataSize, const unsigned char* data,
+                                       void* callbackData);
+QH_GDIPLUS(GdipBeginContainer, Status(Gp graphics, const void* dstRect, const void* srcRect, INT unit, UINT* state));
+QH_GDIPLUS(GdipBeginContainer2, Status(Gp graphics, UINT* state));
+QH_GDIPLUS(GdipBeginContainerI, Status(Gp graphics, const void* dstRect, const void* srcRect, INT unit, UINT* state));
+QH_GDIPLUS(GdipComment, Status(Gp graphics, UINT sizeData, const void* data));
+QH_GDIPLUS(GdipCreateFromHDC, Status(std::uintptr_t hdc, Gp* graphics));
+QH_GDIPLUS(GdipCreateFromHDC2, Status(std::uintptr_t hdc, std::uintptr_t device, Gp* graphics));
+QH_GDIPLUS(GdipCreateFromHWND, Status(std::uintptr_t hwnd, Gp* graphics));
+QH_GDIPLUS(GdipCreateFromHWNDICM, Status(std::uintptr_t hwnd, Gp* graphics));
+QH_GDIPLUS(GdipCreateHalftonePalette, std::uintptr_t());
 QH_GDIPLUS(GdipDeleteGraphics, Status(Gp graphics));
-QH_GDIPLUS(GdipDrawLine, Status(Gp graphics, Gp pen, REAL x1, REAL y1, REAL x2, REAL y2));
+QH_GDIPLUS(GdipDrawArc, Status(Gp graphics, Gp pen, REAL x, REAL y, REAL width, REAL height, REAL start, REAL sweep));
+QH_GDIPLUS(GdipDrawArcI, Status(Gp graphics, Gp pen, INT x, INT y, INT width, INT height, REAL start, REAL sweep));
+QH_GDIPLUS(GdipDrawBezier,
+           Status(Gp graphics, Gp pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4, REAL y4));
+QH_GDIPLUS(GdipDrawBezierI,
+           Status(Gp graphics, Gp pen, INT x1, INT y1, INT x2, INT y2, INT x3, INT y3, INT x4, INT y4));
+QH_GDIPLUS(GdipDrawBeziers, Status(Gp graphics, Gp pen, const void* points, INT count));
+QH_GDIPLUS(GdipDrawBeziersI, Status(Gp graphics, Gp pen, const void* points, INT count));
+QH_GDIPLUS(GdipDrawCachedBitmap, Status(Gp graphics, Gp cachedBitmap, INT x, INT y));
+QH_GDIPLUS(GdipDrawClosedCurve, Status(Gp graphics, Gp pen, const void* points, INT count));
+QH_GDIPLUS(GdipDrawClosedCurve2, Status(Gp graphics, Gp pen, const void* points, INT count, REAL tension));
+QH_GDIPLUS(GdipDrawClosedCurve2I, Status(Gp graphics, Gp pen, const void* points, INT count, REAL tension));
+QH_GDIPLUS(GdipDrawClosedCurveI, Status(Gp graphics, Gp pen, const void* points, INT count));
+QH_GDIPLUS(GdipDrawCurve, Status(Gp graphics, Gp pen, const void* points, INT count));
+QH_GDIPLUS(GdipDrawCurve2, Status(Gp graphics, Gp pen, const void* points, INT count, REAL tension));
+QH_GDIPLUS(GdipDrawCurve2I, Status(Gp graphics, Gp pen, const void* points, INT count, REAL tension));
+QH_GDIPLUS(GdipDrawCurve3,
+           Status(Gp graphics, Gp pen, const void* points, INT count, INT offset, INT segments, REAL tension));
+QH_GDIPLUS(GdipDrawCurve3I,
+           Status(Gp graphics, Gp pen, const void* points, INT count, INT offset, INT segments, REAL tension));
+QH_GDIPLUS(GdipDrawCurveI, Status(Gp graphics, Gp pen, const void* points, INT count));
+QH_GDIPLUS(GdipDrawDriverString, Status(Gp graphics, const void* text, INT length, Gp font, Gp brush,
+                                        const void* positions, INT flags, Gp matrix));
+QH_GDIPLUS(GdipDrawEllipse, Status(Gp graphics, Gp pen, REAL x, REAL y, REAL width, REAL height));
+QH_GDIPLUS(GdipDrawEllipseI, Status(Gp graphics, Gp pen, INT x, INT y, INT width, INT height));
+QH_GDIPLUS(GdipDrawImage, Status(Gp graphics, Gp image, REAL x, REAL y));
+QH_GDIPLUS(GdipDrawImageFX,
+           Status(Gp graphics, Gp image, const void* source, Gp matrix, Gp effect, Gp attributes, INT unit));
+QH_GDIPLUS(GdipDrawImageI, Status(Gp graphics, Gp image, INT x, INT y));
+QH_GDIPLUS(GdipDrawImagePointRect, Status(Gp graphics, Gp image, REAL x, REAL y, REAL srcX, REAL srcY, REAL srcWidth,
+                                          REAL srcHeight, INT unit));
+QH_GDIPLUS(GdipDrawImagePointRectI,
+           Status(Gp graphics, Gp image, INT x, INT y, INT srcX, INT srcY, INT srcWidth, INT srcHeight, INT unit));
+QH_GDIPLUS(GdipDrawImagePoints, Status(Gp graphics, Gp image, const void* points, INT count));
+QH_GDIPLUS(GdipDrawImagePointsI, Status(Gp graphics, Gp image, const void* points, INT count));
+QH_GDIPLUS(GdipDrawImagePointsRect,
+           Status(Gp graphics, Gp image, const void* points, INT count, REAL srcX, REAL srcY, REAL srcWidth,
+                  REAL srcHeight, INT unit, Gp attributes, DrawImageAbort callback, void* callbackData));
+QH_GDIPLUS(GdipDrawImagePointsRectI,
+           Status(Gp graphics, Gp image, const void* points, INT count, INT srcX, INT srcY, INT srcWidth, INT srcHeight,
+                  INT unit, Gp attributes, DrawImageAbort callback, void* callbackData));
+QH_GDIPLUS(GdipDrawImageRect, Status(Gp graphics, Gp image, REAL x, REAL y, REAL width, REAL height));
+QH_GDIPLUS(GdipDrawImageRectI, Status(Gp graphics, Gp image, INT x, INT y, INT width, INT height));
+QH_GDIPLUS(GdipDrawImageRectRect,
+           Status(Gp graphics, Gp image, REAL x, REAL y, REAL width, REAL height, REAL srcX, REAL srcY, REAL srcWidth,
+                  REAL srcHeight, INT unit, Gp attributes, DrawImageAbort callback, void* callbackData));
 QH_GDIPLUS(GdipDrawImageRectRectI,
            Status(Gp graphics, Gp image, INT x, INT y, INT width, INT height, INT srcX, INT srcY, INT srcWidth,
-                  INT srcHeight, INT srcUnit, Gp attributes, ImageAbortProc abort, void* data));
+                  INT srcHeight, INT unit, Gp attributes, DrawImageAbort callback, void* callbackData));
+QH_GDIPLUS(GdipDrawLine, Status(Gp graphics, Gp pen, REAL x1, REAL y1, REAL x2, REAL y2));
 QH_GDIPLUS(GdipDrawLineI, Status(Gp graphics, Gp pen, INT x1, INT y1, INT x2, INT y2));
+QH_GDIPLUS(GdipDrawLines, Status(Gp graphics, Gp pen, const void* points, INT count));
+QH_GDIPLUS(GdipDrawLinesI, Status(Gp graphics, Gp pen, const void* points, INT count));
+QH_GDIPLUS(GdipDrawPath, Status(Gp graphics, Gp pen, Gp path));
+QH_GDIPLUS(GdipDrawPie, Status(Gp graphics, Gp pen, REAL x, REAL y, REAL width, REAL height, REAL start, REAL sweep));
+QH_GDIPLUS(GdipDrawPieI, Status(Gp graphics, Gp pen, INT x, INT y, INT width, INT height, REAL start, REAL sweep));
+QH_GDIPLUS(GdipDrawPolygon, Status(Gp graphics, Gp pen, const void* points, INT count));
+QH_GDIPLUS(GdipDrawPolygonI, Status(Gp graphics, Gp pen, const void* points, INT count));
+QH_GDIPLUS(GdipDrawRectangle, Status(Gp graphics, Gp pen, REAL x, REAL y, REAL width, REAL height));
+QH_GDIPLUS(GdipDrawRectangleI, Status(Gp graphics, Gp pen, INT x, INT y, INT width, INT height));
+QH_GDIPLUS(GdipDrawRectangles, Status(Gp graphics, Gp pen, const void* rects, INT count));
+QH_GDIPLUS(GdipDrawRectanglesI, Status(Gp graphics, Gp pen, const void* rects, INT count));
+QH_GDIPLUS(GdipDrawString,
+           Status(Gp graphics, const char16_t* text, INT length, Gp font, const void* layoutRect, Gp format, Gp brush));
+QH_GDIPLUS(GdipEndContainer, Status(Gp graphics, UINT state));
+QH_GDIPLUS(GdipEnumerateMetafileDestPoint, Status(Gp graphics, Gp metafile, const void* destPoint,
+                                                  EnumerateMetafileProc callback, void* callbackData, Gp attributes));
+QH_GDIPLUS(GdipEnumerateMetafileDestPointI, Status(Gp graphics, Gp metafile, const void* destPoint,
+                                                   EnumerateMetafileProc callback, void* callbackData, Gp attributes));
+QH_GDIPLUS(GdipEnumerateMetafileDestPoints, Status(Gp graphics, Gp metafile, const void* destPoints, INT count,
+                                                   EnumerateMetafileProc callback, void* callbackData, Gp attributes));
+QH_GDIPLUS(GdipEnumerateMetafileDestPointsI, Status(Gp graphics, Gp metafile, const void* destPoints, INT count,
+                                                    EnumerateMetafileProc callback, void* callbackData, Gp attributes));
+QH_GDIPLUS(GdipEnumerateMetafileDestRect, Status(Gp graphics, Gp metafile, const void* destRect,
+                                                 EnumerateMetafileProc callback, void* callbackData, Gp attributes));
+QH_GDIPLUS(GdipEnumerateMetafileDestRectI, Status(Gp graphics, Gp metafile, const void* destRect,
+                                                  EnumerateMetafileProc callback, void* callbackData, Gp attributes));
+QH_GDIPLUS(GdipEnumerateMetafileSrcRectDestPoint,
+           Status(Gp graphics, Gp metafile, const void* destPoint, const void* srcRect, INT srcUnit,
+                  EnumerateMetafileProc callback, void* callbackData, Gp attributes));
+QH_GDIPLUS(GdipEnumerateMetafileSrcRectDestPointI,
+           Status(Gp graphics, Gp metafile, const void* destPoint, const void* srcRect, INT srcUnit,
+                  EnumerateMetafileProc callback, void* callbackData, Gp attributes));
+QH_GDIPLUS(GdipEnumerateMetafileSrcRectDestPoints,
+           Status(Gp graphics, Gp metafile, const void* destPoints, INT count, const void* srcRect, INT srcUnit,
+                  EnumerateMetafileProc callback, void* callbackData, Gp attributes));
+QH_GDIPLUS(GdipEnumerateMetafileSrcRectDestPointsI,
+           Status(Gp graphics, Gp metafile, const void* destPoints, INT count, const void* srcRect, INT srcUnit,
+                  EnumerateMetafileProc callback, void* callbackData, Gp attributes));
+QH_GDIPLUS(GdipEnumerateMetafileSrcRectDestRect,
+           Status(Gp graphics, Gp metafile, const void* destRect, const void* srcRect, INT srcUnit,
+                  EnumerateMetafileProc callback, void* callbackData, Gp attributes));
+QH_GDIPLUS(GdipEnumerateMetafileSrcRectDestRectI,
+           Status(Gp graphics, Gp metafile, const void* destRect, const void* srcRect, INT srcUnit,
+                  EnumerateMetafileProc callback, void* callbackData, Gp attributes));
+QH_GDIPLUS(GdipFillClosedCurve, Status(Gp graphics, Gp brush, const void* points, INT count));
+QH_GDIPLUS(GdipFillClosedCurve2,
+           Status(Gp graphics, Gp brush, const void* points, INT count, REAL tension, INT fillMode));
+QH_GDIPLUS(GdipFillClosedCurve2I,
+           Status(Gp graphics, Gp brush, const void* points, INT count, REAL tension, INT fillMode));
+QH_GDIPLUS(GdipFillClosedCurveI, Status(Gp graphics, Gp brush, const void* points, INT count));
+QH_GDIPLUS(GdipFillEllipse, Status(Gp graphics, Gp brush, REAL x, REAL y, REAL width, REAL height));
+QH_GDIPLUS(GdipFillEllipseI, Status(Gp graphics, Gp brush, INT x, INT y, INT width, INT height));
 QH_GDIPLUS(GdipFillPath, Status(Gp graphics, Gp brush, Gp path));
+QH_GDIPLUS(GdipFillPie, Status(Gp graphics, Gp brush, REAL x, REAL y, REAL width, REAL height, REAL start, REAL sweep));
+QH_GDIPLUS(GdipFillPieI, Status(Gp graphics, Gp brush, INT x, INT y, INT width, INT height, REAL start, REAL sweep));
+QH_GDIPLUS(GdipFillPolygon, Status(Gp graphics, Gp brush, const void* points, INT count, INT fillMode));
+QH_GDIPLUS(GdipFillPolygonI, Status(Gp graphics, Gp brush, const void* points, INT count, INT fillMode));
+QH_GDIPLUS(GdipFillRectangle, Status(Gp graphics, Gp brush, REAL x, REAL y, REAL width, REAL height));
 QH_GDIPLUS(GdipFillRectangleI, Status(Gp graphics, Gp brush, INT x, INT y, INT width, INT height));
+QH_GDIPLUS(GdipFillRectangles, Status(Gp graphics, Gp brush, const void* rects, INT count));
+QH_GDIPLUS(GdipFillRectanglesI, Status(Gp graphics, Gp brush, const void* rects, INT count));
+QH_GDIPLUS(GdipFillRegion, Status(Gp graphics, Gp brush, Gp region));
+QH_GDIPLUS(GdipFlush, Status(Gp graphics, INT intention));
+QH_GDIPLUS(GdipGetClip, Status(Gp graphics, Gp region));
+QH_GDIPLUS(GdipGetClipBounds, Status(Gp graphics, void* rect));
+QH_GDIPLUS(GdipGetClipBoundsI, Status(Gp graphics, void* rect));
+QH_GDIPLUS(GdipGetCompositingMode, Status(Gp graphics, INT* mode));
+QH_GDIPLUS(GdipGetCompositingQuality, Status(Gp graphics, INT* quality));
+QH_GDIPLUS(GdipGetDC, Status(Gp graphics, std::uintptr_t* hdc));
+QH_GDIPLUS(GdipGetDpiX, Status(Gp graphics, REAL* dpi));
+QH_GDIPLUS(GdipGetDpiY, Status(Gp graphics, REAL* dpi));
 QH_GDIPLUS(GdipGetImageGraphicsContext, Status(Gp image, Gp* graphics));
+QH_GDIPLUS(GdipGetInterpolationMode, Status(Gp graphics, INT* mode));
+QH_GDIPLUS(GdipGetNearestColor, Status(Gp graphics, ARGB* color));
+QH_GDIPLUS(GdipGetPageScale, Status(Gp graphics, REAL* scale));
+QH_GDIPLUS(GdipGetPageUnit, Status(Gp graphics, INT* unit));
+QH_GDIPLUS(GdipGetPixelOffsetMode, Status(Gp graphics, INT* mode));
+QH_GDIPLUS(GdipGetRenderingOrigin, Status(Gp graphics, INT* x, INT* y));
+QH_GDIPLUS(GdipGetSmoothingMode, Status(Gp graphics, INT* mode));
+QH_GDIPLUS(GdipGetTextContrast, Status(Gp graphics, UINT* contrast));
+QH_GDIPLUS(GdipGetTextRenderingHint, Status(Gp graphics, INT* hint));
+QH_GDIPLUS(GdipGetVisibleClipBounds, Status(Gp graphics, void* rect));
+QH_GDIPLUS(GdipGetVisibleClipBoundsI, Status(Gp graphics, void* rect));
+QH_GDIPLUS(GdipGetWorldTransform, Status(Gp graphics, Gp matrix));
 QH_GDIPLUS(GdipGraphicsClear, Status(Gp graphics, ARGB color));
+QH_GDIPLUS(GdipIsClipEmpty, Status(Gp graphics, BOOL* result));
+QH_GDIPLUS(GdipIsVisibleClipEmpty, Status(Gp graphics, BOOL* result));
+QH_GDIPLUS(GdipIsVisiblePoint, Status(Gp graphics, REAL x, REAL y, BOOL* result));
+QH_GDIPLUS(GdipIsVisiblePointI, Status(Gp graphics, INT x, INT y, BOOL* result));
+QH_GDIPLUS(GdipIsVisibleRect, Status(Gp graphics, REAL x, REAL y, REAL width, REAL height, BOOL* result));
+QH_GDIPLUS(GdipIsVisibleRectI, Status(Gp graphics, INT x, INT y, INT width, INT height, BOOL* result));
+QH_GDIPLUS(GdipMeasureCharacterRanges, Status(Gp graphics, const char16_t* text, INT length, Gp font,
+                                              const void* layoutRect, Gp format, INT regionCount, Gp* regions));
+QH_GDIPLUS(GdipMeasureDriverString, Status(Gp graphics, const void* text, INT length, Gp font, const void* positions,
+                                           INT flags, Gp matrix, void* boundingBox));
+QH_GDIPLUS(GdipMeasureString, Status(Gp graphics, const char16_t* text, INT length, Gp font, const void* layoutRect,
+                                     Gp format, void* boundingBox, INT* codepointsFitted, INT* linesFilled));
+QH_GDIPLUS(GdipMultiplyWorldTransform, Status(Gp graphics, Gp matrix, INT order));
+QH_GDIPLUS(GdipReleaseDC, Status(Gp graphics, std::uintptr_t hdc));
+QH_GDIPLUS(GdipResetClip, Status(Gp graphics));
 QH_GDIPLUS(GdipResetWorldTransform, Status(Gp graphics));
+QH_GDIPLUS(GdipRestoreGraphics, Status(Gp graphics, UINT state));
+QH_GDIPLUS(GdipRotateWorldTransform, Status(Gp graphics, REAL angle, INT order));
+QH_GDIPLUS(GdipSaveGraphics, Status(Gp graphics, UINT* state));
+QH_GDIPLUS(GdipScaleWorldTransform, Status(Gp graphics, REAL sx, REAL sy, INT order));
+QH_GDIPLUS(GdipSetClipGraphics, Status(Gp graphics, Gp source, INT combineMode));
+QH_GDIPLUS(GdipSetClipHrgn, Status(Gp graphics, std::uintptr_t hrgn, INT combineMode));
+QH_GDIPLUS(GdipSetClipPath, Status(Gp graphics, Gp path, INT combineMode));
+QH_GDIPLUS(GdipSetClipRect, Status(Gp graphics, REAL x, REAL y, REAL width, REAL height, INT combineMode));
+QH_GDIPLUS(GdipSetClipRectI, Status(Gp graphics, INT x, INT y, INT width, INT height, INT combineMode));
+QH_GDIPLUS(GdipSetClipRegion, Status(Gp graphics, Gp region, INT combineMode));
+QH_GDIPLUS(GdipSetCompositingMode, Status(Gp graphics, INT mode));
+QH_GDIPLUS(GdipSetCompositingQuality, Status(Gp graphics, INT quality));
 QH_GDIPLUS(GdipSetInterpolationMode, Status(Gp graphics, INT mode));
+QH_GDIPLUS(GdipSetPageScale, Status(Gp graphics, REAL scale));
+QH_GDIPLUS(GdipSetPageUnit, Status(Gp graphics, INT unit));
 QH_GDIPLUS(GdipSetPixelOffsetMode, Status(Gp graphics, INT mode));
+QH_GDIPLUS(GdipSetRenderingOrigin, Status(Gp graphics, INT x, INT y));
 QH_GDIPLUS(GdipSetSmoothingMode, Status(Gp graphics, INT mode));
+QH_GDIPLUS(GdipSetTextContrast, Status(Gp graphics, UINT contrast));
+QH_GDIPLUS(GdipSetTextRenderingHint, Status(Gp graphics, INT hint));
 QH_GDIPLUS(GdipSetWorldTransform, Status(Gp graphics, Gp matrix));
+QH_GDIPLUS(GdipTransformPoints, Status(Gp graphics, INT destSpace, INT srcSpace, void* points, INT count));
+QH_GDIPLUS(GdipTransformPointsI, Status(Gp graphics, INT destSpace, INT srcSpace, void* points, INT count));
+QH_GDIPLUS(GdipTranslateClip, Status(Gp graphics, REAL dx, REAL dy));
+QH_GDIPLUS(GdipTranslateClipI, Status(Gp graphics, INT dx, INT dy));
 QH_GDIPLUS(GdipTranslateWorldTransform, Status(Gp graphics, REAL dx, REAL dy, INT order));
 
 // Images, bitmaps and image attributes.
@@ -86,7 +259,7 @@ QH_GDIPLUS(GdipGetImagePaletteSize, Status(Gp image, INT* size));
 QH_GDIPLUS(GdipGetImagePixelFormat, Status(Gp image, INT* format));
 QH_GDIPLUS(GdipGetImageRawFormat, Status(Gp image, void* format));
 QH_GDIPLUS(GdipGetImageThumbnail,
-           Status(Gp image, UINT width, UINT height, Gp* thumbnail, ImageAbortProc abort, void* data));
+           Status(Gp image, UINT width, UINT height, Gp* thumbnail, DrawImageAbort abort, void* data));
 QH_GDIPLUS(GdipGetImageType, Status(Gp image, INT* type));
 QH_GDIPLUS(GdipGetImageVerticalResolution, Status(Gp image, REAL* resolution));
 QH_GDIPLUS(GdipGetPropertyCount, Status(Gp image, UINT* count));

@@ -71,6 +71,7 @@ const std::vector<Fixup>& fixupTable() {
     GdiPlusFixups::AddPictureFixups(entries);
     GdiPlusFixups::AddPathFixups(entries);
     GdiPlusFixups::AddFontFixups(entries);
+    GdiPlusFixups::AddGraphicsFixups(entries);
     return entries;
   }();
   return table;

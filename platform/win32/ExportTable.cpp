@@ -29,16 +29,19 @@ const Export kExports[] = {
     QH_EXPORT("kernel32", GlobalMemoryStatusEx),
     QH_EXPORT("kernel32", K32GetProcessMemoryInfo),
     QH_EXPORT("user32", FindWindowA),
+    QH_EXPORT("user32", GetDoubleClickTime),
     QH_EXPORT("user32", GetDpiForWindow),
     QH_EXPORT("user32", GetGuiResources),
     QH_EXPORT("user32", GetWindowLongPtrW),
     QH_EXPORT("user32", GetWindowTextW),
+    QH_EXPORT("user32", InvalidateRect),
     QH_EXPORT("user32", IsIconic),
     QH_EXPORT("user32", IsWindow),
     QH_EXPORT("user32", SetForegroundWindow),
     QH_EXPORT("user32", SetWindowLongPtrW),
     QH_EXPORT("user32", SetWindowPos),
     QH_EXPORT("user32", ShowWindow),
+    QH_EXPORT("user32", UpdateWindow),
 };
 
 #undef QH_EXPORT

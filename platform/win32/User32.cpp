@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QPointer>
+#include <QRegion>
+#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Win32 {
 namespace {
@@ -28,6 +32,16 @@ QWindow* topLevelWindow(QWidget* w) {
   if (!w || !w->isWindow()) return nullptr;
   if (!w->windowHandle()) w->createWinId();
   return w->windowHandle();
+}
+
+// What InvalidateRect marked and UpdateWindow has not painted yet.
+struct PendingPaint {
+  QPointer<QWidget> widget;
+  QRegion region;
+};
+std::vector<PendingPaint>& pendingPaints() {
+  static std::vector<PendingPaint> pending;
+  return pending;
 }
 
 }  // namespace
@@ -112,5 +126,43 @@ int GetWindowTextW(HWND hwnd, char16_t* text, int maxCount) {
   text[n] = u'\0';
   return n;
 }
+
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL) {
+  QWidget* w = widget(hwnd);
+  if (!w) return 0;
+  const QRect area =
+      rect ? QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)) & w->rect() : w->rect();
+  w->update(area);
+  auto& pending = pendingPaints();
+  const auto found = std::find_if(pending.begin(), pending.end(), [w](const PendingPaint& p) { return p.widget == w; });
+  if (found != pending.end())
+    found->region += area;
+  else
+    pending.push_back({w, QRegion(area)});
+  return 1;
+}
+
+BOOL UpdateWindow(HWND hwnd) {
+  QWidget* top = widget(hwnd);
+  if (!top) return 0;
+  // Taken out before painting: a paint may mark windows again.
+  std::vector<PendingPaint> due;
+  auto& pending = pendingPaints();
+  for (auto it = pending.begin(); it != pending.end();) {
+    if (!it->widget) {
+      it = pending.erase(it);
+    } else if (it->widget == top || top->isAncestorOf(it->widget)) {
+      due.push_back(*it);
+      it = pending.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const PendingPaint& p : due)
+    if (p.widget) p.widget->repaint(p.region);
+  return 1;
+}
+
+UINT GetDoubleClickTime() { return UINT(std::max(0, QGuiApplication::styleHints()->mouseDoubleClickInterval())); }
 
 }  // namespace Win32

@@ -46,4 +46,15 @@ BOOL SetForegroundWindow(HWND hwnd);
 // terminating zero into `text`; returns the units copied (0 for no window).
 int GetWindowTextW(HWND hwnd, char16_t* text, int maxCount);
 
+// Marks the rectangle of the window (all of it for no rectangle) as needing a
+// paint, which comes at the next paint cycle or at UpdateWindow; the erase
+// flag has no effect. Non-zero when the window exists.
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+// Paints at once what InvalidateRect marked in the window and in the windows
+// inside it: when it returns, their paint events have run (for windows that
+// are shown). Non-zero when the window exists.
+BOOL UpdateWindow(HWND hwnd);
+// The desktop's double-click interval in milliseconds.
+[[nodiscard]] UINT GetDoubleClickTime();
+
 }  // namespace Win32

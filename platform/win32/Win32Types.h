@@ -17,4 +17,12 @@ using LONG_PTR = std::intptr_t;
 // A window handle: a synthetic number from WindowHandles, 0 for none.
 using HWND = std::intptr_t;
 
+// A rectangle by its edges; right and bottom lie just outside it.
+struct RECT {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+};
+
 }  // namespace Win32

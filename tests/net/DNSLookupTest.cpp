@@ -249,7 +249,7 @@ TEST_F(SharedLookupTest, AFailingCachedAddressIsForgottenAndLookedUpAgainSilentl
   RecordingSocket t;
   start(t, QStringLiteral("g.example"), mServer.port());
   ASSERT_TRUE(EventLoopWait::until([&] { return settled(t); }));
-  EXPECT_EQ(t.errors, std::vector<qint64>{22});
+  EXPECT_EQ(t.errors, std::vector<qint64>{102});
   EXPECT_EQ(names.lookups(), 2);
 }
 
@@ -265,7 +265,7 @@ TEST_F(SharedLookupTest, AnAddressConnectAfterACachedOneReportsItsOwnError) {
   start(s, QStringLiteral("127.0.0.2"), port);
   ASSERT_TRUE(EventLoopWait::until([&] { return settled(s); }));
   EventLoopWait::pump(50);
-  EXPECT_EQ(s.errors, std::vector<qint64>{22});
+  EXPECT_EQ(s.errors, std::vector<qint64>{102});
   EXPECT_EQ(names.lookups(), 0);
 }
 

@@ -194,7 +194,7 @@ TEST_F(TCPDNSSocketTest, DottedTextThatIsNoAddressIsError103) {
   EXPECT_EQ(names.lookups(), 0);
 }
 
-TEST_F(TCPDNSSocketTest, RefusedConnectionIsError22) {
+TEST_F(TCPDNSSocketTest, RefusedConnectionIsError102) {
   TestAllowList allow({kFixture});
   QTcpServer closed;
   ASSERT_TRUE(closed.listen(kFixture, 0));
@@ -202,7 +202,7 @@ TEST_F(TCPDNSSocketTest, RefusedConnectionIsError22) {
   closed.close();
   RecordingSocket s;
   connectAndWait(s, QStringLiteral("127.0.0.2"), port);
-  EXPECT_EQ(s.errors, std::vector<qint64>{22});
+  EXPECT_EQ(s.errors, std::vector<qint64>{102});
 }
 
 TEST_F(TCPDNSSocketTest, CloseByThePeerIsReportedOnceAs102) {

@@ -3,7 +3,11 @@
 #include "platform/win32/ProcessMemory.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowHandles.h"
+#include "tests/support/EventLoopWait.h"
 
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 
@@ -110,6 +114,64 @@ TEST(User32, OtherProgramsWindowsAreNeverFoundAndDpiFollowsTheScreen) {
   QWidget w;
   EXPECT_EQ(Win32::GetDpiForWindow(Win32::HandleOf(&w)), Win32::UINT(std::lround(96 * w.devicePixelRatioF())));
   EXPECT_EQ(Win32::GetDpiForWindow(0), 0u);
+}
+
+// Counts its paints and remembers the area of the last.
+class PaintCounting final : public QWidget {
+ public:
+  using QWidget::QWidget;
+  int paints = 0;
+  QRegion lastArea;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    ++paints;
+    lastArea = event->region();
+  }
+};
+
+TEST(User32, UpdateWindowPaintsWhatWasInvalidatedBeforeReturning) {
+  QWidget top;
+  top.resize(200, 100);
+  auto* inner = new PaintCounting(&top);
+  inner->setGeometry(10, 10, 50, 20);
+  auto* other = new PaintCounting(&top);
+  other->setGeometry(100, 10, 50, 20);
+  top.show();
+  ASSERT_TRUE(EventLoopWait::until([&top] { return top.windowHandle() && top.windowHandle()->isExposed(); }));
+  QCoreApplication::processEvents();
+  const int innerBefore = inner->paints;
+  const int otherBefore = other->paints;
+
+  // A rectangle larger than the window is cut to it.
+  const Win32::RECT big{0, 0, 400, 400};
+  EXPECT_EQ(Win32::InvalidateRect(Win32::HandleOf(inner), &big, 0), 1);
+  EXPECT_EQ(inner->paints, innerBefore);  // only marked
+  EXPECT_EQ(Win32::UpdateWindow(Win32::HandleOf(&top)), 1);
+  EXPECT_EQ(inner->paints, innerBefore + 1);
+  EXPECT_EQ(inner->lastArea, QRegion(0, 0, 50, 20));
+  EXPECT_EQ(other->paints, otherBefore);
+  // Nothing left to paint.
+  EXPECT_EQ(Win32::UpdateWindow(Win32::HandleOf(&top)), 1);
+  EXPECT_EQ(inner->paints, innerBefore + 1);
+
+  // Another window's update does not paint what was marked here.
+  QWidget elsewhere;
+  const Win32::RECT part{5, 5, 10, 10};
+  EXPECT_EQ(Win32::InvalidateRect(Win32::HandleOf(inner), &part, 0), 1);
+  EXPECT_EQ(Win32::UpdateWindow(Win32::HandleOf(&elsewhere)), 1);
+  EXPECT_EQ(inner->paints, innerBefore + 1);
+  EXPECT_EQ(Win32::UpdateWindow(Win32::HandleOf(inner)), 1);
+  EXPECT_EQ(inner->paints, innerBefore + 2);
+  EXPECT_EQ(inner->lastArea, QRegion(5, 5, 5, 5));
+
+  EXPECT_EQ(Win32::InvalidateRect(0, nullptr, 0), 0);
+  EXPECT_EQ(Win32::UpdateWindow(0), 0);
+}
+
+TEST(User32, DoubleClickTimeIsTheDesktops) {
+  const auto getDoubleClickTime = Win32::Resolve<decltype(Win32::GetDoubleClickTime)>("user32", "GetDoubleClickTime");
+  EXPECT_EQ(getDoubleClickTime(), Win32::UINT(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
 }
 
 }  // namespace

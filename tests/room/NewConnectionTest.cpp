@@ -237,10 +237,12 @@ TEST_F(NewConnectionTest, TheCurrentFirstInterfaceAddressJoinsTheBlockList) {
   EXPECT_EQ(room->Paddy, QString());
   EXPECT_TRUE(AddressPolicy::blockList().HasKey(QStringLiteral("198.51.100.9")));
   EXPECT_TRUE(AddressPolicy::blockList().HasKey(kInterface0));
-  ASSERT_EQ(room->LogLines().size(), 1u);
-  EXPECT_EQ(room->LogLines()[0].text, QStringLiteral("Connecting to: "));
   ASSERT_TRUE(settle(room));
   EXPECT_EQ(room->LastErrorCode, 103);
+  // The refusal is reported in the room's log after the announcement.
+  ASSERT_EQ(room->LogLines().size(), 2u);
+  EXPECT_EQ(room->LogLines()[0].text, QStringLiteral("Connecting to: "));
+  EXPECT_EQ(room->LogLines()[1].text, QStringLiteral("Server not found (Bad address?)"));
 }
 
 TEST_F(NewConnectionTest, BadPortsAndEmptyAddressesFailWithoutConnecting) {

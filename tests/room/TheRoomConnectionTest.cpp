@@ -61,7 +61,9 @@ TEST_F(RoomTest, ThreeConnectionsToOneServerAreAllowed) {
   ASSERT_TRUE(EventLoopWait::until([&] { return mServer.connectionCount() == 1; }));
   EventLoopWait::pump(50);
   EXPECT_TRUE(third->IsConnected());
-  EXPECT_TRUE(third->LogLines().empty());
+  ASSERT_EQ(third->LogLines().size(), 1u);
+  EXPECT_EQ(third->LogLines()[0].text, QStringLiteral("Connected!"));
+  EXPECT_EQ(third->LogLines()[0].colour, 0x4DA6FFu);
 }
 
 TEST_F(RoomTest, StopAutoReconnectEndsTheRunAndItsTimer) {

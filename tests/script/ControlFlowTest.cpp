@@ -2,6 +2,7 @@
 #include "script/HashToken.h"
 #include "script/IptError.h"
 #include "tests/script/IptScriptRunner.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,10 @@ TEST_F(IptControlFlowTest, LoopStepErrorIsReportedAndEndsTheRun) {
 }
 
 TEST_F(IptControlFlowTest, RunawayLoopsStopAtTheStepLimit) {
+  // Held still: this test is about a step or size limit, which a loaded
+  // machine must not turn into the time budget.
+  const TestClock stillClock;
+
   const ScriptRun ran = runScript(manager, "0 N = { N ++ } { 1 } WHILE");
   EXPECT_EQ(ran.variable("N"), "71428") << "seven steps a pass, abort after step 500001";
   EXPECT_EQ(manager.betaLines.size(), 2);

@@ -1,6 +1,7 @@
 #include "script/IptCommands.h"
 #include "script/IptText.h"
 #include "tests/script/ScriptRunSupport.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +257,10 @@ TEST_F(IptOperatorsTest, CompoundAssignmentErrorsKeepTheVariable) {
 }
 
 TEST_F(IptOperatorsTest, TextResultsAreBounded) {
+  // Held still: this test is about a step or size limit, which a loaded
+  // machine must not turn into the time budget.
+  const TestClock stillClock;
+
   // A text doubled 25 times passes 16 MiB.
   QByteArray script = "\"x\" T = ";
   for (int i = 0; i < 25; ++i) script += "T T & T = ";

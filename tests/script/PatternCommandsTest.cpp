@@ -1,4 +1,5 @@
 #include "tests/script/ScriptRunSupport.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,10 @@ TEST_F(IptPatternCommandsTest, BadPatternKeepsTheEarlierMatch) {
 }
 
 TEST_F(IptPatternCommandsTest, SearchFindsTheEnginesFirstMatchAnywhere) {
+  // Held still: this test is about a step or size limit, which a loaded
+  // machine must not turn into the time budget.
+  const TestClock stillClock;
+
   // Far enough in to lie past the first stretch of start positions the
   // search hands the engine at once.
   const QByteArray far(5000, 'b');

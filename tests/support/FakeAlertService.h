@@ -4,6 +4,9 @@
 // lifetime of a ScopedFakeAlerts.
 #include "ui/AlertService.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -35,6 +38,34 @@ class FakeAlertService final : public AlertService {
     files.push_back({title, startFolder, std::move(done)});
   }
 
+  // A pop-up menu as it was shown: its rows ("-" for a separator) and which
+  // of them carried a check mark.
+  struct MenuShown {
+    QStringList texts;
+    std::vector<bool> checked;
+    QPoint at;
+  };
+  // Records the menu, then lets `chooseFromMenu` pick an action (none:
+  // the menu is dismissed).
+  QAction* PopUpMenu(QMenu& menu, const QPoint& globalPos) override {
+    MenuShown shown;
+    shown.at = globalPos;
+    for (QAction* action : menu.actions()) {
+      shown.texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+      shown.checked.push_back(action->isChecked());
+    }
+    menus.push_back(shown);
+    return chooseFromMenu ? chooseFromMenu(menu) : nullptr;
+  }
+  // The action whose text is `text`, for chooseFromMenu; nullptr when none.
+  static QAction* ActionNamed(QMenu& menu, const QString& text) {
+    for (QAction* action : menu.actions())
+      if (action->text() == text) return action;
+    return nullptr;
+  }
+
+  std::function<QAction*(QMenu&)> chooseFromMenu;
+  std::vector<MenuShown> menus;
   std::vector<AlertRequest> alerts;
   std::vector<MessageRequest> messages;
   std::vector<FileRequest> files;

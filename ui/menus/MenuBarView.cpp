@@ -20,15 +20,6 @@ std::vector<MenuBarView*>& views() {
   return all;
 }
 
-// A caption as a QAction shows it literally: "&" doubled (no mnemonic), and
-// tab, CR and LF as spaces (a tab would start the shortcut column).
-QString shownCaption(const QString& caption) {
-  QString shown = caption;
-  shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-  for (const QChar c : {QChar(u'\t'), QChar(u'\r'), QChar(u'\n')}) shown.replace(c, QLatin1Char(' '));
-  return shown;
-}
-
 QKeySequence shortcutOf(const MenuItem& item) {
   return QKeySequence::fromString(item.CommandKey(), QKeySequence::PortableText);
 }
@@ -86,6 +77,13 @@ MenuBarView* MenuBarView::Of(const QWidget* window) {
   for (MenuBarView* view : views())
     if (view->mWindow.data() == window) return view;
   return nullptr;
+}
+
+QString MenuBarView::ShownCaption(const QString& caption) {
+  QString shown = caption;
+  shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+  for (const QChar c : {QChar(u'\t'), QChar(u'\r'), QChar(u'\n')}) shown.replace(c, QLatin1Char(' '));
+  return shown;
 }
 
 MenuItem* MenuBarView::FindItem(const QWidget* window, const QString& name) {
@@ -165,7 +163,7 @@ void MenuBarView::syncChildren(MenuItem& parent) {
 void MenuBarView::sync(MenuItem& item) {
   QAction* action = mActions.value(&item);
   if (!action) return;
-  if (!item.IsSeparator()) action->setText(shownCaption(item.Text()));
+  if (!item.IsSeparator()) action->setText(ShownCaption(item.Text()));
   const QKeySequence shortcut = shortcutOf(item);
   if (action->shortcut() != shortcut) action->setShortcut(shortcut);
   if (!shortcut.isEmpty()) mKeys.insert(shortcut[0].toCombined());

@@ -32,6 +32,10 @@ class MenuBarView final : public QObject, private MenuBarWatcher {
   // The item of that name, at any depth, in the bar the window shows now;
   // nullptr when it shows none or the bar has no such item.
   [[nodiscard]] static MenuItem* FindItem(const QWidget* window, const QString& name);
+  // The QAction text that shows a caption literally: "&" doubled (no
+  // mnemonic), and tab, CR and LF as spaces (a tab would start the shortcut
+  // column). For every menu that shows outside text.
+  [[nodiscard]] static QString ShownCaption(const QString& caption);
 
   ~MenuBarView() override;
 
