@@ -16,8 +16,10 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -69,6 +71,9 @@ class GdiPlusBase {
     return reinterpret_cast<std::uintptr_t>(native);
   }
 
+  // A text as GDI+ takes it: UTF-16, ending in a zero unit.
+  [[nodiscard]] static std::u16string wide(const QString& text) { return text.toStdU16String(); }
+
   // Reads one value of the native object through `function` into `status`;
   // a default value and 17 when not supported.
   template <typename T>
@@ -100,6 +105,21 @@ class GdiPlusBase {
     return *array[static_cast<std::size_t>(index)];
   }
   static void checkIndex(std::int64_t size, std::int64_t index);
+  // The native blocks of the first `count` point or rectangle objects of a
+  // caller's array, back to back: OutOfBoundsException past its end,
+  // NilObjectException for a missing array or entry. `count` >= 0.
+  template <typename T>
+  [[nodiscard]] static std::vector<unsigned char> blocksOf(const std::vector<std::shared_ptr<T>>* array,
+                                                           std::int64_t count) {
+    constexpr std::size_t size = decltype(std::declval<const T&>().Operator_Convert())::extent;
+    std::vector<unsigned char> block(static_cast<std::size_t>(count) * size);
+    for (std::int64_t i = 0; i < count; ++i) {
+      if (!array) throwNil("array");
+      const auto bytes = objectAt(*array, i).Operator_Convert();
+      std::copy(bytes.begin(), bytes.end(), block.begin() + static_cast<std::ptrdiff_t>(i * size));
+    }
+    return block;
+  }
   // Raises NilObjectException naming what was missing.
   [[noreturn]] static void throwNil(const char* what);
 

@@ -1,6 +1,6 @@
 // GdiPlusGraphics: pictures drawn at points, into rectangles, through image
 // attributes and with an abort callback.
-#include "graphics/GdiPlusCachedBitmap.h"
+#include "graphics/GdiPlusBitmap.h"
 #include "graphics/GdiPlusEffect.h"
 #include "graphics/GdiPlusGraphics.h"
 #include "graphics/GdiPlusImage.h"

@@ -42,6 +42,7 @@ QH_GDIPLUS(GdipAlloc, void*(std::size_t size));
 QH_GDIPLUS(GdipFree, void(void* block));
 
 // Graphics. Callbacks travel as plain C function addresses.
+// The abort callback of image drawing and thumbnails: nonzero stops GDI+.
 using DrawImageAbort = BOOL (*)(void* callbackData);
 using EnumerateMetafileProc = BOOL (*)(INT recordType, UINT flags, UINT dataSize, const unsigned char* data,
                                        void* callbackData);
@@ -244,18 +245,267 @@ QH_GDIPLUS(GdipDisposeImageAttributes, Status(Gp attributes));
 QH_GDIPLUS(GdipGetImageHeight, Status(Gp image, UINT* height));
 QH_GDIPLUS(GdipGetImageWidth, Status(Gp image, UINT* width));
 
-// Paths.
+// Images.
+QH_GDIPLUS(GdipCloneImage, Status(Gp image, Gp* copy));
+QH_GDIPLUS(GdipGetAllPropertyItems, Status(Gp image, UINT totalSize, UINT count, void* items));
+QH_GDIPLUS(GdipGetEncoderParameterList, Status(Gp image, const void* encoder, UINT size, void* parameters));
+QH_GDIPLUS(GdipGetEncoderParameterListSize, Status(Gp image, const void* encoder, UINT* size));
+QH_GDIPLUS(GdipGetImageBounds, Status(Gp image, void* rect, INT* unit));
+QH_GDIPLUS(GdipGetImageDimension, Status(Gp image, REAL* width, REAL* height));
+QH_GDIPLUS(GdipGetImageFlags, Status(Gp image, UINT* flags));
+QH_GDIPLUS(GdipGetImageHorizontalResolution, Status(Gp image, REAL* resolution));
+QH_GDIPLUS(GdipGetImagePalette, Status(Gp image, void* palette, INT size));
+QH_GDIPLUS(GdipGetImagePaletteSize, Status(Gp image, INT* size));
+QH_GDIPLUS(GdipGetImagePixelFormat, Status(Gp image, INT* format));
+QH_GDIPLUS(GdipGetImageRawFormat, Status(Gp image, void* format));
+QH_GDIPLUS(GdipGetImageThumbnail,
+           Status(Gp image, UINT width, UINT height, Gp* thumbnail, DrawImageAbort abort, void* data));
+QH_GDIPLUS(GdipGetImageType, Status(Gp image, INT* type));
+QH_GDIPLUS(GdipGetImageVerticalResolution, Status(Gp image, REAL* resolution));
+QH_GDIPLUS(GdipGetPropertyCount, Status(Gp image, UINT* count));
+QH_GDIPLUS(GdipGetPropertyIdList, Status(Gp image, UINT count, UINT* ids));
+QH_GDIPLUS(GdipGetPropertyItem, Status(Gp image, UINT id, UINT size, void* item));
+QH_GDIPLUS(GdipGetPropertyItemSize, Status(Gp image, UINT id, UINT* size));
+QH_GDIPLUS(GdipGetPropertySize, Status(Gp image, UINT* totalSize, UINT* count));
+QH_GDIPLUS(GdipImageGetFrameCount, Status(Gp image, const void* dimension, UINT* count));
+QH_GDIPLUS(GdipImageGetFrameDimensionsCount, Status(Gp image, UINT* count));
+QH_GDIPLUS(GdipImageGetFrameDimensionsList, Status(Gp image, void* dimensions, UINT count));
+QH_GDIPLUS(GdipImageRotateFlip, Status(Gp image, INT kind));
+QH_GDIPLUS(GdipImageSelectActiveFrame, Status(Gp image, const void* dimension, UINT index));
+QH_GDIPLUS(GdipLoadImageFromFile, Status(const char16_t* file, Gp* image));
+QH_GDIPLUS(GdipLoadImageFromFileICM, Status(const char16_t* file, Gp* image));
+QH_GDIPLUS(GdipRemovePropertyItem, Status(Gp image, UINT id));
+QH_GDIPLUS(GdipSaveAdd, Status(Gp image, const void* parameters));
+QH_GDIPLUS(GdipSaveAddImage, Status(Gp image, Gp added, const void* parameters));
+QH_GDIPLUS(GdipSaveImageToFile, Status(Gp image, const char16_t* file, const void* encoder, const void* parameters));
+QH_GDIPLUS(GdipSetImagePalette, Status(Gp image, const void* palette));
+QH_GDIPLUS(GdipSetPropertyItem, Status(Gp image, const void* item));
+
+// Bitmaps and cached bitmaps. GDI bitmap, icon, palette and module handles
+// are addresses.
+QH_GDIPLUS(GdipBitmapApplyEffect,
+           Status(Gp bitmap, Gp effect, const void* rect, BOOL useAuxData, void** auxData, INT* auxDataSize));
+QH_GDIPLUS(GdipBitmapCreateApplyEffect, Status(Gp* inputs, INT count, Gp effect, const void* rect, void* outputRect,
+                                               Gp* output, BOOL useAuxData, void** auxData, INT* auxDataSize));
+QH_GDIPLUS(GdipBitmapGetPixel, Status(Gp bitmap, INT x, INT y, ARGB* color));
+QH_GDIPLUS(GdipBitmapSetPixel, Status(Gp bitmap, INT x, INT y, ARGB color));
+QH_GDIPLUS(GdipBitmapSetResolution, Status(Gp bitmap, REAL horizontal, REAL vertical));
+QH_GDIPLUS(GdipCloneBitmapAreaI, Status(INT x, INT y, INT width, INT height, INT format, Gp source, Gp* copy));
+QH_GDIPLUS(GdipCreateBitmapFromFile, Status(const char16_t* file, Gp* bitmap));
+QH_GDIPLUS(GdipCreateBitmapFromFileICM, Status(const char16_t* file, Gp* bitmap));
+QH_GDIPLUS(GdipCreateBitmapFromGraphics, Status(INT width, INT height, Gp graphics, Gp* bitmap));
+QH_GDIPLUS(GdipCreateBitmapFromHBITMAP, Status(void* hbitmap, void* hpalette, Gp* bitmap));
+QH_GDIPLUS(GdipCreateBitmapFromHICON, Status(void* hicon, Gp* bitmap));
+QH_GDIPLUS(GdipCreateBitmapFromResource, Status(void* module, const char16_t* name, Gp* bitmap));
+QH_GDIPLUS(GdipCreateCachedBitmap, Status(Gp bitmap, Gp graphics, Gp* cached));
+QH_GDIPLUS(GdipCreateHBITMAPFromBitmap, Status(Gp bitmap, void** hbitmap, ARGB background));
+QH_GDIPLUS(GdipCreateHICONFromBitmap, Status(Gp bitmap, void** hicon));
+QH_GDIPLUS(GdipDeleteCachedBitmap, Status(Gp cached));
+
+// Metafiles. Metafile and device-context handles are addresses; the
+// header argument is GDI+'s 140-byte MetafileHeader.
+QH_GDIPLUS(GdipCreateMetafileFromEmf, Status(void* hemf, BOOL deleteEmf, Gp* metafile));
+QH_GDIPLUS(GdipCreateMetafileFromFile, Status(const char16_t* file, Gp* metafile));
+QH_GDIPLUS(GdipCreateMetafileFromWmf, Status(void* hwmf, BOOL deleteWmf, const void* placeable, Gp* metafile));
+QH_GDIPLUS(GdipCreateMetafileFromWmfFile, Status(const char16_t* file, const void* placeable, Gp* metafile));
+QH_GDIPLUS(GdipEmfToWmfBits, UINT(void* hemf, UINT size, unsigned char* buffer, INT mapMode, INT flags));
+QH_GDIPLUS(GdipGetHemfFromMetafile, Status(Gp metafile, void** hemf));
+QH_GDIPLUS(GdipGetMetafileDownLevelRasterizationLimit, Status(Gp metafile, UINT* dpi));
+QH_GDIPLUS(GdipGetMetafileHeaderFromEmf, Status(void* hemf, void* header));
+QH_GDIPLUS(GdipGetMetafileHeaderFromFile, Status(const char16_t* file, void* header));
+QH_GDIPLUS(GdipGetMetafileHeaderFromMetafile, Status(Gp metafile, void* header));
+QH_GDIPLUS(GdipGetMetafileHeaderFromWmf, Status(void* hwmf, const void* placeable, void* header));
+QH_GDIPLUS(GdipPlayMetafileRecord, Status(Gp metafile, INT recordType, UINT flags, UINT size, const void* data));
+QH_GDIPLUS(GdipRecordMetafile,
+           Status(void* hdc, INT type, const void* frame, INT frameUnit, const char16_t* description, Gp* metafile));
+QH_GDIPLUS(GdipRecordMetafileFileName, Status(const char16_t* file, void* hdc, INT type, const void* frame,
+                                              INT frameUnit, const char16_t* description, Gp* metafile));
+QH_GDIPLUS(GdipRecordMetafileFileNameI, Status(const char16_t* file, void* hdc, INT type, const void* frame,
+                                               INT frameUnit, const char16_t* description, Gp* metafile));
+QH_GDIPLUS(GdipRecordMetafileI,
+           Status(void* hdc, INT type, const void* frame, INT frameUnit, const char16_t* description, Gp* metafile));
+QH_GDIPLUS(GdipSetMetafileDownLevelRasterizationLimit, Status(Gp metafile, UINT dpi));
+
+// Image attributes.
+QH_GDIPLUS(GdipCloneImageAttributes, Status(Gp attributes, Gp* copy));
+QH_GDIPLUS(GdipGetImageAttributesAdjustedPalette, Status(Gp attributes, void* palette, INT type));
+QH_GDIPLUS(GdipResetImageAttributes, Status(Gp attributes, INT type));
+QH_GDIPLUS(GdipSetImageAttributesColorKeys, Status(Gp attributes, INT type, BOOL enable, ARGB low, ARGB high));
+QH_GDIPLUS(GdipSetImageAttributesColorMatrix,
+           Status(Gp attributes, INT type, BOOL enable, const void* matrix, const void* grayMatrix, INT flags));
+QH_GDIPLUS(GdipSetImageAttributesGamma, Status(Gp attributes, INT type, BOOL enable, REAL gamma));
+QH_GDIPLUS(GdipSetImageAttributesNoOp, Status(Gp attributes, INT type, BOOL enable));
+QH_GDIPLUS(GdipSetImageAttributesOutputChannel, Status(Gp attributes, INT type, BOOL enable, INT channel));
+QH_GDIPLUS(GdipSetImageAttributesOutputChannelColorProfile,
+           Status(Gp attributes, INT type, BOOL enable, const char16_t* profile));
+QH_GDIPLUS(GdipSetImageAttributesRemapTable, Status(Gp attributes, INT type, BOOL enable, UINT count, const void* map));
+QH_GDIPLUS(GdipSetImageAttributesThreshold, Status(Gp attributes, INT type, BOOL enable, REAL threshold));
+QH_GDIPLUS(GdipSetImageAttributesToIdentity, Status(Gp attributes, INT type));
+QH_GDIPLUS(GdipSetImageAttributesWrapMode, Status(Gp attributes, INT wrapMode, ARGB color, BOOL clamp));
+
+// Paths. Point arrays are 8 bytes a point (floats, or 32-bit integers in the
+// I forms), rectangle arrays 16 bytes a rectangle.
+QH_GDIPLUS(GdipAddPathArc, Status(Gp path, REAL x, REAL y, REAL width, REAL height, REAL start, REAL sweep));
+QH_GDIPLUS(GdipAddPathArcI, Status(Gp path, INT x, INT y, INT width, INT height, REAL start, REAL sweep));
+QH_GDIPLUS(GdipAddPathBezier, Status(Gp path, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4, REAL y4));
+QH_GDIPLUS(GdipAddPathBezierI, Status(Gp path, INT x1, INT y1, INT x2, INT y2, INT x3, INT y3, INT x4, INT y4));
+QH_GDIPLUS(GdipAddPathBeziers, Status(Gp path, const void* points, INT count));
+QH_GDIPLUS(GdipAddPathBeziersI, Status(Gp path, const void* points, INT count));
+QH_GDIPLUS(GdipAddPathClosedCurve, Status(Gp path, const void* points, INT count));
+QH_GDIPLUS(GdipAddPathClosedCurve2, Status(Gp path, const void* points, INT count, REAL tension));
+QH_GDIPLUS(GdipAddPathClosedCurve2I, Status(Gp path, const void* points, INT count, REAL tension));
+QH_GDIPLUS(GdipAddPathClosedCurveI, Status(Gp path, const void* points, INT count));
+QH_GDIPLUS(GdipAddPathCurve, Status(Gp path, const void* points, INT count));
+QH_GDIPLUS(GdipAddPathCurve2, Status(Gp path, const void* points, INT count, REAL tension));
+QH_GDIPLUS(GdipAddPathCurve2I, Status(Gp path, const void* points, INT count, REAL tension));
+QH_GDIPLUS(GdipAddPathCurve3, Status(Gp path, const void* points, INT count, INT offset, INT segments, REAL tension));
+QH_GDIPLUS(GdipAddPathCurve3I, Status(Gp path, const void* points, INT count, INT offset, INT segments, REAL tension));
+QH_GDIPLUS(GdipAddPathCurveI, Status(Gp path, const void* points, INT count));
+QH_GDIPLUS(GdipAddPathEllipse, Status(Gp path, REAL x, REAL y, REAL width, REAL height));
 QH_GDIPLUS(GdipAddPathEllipseI, Status(Gp path, INT x, INT y, INT width, INT height));
+QH_GDIPLUS(GdipAddPathLine, Status(Gp path, REAL x1, REAL y1, REAL x2, REAL y2));
+QH_GDIPLUS(GdipAddPathLine2, Status(Gp path, const void* points, INT count));
 QH_GDIPLUS(GdipAddPathLine2I, Status(Gp path, const void* points, INT count));
+QH_GDIPLUS(GdipAddPathLineI, Status(Gp path, INT x1, INT y1, INT x2, INT y2));
+QH_GDIPLUS(GdipAddPathPath, Status(Gp path, Gp added, BOOL connect));
+QH_GDIPLUS(GdipAddPathPie, Status(Gp path, REAL x, REAL y, REAL width, REAL height, REAL start, REAL sweep));
+QH_GDIPLUS(GdipAddPathPieI, Status(Gp path, INT x, INT y, INT width, INT height, REAL start, REAL sweep));
+QH_GDIPLUS(GdipAddPathPolygon, Status(Gp path, const void* points, INT count));
+QH_GDIPLUS(GdipAddPathPolygonI, Status(Gp path, const void* points, INT count));
+QH_GDIPLUS(GdipAddPathRectangle, Status(Gp path, REAL x, REAL y, REAL width, REAL height));
+QH_GDIPLUS(GdipAddPathRectangleI, Status(Gp path, INT x, INT y, INT width, INT height));
+QH_GDIPLUS(GdipAddPathRectangles, Status(Gp path, const void* rects, INT count));
+QH_GDIPLUS(GdipAddPathRectanglesI, Status(Gp path, const void* rects, INT count));
+QH_GDIPLUS(GdipAddPathString, Status(Gp path, const char16_t* text, INT length, Gp family, INT style, REAL size,
+                                     const void* layout, Gp format));
+QH_GDIPLUS(GdipAddPathStringI, Status(Gp path, const char16_t* text, INT length, Gp family, INT style, REAL size,
+                                      const void* layout, Gp format));
+QH_GDIPLUS(GdipClearPathMarkers, Status(Gp path));
+QH_GDIPLUS(GdipClonePath, Status(Gp path, Gp* copy));
+QH_GDIPLUS(GdipClosePathFigure, Status(Gp path));
 QH_GDIPLUS(GdipClosePathFigures, Status(Gp path));
 QH_GDIPLUS(GdipCreatePath, Status(INT fillMode, Gp* path));
+QH_GDIPLUS(GdipCreatePath2, Status(const void* points, const void* types, INT count, INT fillMode, Gp* path));
+QH_GDIPLUS(GdipCreatePath2I, Status(const void* points, const void* types, INT count, INT fillMode, Gp* path));
 QH_GDIPLUS(GdipDeletePath, Status(Gp path));
+QH_GDIPLUS(GdipFlattenPath, Status(Gp path, Gp matrix, REAL flatness));
+QH_GDIPLUS(GdipGetPathData, Status(Gp path, void* data));
+QH_GDIPLUS(GdipGetPathFillMode, Status(Gp path, INT* fillMode));
+QH_GDIPLUS(GdipGetPathLastPoint, Status(Gp path, void* point));
+QH_GDIPLUS(GdipGetPathPoints, Status(Gp path, void* points, INT count));
+QH_GDIPLUS(GdipGetPathPointsI, Status(Gp path, void* points, INT count));
+QH_GDIPLUS(GdipGetPathTypes, Status(Gp path, void* types, INT count));
+QH_GDIPLUS(GdipGetPathWorldBounds, Status(Gp path, void* bounds, Gp matrix, Gp pen));
+QH_GDIPLUS(GdipGetPathWorldBoundsI, Status(Gp path, void* bounds, Gp matrix, Gp pen));
+QH_GDIPLUS(GdipGetPointCount, Status(Gp path, INT* count));
+QH_GDIPLUS(GdipIsOutlineVisiblePathPoint, Status(Gp path, REAL x, REAL y, Gp pen, Gp graphics, BOOL* visible));
+QH_GDIPLUS(GdipIsOutlineVisiblePathPointI, Status(Gp path, INT x, INT y, Gp pen, Gp graphics, BOOL* visible));
+QH_GDIPLUS(GdipIsVisiblePathPoint, Status(Gp path, REAL x, REAL y, Gp graphics, BOOL* visible));
+QH_GDIPLUS(GdipIsVisiblePathPointI, Status(Gp path, INT x, INT y, Gp graphics, BOOL* visible));
+QH_GDIPLUS(GdipResetPath, Status(Gp path));
+QH_GDIPLUS(GdipReversePath, Status(Gp path));
+QH_GDIPLUS(GdipSetPathFillMode, Status(Gp path, INT fillMode));
+QH_GDIPLUS(GdipSetPathMarker, Status(Gp path));
+QH_GDIPLUS(GdipStartPathFigure, Status(Gp path));
+QH_GDIPLUS(GdipTransformPath, Status(Gp path, Gp matrix));
+QH_GDIPLUS(GdipWarpPath, Status(Gp path, Gp matrix, const void* points, INT count, REAL x, REAL y, REAL width,
+                                REAL height, INT warpMode, REAL flatness));
+QH_GDIPLUS(GdipWidenPath, Status(Gp path, Gp pen, Gp matrix, REAL flatness));
+QH_GDIPLUS(GdipWindingModeOutline, Status(Gp path, Gp matrix, REAL flatness));
 
-// Fonts, string formats, regions and cached bitmaps.
-QH_GDIPLUS(GdipDeleteCachedBitmap, Status(Gp cachedBitmap));
+// Fonts, font families and font collections. Family names are at most 32
+// UTF-16 units with the ending zero.
+QH_GDIPLUS(GdipCloneFont, Status(Gp font, Gp* copy));
+QH_GDIPLUS(GdipCloneFontFamily, Status(Gp family, Gp* copy));
+QH_GDIPLUS(GdipCreateFont, Status(Gp family, REAL size, INT style, INT unit, Gp* font));
+QH_GDIPLUS(GdipCreateFontFamilyFromName, Status(const char16_t* name, Gp collection, Gp* family));
+QH_GDIPLUS(GdipCreateFontFromDC, Status(void* hdc, Gp* font));
+QH_GDIPLUS(GdipCreateFontFromLogfontA, Status(void* hdc, const void* logfont, Gp* font));
 QH_GDIPLUS(GdipDeleteFont, Status(Gp font));
+QH_GDIPLUS(GdipDeleteFontFamily, Status(Gp family));
+QH_GDIPLUS(GdipDeletePrivateFontCollection, Status(Gp* collection));
+QH_GDIPLUS(GdipGetCellAscent, Status(Gp family, INT style, std::uint16_t* ascent));
+QH_GDIPLUS(GdipGetCellDescent, Status(Gp family, INT style, std::uint16_t* descent));
+QH_GDIPLUS(GdipGetEmHeight, Status(Gp family, INT style, std::uint16_t* height));
+QH_GDIPLUS(GdipGetFamily, Status(Gp font, Gp* family));
+QH_GDIPLUS(GdipGetFamilyName, Status(Gp family, char16_t* name, std::uint16_t language));
+QH_GDIPLUS(GdipGetFontCollectionFamilyCount, Status(Gp collection, INT* count));
+QH_GDIPLUS(GdipGetFontCollectionFamilyList, Status(Gp collection, INT count, Gp* families, INT* found));
+QH_GDIPLUS(GdipGetFontHeight, Status(Gp font, Gp graphics, REAL* height));
+QH_GDIPLUS(GdipGetFontHeightGivenDPI, Status(Gp font, REAL dpi, REAL* height));
+QH_GDIPLUS(GdipGetFontSize, Status(Gp font, REAL* size));
+QH_GDIPLUS(GdipGetFontStyle, Status(Gp font, INT* style));
+QH_GDIPLUS(GdipGetFontUnit, Status(Gp font, INT* unit));
+QH_GDIPLUS(GdipGetGenericFontFamilyMonospace, Status(Gp* family));
+QH_GDIPLUS(GdipGetGenericFontFamilySansSerif, Status(Gp* family));
+QH_GDIPLUS(GdipGetGenericFontFamilySerif, Status(Gp* family));
+QH_GDIPLUS(GdipGetLineSpacing, Status(Gp family, INT style, std::uint16_t* spacing));
+QH_GDIPLUS(GdipGetLogFontW, Status(Gp font, Gp graphics, void* logfont));
+QH_GDIPLUS(GdipIsStyleAvailable, Status(Gp family, INT style, BOOL* available));
+QH_GDIPLUS(GdipNewInstalledFontCollection, Status(Gp* collection));
+QH_GDIPLUS(GdipNewPrivateFontCollection, Status(Gp* collection));
+QH_GDIPLUS(GdipPrivateAddFontFile, Status(Gp collection, const char16_t* file));
+QH_GDIPLUS(GdipPrivateAddMemoryFont, Status(Gp collection, const void* memory, INT length));
+
+// Regions. GDI region handles are addresses.
+QH_GDIPLUS(GdipCloneRegion, Status(Gp region, Gp* copy));
+QH_GDIPLUS(GdipCombineRegionPath, Status(Gp region, Gp path, INT mode));
+QH_GDIPLUS(GdipCombineRegionRect, Status(Gp region, const void* rect, INT mode));
+QH_GDIPLUS(GdipCombineRegionRectI, Status(Gp region, const void* rect, INT mode));
+QH_GDIPLUS(GdipCombineRegionRegion, Status(Gp region, Gp other, INT mode));
+QH_GDIPLUS(GdipCreateRegion, Status(Gp* region));
+QH_GDIPLUS(GdipCreateRegionHrgn, Status(void* hrgn, Gp* region));
+QH_GDIPLUS(GdipCreateRegionPath, Status(Gp path, Gp* region));
+QH_GDIPLUS(GdipCreateRegionRect, Status(const void* rect, Gp* region));
+QH_GDIPLUS(GdipCreateRegionRectI, Status(const void* rect, Gp* region));
+QH_GDIPLUS(GdipCreateRegionRgnData, Status(const void* data, INT size, Gp* region));
 QH_GDIPLUS(GdipDeleteRegion, Status(Gp region));
+QH_GDIPLUS(GdipGetRegionBounds, Status(Gp region, Gp graphics, void* rect));
+QH_GDIPLUS(GdipGetRegionBoundsI, Status(Gp region, Gp graphics, void* rect));
+QH_GDIPLUS(GdipGetRegionData, Status(Gp region, void* buffer, UINT size, UINT* filled));
+QH_GDIPLUS(GdipGetRegionDataSize, Status(Gp region, UINT* size));
+QH_GDIPLUS(GdipGetRegionHRgn, Status(Gp region, Gp graphics, void** hrgn));
+QH_GDIPLUS(GdipGetRegionScans, Status(Gp region, void* rects, INT* count, Gp matrix));
+QH_GDIPLUS(GdipGetRegionScansCount, Status(Gp region, UINT* count, Gp matrix));
+QH_GDIPLUS(GdipGetRegionScansI, Status(Gp region, void* rects, INT* count, Gp matrix));
+QH_GDIPLUS(GdipIsEmptyRegion, Status(Gp region, Gp graphics, BOOL* empty));
+QH_GDIPLUS(GdipIsEqualRegion, Status(Gp region, Gp other, Gp graphics, BOOL* equal));
+QH_GDIPLUS(GdipIsInfiniteRegion, Status(Gp region, Gp graphics, BOOL* infinite));
+QH_GDIPLUS(GdipIsVisibleRegionPoint, Status(Gp region, REAL x, REAL y, Gp graphics, BOOL* visible));
+QH_GDIPLUS(GdipIsVisibleRegionPointI, Status(Gp region, INT x, INT y, Gp graphics, BOOL* visible));
+QH_GDIPLUS(GdipIsVisibleRegionRect,
+           Status(Gp region, REAL x, REAL y, REAL width, REAL height, Gp graphics, BOOL* visible));
+QH_GDIPLUS(GdipIsVisibleRegionRectI,
+           Status(Gp region, INT x, INT y, INT width, INT height, Gp graphics, BOOL* visible));
+QH_GDIPLUS(GdipSetEmpty, Status(Gp region));
+QH_GDIPLUS(GdipSetInfinite, Status(Gp region));
+QH_GDIPLUS(GdipTransformRegion, Status(Gp region, Gp matrix));
+QH_GDIPLUS(GdipTranslateRegion, Status(Gp region, REAL dx, REAL dy));
+QH_GDIPLUS(GdipTranslateRegionI, Status(Gp region, INT dx, INT dy));
+
+// String formats.
+QH_GDIPLUS(GdipCloneStringFormat, Status(Gp format, Gp* copy));
+QH_GDIPLUS(GdipCreateStringFormat, Status(INT flags, std::uint16_t language, Gp* format));
 QH_GDIPLUS(GdipDeleteStringFormat, Status(Gp format));
+QH_GDIPLUS(GdipGetStringFormatAlign, Status(Gp format, INT* alignment));
+QH_GDIPLUS(GdipGetStringFormatDigitSubstitution, Status(Gp format, std::uint16_t* language, INT* method));
+QH_GDIPLUS(GdipGetStringFormatFlags, Status(Gp format, INT* flags));
+QH_GDIPLUS(GdipGetStringFormatHotkeyPrefix, Status(Gp format, INT* prefix));
+QH_GDIPLUS(GdipGetStringFormatLineAlign, Status(Gp format, INT* alignment));
+QH_GDIPLUS(GdipGetStringFormatMeasurableCharacterRangeCount, Status(Gp format, INT* count));
+QH_GDIPLUS(GdipGetStringFormatTabStopCount, Status(Gp format, INT* count));
+QH_GDIPLUS(GdipGetStringFormatTabStops, Status(Gp format, INT count, REAL* firstOffset, REAL* tabStops));
+QH_GDIPLUS(GdipGetStringFormatTrimming, Status(Gp format, INT* trimming));
+QH_GDIPLUS(GdipSetStringFormatAlign, Status(Gp format, INT alignment));
+QH_GDIPLUS(GdipSetStringFormatDigitSubstitution, Status(Gp format, std::uint16_t language, INT method));
+QH_GDIPLUS(GdipSetStringFormatFlags, Status(Gp format, INT flags));
+QH_GDIPLUS(GdipSetStringFormatHotkeyPrefix, Status(Gp format, INT prefix));
+QH_GDIPLUS(GdipSetStringFormatLineAlign, Status(Gp format, INT alignment));
+QH_GDIPLUS(GdipSetStringFormatMeasurableCharacterRanges, Status(Gp format, INT count, const void* ranges));
+QH_GDIPLUS(GdipSetStringFormatTabStops, Status(Gp format, REAL firstOffset, INT count, const REAL* tabStops));
+QH_GDIPLUS(GdipSetStringFormatTrimming, Status(Gp format, INT trimming));
+QH_GDIPLUS(GdipStringFormatGetGenericDefault, Status(Gp* format));
+QH_GDIPLUS(GdipStringFormatGetGenericTypographic, Status(Gp* format));
 
 // Matrices.
 QH_GDIPLUS(GdipCloneMatrix, Status(Gp matrix, Gp* copy));

@@ -1,6 +1,7 @@
 #include "platform/win32/ExportTable.h"
 
 #include "common/RuntimeException.h"
+#include "platform/win32/Gdi32.h"
 #include "platform/win32/GuiResources.h"
 #include "platform/win32/ProcessMemory.h"
 #include "platform/win32/User32.h"
@@ -23,6 +24,7 @@ struct Export {
   Export { lib, #fn, reinterpret_cast<void*>(&fn), &typeid(decltype(fn)) }
 
 const Export kExports[] = {
+    QH_EXPORT("gdi32", GetObjectA),
     QH_EXPORT("kernel32", GetCurrentProcess),
     QH_EXPORT("kernel32", GlobalMemoryStatusEx),
     QH_EXPORT("kernel32", K32GetProcessMemoryInfo),

@@ -1,5 +1,0 @@
-#include "graphics/GdiPlusCachedBitmap.h"
-
-#include "platform/gdiplus/GdiPlusFlat.h"
-
-GdiPlusCachedBitmap::~GdiPlusCachedBitmap() { deleteNative(GdiPlusFlat::GdipDeleteCachedBitmap, mHandle); }
