@@ -11,14 +11,14 @@
 
 class IptLoopFrame : public IptToken, public Runnable {
  public:
-  IptLoopFrame() : IptToken(IptConstants::AnyToken, 0, -1) {}
+  IptLoopFrame() : IptToken(IptConstants::AnyToken, kLoopFrame, -1) {}
 
   [[nodiscard]] Runnable* asRunnable() override { return this; }
   [[nodiscard]] QByteArray toString() const override { return {}; }
   // Frames are started by their keyword through start(), never by execute.
   void execute(IptExecutionContext& context) override { (void)context; }
-  [[nodiscard]] bool isOverFlowEvent() const override { return false; }
-  [[nodiscard]] bool running() const override { return _running; }
+  [[nodiscard]] bool isOverFlowEvent() const final { return false; }
+  [[nodiscard]] bool running() const final { return _running; }
   void _end() override;
   [[nodiscard]] IptExecutionContext* runContext() const override { return context.get(); }
 
