@@ -1,5 +1,6 @@
 #pragma once
 // A signed 64-bit integer value.
+#include "script/IptBlockPool.h"
 #include "script/VariantToken.h"
 
 class IntegerToken final : public VariantToken {
@@ -14,6 +15,8 @@ class IntegerToken final : public VariantToken {
   [[nodiscard]] std::int64_t toInteger() const override { return data; }
   [[nodiscard]] QByteArray toString() const override { return QByteArray::number(qint64(data)); }
   QH_IPT_CLASS_NAME(IntegerToken);
+  // Every arithmetic result and comparison is a new integer.
+  QH_IPT_POOLED
 
   std::int64_t data = 0;
 };

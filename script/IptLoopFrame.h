@@ -4,22 +4,21 @@
 // again from inside its own body (through a block held in a variable) runs
 // beside the outer one, which resumes when the inner one ends. A frame that
 // an error drops from the call stack is freed with everything it held.
+#include "script/IptBlockPool.h"
 #include "script/IptExecutionContext.h"
 #include "script/IptToken.h"
 #include "script/Runnable.h"
 
-#include <cstddef>
-
 class IptLoopFrame : public IptToken, public Runnable {
  public:
-  IptLoopFrame() : IptToken(IptConstants::AnyToken, 0, -1) {}
+  IptLoopFrame() : IptToken(IptConstants::AnyToken, kLoopFrame, -1) {}
 
   [[nodiscard]] Runnable* asRunnable() override { return this; }
   [[nodiscard]] QByteArray toString() const override { return {}; }
   // Frames are started by their keyword through start(), never by execute.
   void execute(IptExecutionContext& context) override { (void)context; }
-  [[nodiscard]] bool isOverFlowEvent() const override { return false; }
-  [[nodiscard]] bool running() const override { return _running; }
+  [[nodiscard]] bool isOverFlowEvent() const final { return false; }
+  [[nodiscard]] bool running() const final { return _running; }
   void _end() override;
   [[nodiscard]] IptExecutionContext* runContext() const override { return context.get(); }
 
@@ -29,8 +28,7 @@ class IptLoopFrame : public IptToken, public Runnable {
 
   // Loops start and end once per activation, often thousands of times in
   // one script, so their memory is kept for reuse.
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory, std::size_t size) noexcept;
+  QH_IPT_POOLED
 
   IptRef<IptExecutionContext> context;
   bool _running = false;

@@ -8,6 +8,7 @@
 #include "script/IptError.h"
 #include "script/IptExecutionContext.h"
 #include "script/IptLimits.h"
+#include "script/IptLoopFrame.h"
 #include "script/IptParser.h"
 #include "script/IptTokenList.h"
 #include "script/IptVariable.h"
@@ -154,22 +155,52 @@ void IptManager::run() {
     ~Leave() { m.leaveRun(); }
   } leave{*this};
 
-  std::int64_t steps = 0;
-  std::int64_t runCheckAt = nextRunCheck(0);
+  RunCount count{0, nextRunCheck(0)};
   while (moreToExecute()) {
     if (escapeRequested()) {
       abort();
-    } else if (_step()) {
+    } else if (IptToken* top = callStack.back().get();
+               top->tokenType() == IptConstants::TokenList && static_cast<IptTokenList*>(top)->running()) {
+      if (runList(*static_cast<IptTokenList*>(top), count) != ListRun::kCount) break;
+    } else if (stepTop()) {
       break;
     }
-    ++steps;
-    ++mTotalSteps;
-    if (steps >= runCheckAt || mTotalSteps >= mCheckAtTotal) {
-      if (!checkBudgets(steps)) break;
-      runCheckAt = nextRunCheck(steps);
-    }
+    if (!countStep(count)) break;
   }
   if (!moreToExecute()) finish();
+}
+
+IptManager::ListRun IptManager::runList(IptTokenList& list, RunCount& count) {
+  // The manager holds the item it steps; the list's context and tokens are
+  // held with it, so a command that ends the list or drops its context
+  // (a nested run, a cleared call stack) does not free them while it works.
+  const IptRef<IptTokenList> holdList(&list);
+  const IptRef<IptExecutionContext> holdContext = list.context;
+  const IptRef<IptTokenArray> holdTokens = list.tokenList;
+  for (;;) {
+    IptToken* token = list.nextPlainToken();
+    try {
+      if (token) {
+        list.runToken(*token);
+      } else {
+        list._step();  // its end, or a RETURN, EXIT or BREAK
+      }
+    } catch (...) {
+      reportStepFailure();
+    }
+    if (!token || callStack.empty() || callStack.back().get() != &list || !list.running() ||
+        list.context != holdContext) {
+      // The step ended the list, or started or stopped other items: the
+      // loop of run takes over.
+      cleanupCurrentItem();
+      return !list.running() && list.isOverFlowEvent() ? ListRun::kStop : ListRun::kCount;
+    }
+    if (!countStep(count)) return ListRun::kBudgetSpent;
+    if (escapeRequested()) {
+      abort();
+      return ListRun::kCount;
+    }
+  }
 }
 
 void IptManager::enterRun() {
@@ -260,32 +291,49 @@ bool IptManager::overTimeBudget() {
 
 bool IptManager::_step() {
   if (callStack.empty()) return false;
-  // Held for the step: the item may be taken off or the stack cleared by a
-  // nested run while it works.
-  IptRef<IptToken> holder = callStack.back();
-  Runnable* item = holder->asRunnable();
-  if (!item->running()) {
+  return stepTop();
+}
+
+bool IptManager::stepTop() {
+  // Blocks and loops by their kind, so the common items' calls are direct.
+  IptToken* top = callStack.back().get();
+  if (top->tokenType() == IptConstants::TokenList) return stepItem(static_cast<IptTokenList&>(*top));
+  if (top->isLoopFrame()) return stepItem(static_cast<IptLoopFrame&>(*top));
+  return stepItem(*top->asRunnable());
+}
+
+template <class Item>
+bool IptManager::stepItem(Item& item) {
+  if (!item.running()) {
     callStack.pop_back();
     return false;
   }
+  // Held for the step: the item may be taken off or the stack cleared by a
+  // nested run while it works.
+  const IptRef<IptToken> holder = callStack.back();
   try {
-    item->_step();
+    item._step();
+  } catch (...) {
+    reportStepFailure();
+  }
+  cleanupCurrentItem();
+  return !item.running() && item.isOverFlowEvent();
+}
+
+void IptManager::reportStepFailure() {
+  try {
+    throw;
   } catch (const IptError& error) {
     outputError(currentScript, error, 0);
-    clearCallStack();
   } catch (const RuntimeException& error) {
     outputRuntimeException(error, currentScript, QStringLiteral("_step"));
-    clearCallStack();
   } catch (const std::bad_alloc&) {
     outputRuntimeException(OutOfMemoryException(QStringLiteral("Out of memory.")), currentScript,
                            QStringLiteral("_step"));
-    clearCallStack();
   } catch (const std::exception& error) {
     outputRuntimeException(RuntimeException(QString::fromUtf8(error.what())), currentScript, QStringLiteral("_step"));
-    clearCallStack();
   }
-  cleanupCurrentItem();
-  return !item->running() && item->isOverFlowEvent();
+  clearCallStack();
 }
 
 Runnable* IptManager::currentRunnableItem() const {
@@ -293,7 +341,16 @@ Runnable* IptManager::currentRunnableItem() const {
 }
 
 void IptManager::cleanupCurrentItem() {
-  if (!callStack.empty() && !callStack.back()->asRunnable()->running()) callStack.pop_back();
+  if (callStack.empty()) return;
+  IptToken* top = callStack.back().get();
+  if (top->tokenType() == IptConstants::TokenList) {
+    if (static_cast<IptTokenList*>(top)->running()) return;
+  } else if (top->isLoopFrame()) {
+    if (static_cast<IptLoopFrame*>(top)->running()) return;
+  } else if (top->asRunnable()->running()) {
+    return;
+  }
+  callStack.pop_back();
 }
 
 bool IptManager::isOnCallStack(const IptToken* item) const {

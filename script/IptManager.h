@@ -20,6 +20,7 @@
 class IptAlarmTimer;
 class IptError;
 class IptParser;
+class IptTokenList;
 class RuntimeException;
 
 class IptManager {
@@ -148,6 +149,39 @@ class IptManager {
   void reportStartFailure(const std::exception_ptr& failure, const QByteArray& script, std::int64_t compensation,
                           const QString& site, bool parse);
   void finishTeardown();
+  // The steps of one call of run and the step at which it next looks at its
+  // own limits.
+  struct RunCount {
+    std::int64_t steps;
+    std::int64_t checkAt;
+  };
+  // Counts a step done; looks at the budgets when one is due. False when the
+  // run must stop.
+  bool countStep(RunCount& count) {
+    ++count.steps;
+    ++mTotalSteps;
+    if (count.steps < count.checkAt && mTotalSteps < mCheckAtTotal) return true;
+    if (!checkBudgets(count.steps)) return false;
+    count.checkAt = nextRunCheck(count.steps);
+    return true;
+  }
+  // How runList left off: the last step is still to be counted (kCount),
+  // it ended the run as _step's true does (kStop), or the budgets ended the
+  // run after it was counted (kBudgetSpent).
+  enum class ListRun { kCount, kStop, kBudgetSpent };
+  // Steps the running list on top of the call stack, one step after another
+  // with Escape polled and each step counted before the next, for as long as
+  // it stays on top and its steps leave the call stack as it is: the step
+  // that ends it, starts another item or stops the run hands back to the
+  // loop of run.
+  ListRun runList(IptTokenList& list, RunCount& count);
+  // One step of the item on top of the call stack (which must not be
+  // empty); true when the run loop must stop after it.
+  bool stepTop();
+  template <class Item>
+  bool stepItem(Item& item);
+  // Within a catch: reports the step's exception and clears the call stack.
+  void reportStepFailure();
   // Opens and closes one call of run; the outermost opens the budgets.
   void enterRun();
   void leaveRun();

@@ -48,13 +48,15 @@ class IptToken : public IptObject {
   [[nodiscard]] IptConstants::TokenTypes tokenType() const { return IptConstants::TokenTypes(mKind); }
   [[nodiscard]] bool isCommand() const { return mTraits & kCommand; }
   [[nodiscard]] bool isVariant() const { return mTraits & kVariant; }
+  // A running loop's frame (IptLoopFrame) on the call stack.
+  [[nodiscard]] bool isLoopFrame() const { return mTraits & kLoopFrame; }
   // The step protocol of commands and blocks; null for values.
   [[nodiscard]] virtual Runnable* asRunnable() { return nullptr; }
 
   std::int64_t scriptCharacterOffset = -1;
 
  protected:
-  enum Traits : std::uint8_t { kCommand = 1, kVariant = 2 };
+  enum Traits : std::uint8_t { kCommand = 1, kVariant = 2, kLoopFrame = 4 };
   IptToken(IptConstants::TokenTypes kind, std::uint8_t traits, std::int64_t offset)
       : scriptCharacterOffset(offset), mKind(std::uint8_t(kind)), mTraits(traits) {}
 

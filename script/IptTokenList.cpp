@@ -71,40 +71,23 @@ void IptTokenList::_end() {
 }
 
 void IptTokenList::_step() {
-  if (!tokensAvailable()) {
-    _end();
+  // Held until the step is over: the command may end this list or drop the
+  // context (a nested run, a cleared call stack) while it works, and _end
+  // drops the list's own hold.
+  const IptRef<IptExecutionContext> runContext = context;
+  if (IptToken* token = nextPlainToken()) {
+    const IptRef<IptToken> command(token);
+    runToken(*token);
     return;
   }
-  // Held for the whole step: the command may end this list or drop the
-  // context (a nested run, a cleared call stack) while it works.
-  IptRef<IptExecutionContext> runContext = context;
-  if (!runContext) {
-    _end();
-    return;
-  }
-  if (runContext->returnRequested) {
-    runContext->returnRequested = false;
-    _end();
-    return;
-  }
-  if (runContext->exitRequested || runContext->breakRequested) {
-    _end();
-    return;
-  }
-  IptRef<IptToken> token = getNextToken();
-  if (token->isCommand()) {
-    try {
-      static_cast<IptCommand*>(token.get())->execute(*runContext);
-    } catch (const IptError& error) {
-      const std::int64_t offset = error.characterOffset != -1 ? error.characterOffset : token->scriptCharacterOffset;
-      _end();
-      throw IptError(QStringLiteral("  ") + IptUtil::className(*token) + QStringLiteral(":") +
-                         QLatin1String(IptConstants::kLineEnd) + error.Message,
-                     offset);
-    }
-  } else if (token->tokenType() == IptConstants::TokenList) {
-    runContext->stack->Push(static_cast<IptTokenList*>(token.get())->cloneList());
-  } else {
-    runContext->stack->Push(std::move(token));
-  }
+  if (tokensAvailable() && runContext && runContext->returnRequested) runContext->returnRequested = false;
+  _end();  // the last token done, no context, or RETURN, EXIT or BREAK
+}
+
+IptError IptTokenList::commandFailed(const IptToken& command, const IptError& error) {
+  const std::int64_t offset = error.characterOffset != -1 ? error.characterOffset : command.scriptCharacterOffset;
+  _end();
+  return IptError(QStringLiteral("  ") + IptUtil::className(command) + QStringLiteral(":") +
+                      QLatin1String(IptConstants::kLineEnd) + error.Message,
+                  offset);
 }

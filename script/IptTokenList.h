@@ -3,6 +3,7 @@
 // through them. It is a value (on the stack, in variables) and a Runnable
 // that the manager steps one token at a time from its call stack.
 #include "script/IptCommand.h"
+#include "script/IptError.h"
 #include "script/IptExecutionContext.h"
 
 #include <functional>
@@ -41,6 +42,34 @@ class IptTokenList final : public IptToken, public Runnable {
   [[nodiscard]] bool tokensAvailable() const { return position < length(); }
   void _end() override;
   void _step() override;
+  // The token of the next step when it is a plain one: the list is at a
+  // token and its context asks for no end (RETURN, EXIT, BREAK). Nothing
+  // (and the cursor unmoved) when the step must go through _step, which ends
+  // the list. The manager runs plain steps in its inner loop.
+  [[nodiscard]] IptToken* nextPlainToken() {
+    if (position >= length()) return nullptr;
+    const IptExecutionContext* run = context.get();
+    if (!run || run->returnRequested || run->exitRequested || run->breakRequested) return nullptr;
+    return tokenList->items[std::size_t(++position)].get();
+  }
+  // Does the step of a token that nextPlainToken gave: a command runs, a
+  // block is pushed as a clone and any other token as itself. A command's
+  // error ends the list and comes back naming the command, at its offset.
+  // The caller holds the list, its context and its tokens for the step.
+  void runToken(IptToken& token) {
+    IptExecutionContext& run = *context;
+    if (token.isCommand()) {
+      try {
+        static_cast<IptCommand&>(token).execute(run);
+      } catch (const IptError& error) {
+        throw commandFailed(token, error);
+      }
+    } else if (token.tokenType() == IptConstants::TokenList) {
+      run.stack->Push(static_cast<IptTokenList&>(token).cloneList());
+    } else {
+      run.stack->Push(IptRef<IptToken>(&token));
+    }
+  }
   [[nodiscard]] IptExecutionContext* runContext() const override { return context.get(); }
 
   void visitReferences(IptReferenceVisitor& visitor) const override;
@@ -59,4 +88,9 @@ class IptTokenList final : public IptToken, public Runnable {
   bool _running = false;
   // Raised by _end when set.
   std::function<void()> finish;
+
+ private:
+  // Ends the list; the error named after the command, at its offset unless
+  // the error has its own.
+  [[nodiscard]] IptError commandFailed(const IptToken& command, const IptError& error);
 };

@@ -2,22 +2,13 @@
 
 #include "script/IntegerToken.h"
 #include "script/IptError.h"
-#include "script/IptLimits.h"
 #include "script/IptUtil.h"
 #include "script/StringToken.h"
 
-void IptTokenStack::Push(IptRef<IptToken> token) {
-  if (std::int64_t(stack.size()) >= IptLimits::kMaxStackTokens) {
-    throw IptError(QStringLiteral("Stack depth of %1 exceeded.").arg(IptLimits::kMaxStackTokens - 1), -1);
-  }
-  stack.push_back(std::move(token));
-}
+void IptTokenStack::emptyError() { throw IptError(QStringLiteral("Cannot pop from an empty stack."), -1); }
 
-IptRef<IptToken> IptTokenStack::pop() {
-  if (stack.empty()) throw IptError(QStringLiteral("Cannot pop from an empty stack."), -1);
-  IptRef<IptToken> top = std::move(stack.back());
-  stack.pop_back();
-  return top;
+void IptTokenStack::fullError() {
+  throw IptError(QStringLiteral("Stack depth of %1 exceeded.").arg(IptLimits::kMaxStackTokens - 1), -1);
 }
 
 IptRef<IptToken> IptTokenStack::pick(std::uint32_t n) const {

@@ -17,7 +17,7 @@ IptRef<IptToken> IptVariable::clone() const {
   return copy;
 }
 
-IptRef<IptToken> IptVariable::value() const {
+IptRef<IptToken> IptVariable::boundOrUnsetValue() const {
   if (_globalized && _globalVariable) return _globalVariable->value();
   if (_value) return _value;
   return makeIpt<IntegerToken>(std::int64_t(0), -1);

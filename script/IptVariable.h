@@ -18,7 +18,16 @@ class IptVariable final : public IptToken {
   void globalize(IptRef<IptVariable> global);
   [[nodiscard]] const QByteArray& name() const { return _name; }
   // The held value; a never-assigned variable gives a new integer 0 each time.
-  [[nodiscard]] IptRef<IptToken> value() const;
+  [[nodiscard]] IptRef<IptToken> value() const {
+    if (_value && !_globalized) return _value;
+    return boundOrUnsetValue();
+  }
+  // The held value as it stands (the global's for a bound variable), without
+  // making one: null for a variable never assigned.
+  [[nodiscard]] const IptToken* peekValue() const {
+    if (_globalized && _globalVariable) return _globalVariable->peekValue();
+    return _value.get();
+  }
   // Stores the very token (an empty one is ignored), or writes through to the global.
   void setValue(IptRef<IptToken> token);
 
@@ -35,6 +44,8 @@ class IptVariable final : public IptToken {
   bool isChatText = false;
 
  private:
+  [[nodiscard]] IptRef<IptToken> boundOrUnsetValue() const;
+
   QByteArray _name;
   IptRef<IptToken> _value;
 };

@@ -69,6 +69,16 @@ namespace {
 // "++" and "--": the variable's value read as an integer, combined with 1,
 // stored back.
 void count(IptExecutionContext& context, std::int64_t (*combine)(std::int64_t, std::int64_t)) {
+  // The common case, a variable holding an integer, read without a hold.
+  if (const auto& stack = context.stack->stack; !stack.empty() && stack.back()->tokenType() == IptConstants::Variable) {
+    auto* variable = static_cast<IptVariable*>(stack.back().get());
+    if (const IptToken* value = variable->peekValue(); value && value->tokenType() == IptConstants::Integer) {
+      const std::int64_t result = combine(static_cast<const IntegerToken*>(value)->data, 1);
+      const IptRef<IptToken> held = context.stack->pop();
+      variable->setValue(makeIpt<IntegerToken>(result, -1));
+      return;
+    }
+  }
   const IptRef<IptVariable> variable = IptOperands::popVariable(*context.stack);
   const IptRef<IptToken> value = variable->value();
   if (!value->isVariant()) {

@@ -28,26 +28,37 @@ void ExactInequalityOperator::execute(IptExecutionContext& context) {
   IptOperands::pushTruth(context, !IptOperands::exactEqual(*pair.left, *pair.right));
 }
 
-void LessThanOperator::execute(IptExecutionContext& context) {
+namespace {
+
+// Pops the two operands and pushes whether their order is one `holds`
+// accepts; false for an integer against a value that is not a number.
+void pushOrdered(IptExecutionContext& context, bool (*holds)(int)) {
+  if (const auto integers = IptOperands::peekIntegers(*context.stack)) {
+    context.stack->stack.pop_back();
+    context.stack->stack.pop_back();
+    const auto [a, b] = *integers;
+    IptOperands::pushTruth(context, holds(a < b ? -1 : (a > b ? 1 : 0)));
+    return;
+  }
   const IptOperands::Pair pair = IptOperands::popValues(*context.stack);
   const std::optional<int> c = IptOperands::order(context, *pair.left, *pair.right);
-  IptOperands::pushTruth(context, c && *c < 0);
+  IptOperands::pushTruth(context, c && holds(*c));
+}
+
+}  // namespace
+
+void LessThanOperator::execute(IptExecutionContext& context) {
+  pushOrdered(context, [](int c) { return c < 0; });
 }
 
 void LessThanOrEqualToOperator::execute(IptExecutionContext& context) {
-  const IptOperands::Pair pair = IptOperands::popValues(*context.stack);
-  const std::optional<int> c = IptOperands::order(context, *pair.left, *pair.right);
-  IptOperands::pushTruth(context, c && *c <= 0);
+  pushOrdered(context, [](int c) { return c <= 0; });
 }
 
 void GreaterThanOperator::execute(IptExecutionContext& context) {
-  const IptOperands::Pair pair = IptOperands::popValues(*context.stack);
-  const std::optional<int> c = IptOperands::order(context, *pair.left, *pair.right);
-  IptOperands::pushTruth(context, c && *c > 0);
+  pushOrdered(context, [](int c) { return c > 0; });
 }
 
 void GreaterThanOrEqualToOperator::execute(IptExecutionContext& context) {
-  const IptOperands::Pair pair = IptOperands::popValues(*context.stack);
-  const std::optional<int> c = IptOperands::order(context, *pair.left, *pair.right);
-  IptOperands::pushTruth(context, c && *c >= 0);
+  pushOrdered(context, [](int c) { return c >= 0; });
 }

@@ -3,7 +3,10 @@
 // in the language's order (the right one, on top, first), the comparisons
 // behind the equality and ordering operators, and pushing results (new
 // tokens with no position in the source).
+#include "script/IntegerToken.h"
 #include "script/IptObject.h"
+#include "script/IptTokenStack.h"
+#include "script/IptVariable.h"
 
 #include <QByteArray>
 
@@ -12,9 +15,6 @@
 #include <utility>
 
 class IptExecutionContext;
-class IptToken;
-class IptTokenStack;
-class IptVariable;
 
 namespace IptOperands {
 
@@ -29,6 +29,11 @@ struct Pair {
 [[nodiscard]] Pair popValues(IptTokenStack& stack);
 // Pops right then left as integers and gives their values.
 [[nodiscard]] std::pair<std::int64_t, std::int64_t> popIntegers(IptTokenStack& stack);
+// The two integers on top of the stack (the right one on top), each held
+// itself or by a variable, as popIntegers would read them, or nothing when
+// either is another kind of value; the stack is unchanged. The operators'
+// common case, read without making or holding tokens.
+[[nodiscard]] inline std::optional<std::pair<std::int64_t, std::int64_t>> peekIntegers(const IptTokenStack& stack);
 // Pops the variable on top; raises the type error for anything else.
 [[nodiscard]] IptRef<IptVariable> popVariable(IptTokenStack& stack);
 
@@ -62,5 +67,31 @@ void assignArithmetic(IptExecutionContext& context, std::int64_t (*combine)(std:
 void pushInteger(IptExecutionContext& context, std::int64_t value);
 void pushTruth(IptExecutionContext& context, bool value);
 void pushText(IptExecutionContext& context, QByteArray text);
+
+}  // namespace IptOperands
+
+// The integer case runs on every pass of a counting loop, so it is inline.
+namespace IptOperands {
+
+namespace detail {
+// The integer a stack entry holds itself or through a variable; null for
+// anything else.
+inline const IntegerToken* heldInteger(const IptToken& token) {
+  const IptToken* value = &token;
+  if (token.tokenType() == IptConstants::Variable) value = static_cast<const IptVariable&>(token).peekValue();
+  if (!value || value->tokenType() != IptConstants::Integer) return nullptr;
+  return static_cast<const IntegerToken*>(value);
+}
+}  // namespace detail
+
+inline std::optional<std::pair<std::int64_t, std::int64_t>> peekIntegers(const IptTokenStack& stack) {
+  const std::size_t depth = stack.stack.size();
+  if (depth < 2) return std::nullopt;
+  const IntegerToken* right = detail::heldInteger(*stack.stack[depth - 1]);
+  if (!right) return std::nullopt;
+  const IntegerToken* left = detail::heldInteger(*stack.stack[depth - 2]);
+  if (!left) return std::nullopt;
+  return std::pair{left->data, right->data};
+}
 
 }  // namespace IptOperands
