@@ -8,8 +8,10 @@
 #include "ui/theme/Theme.h"
 #include "ui/toolbar/MainToolbar.h"
 
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +214,16 @@ TEST_F(MainToolbarTest, HoverFadesInAndOutAndSetsTheTooltip) {
   EXPECT_EQ(ticks, 10);
   EXPECT_FLOAT_EQ(back.highLightOpacity, 0.0F);
   EXPECT_FLOAT_EQ(back.icon->Brightness(), 0.0F);
+}
+
+TEST_F(MainToolbarTest, TheTooltipShowsItsTextAsPlainText) {
+  bar->tip()->setText(QStringLiteral("<b>x</b>"));
+  QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), bar->Canvas1()->mapToGlobal(QPoint(10, 10)));
+  QCoreApplication::sendEvent(bar->Canvas1(), &help);
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;"))) << QToolTip::text().toStdString();
+  bar->tip()->setText(QString());
+  QCoreApplication::sendEvent(bar->Canvas1(), &help);
+  EXPECT_TRUE(EventLoopWait::until([] { return !QToolTip::isVisible(); }, 5000));
 }
 
 TEST_F(MainToolbarTest, HoverTimerRunsOnTheEventLoopAndStopsOnItsOwn) {
