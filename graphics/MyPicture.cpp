@@ -53,3 +53,19 @@ QImage MyPicture::RBPicture(bool withAlpha) const {
   if (Width() < 1) return {};
   return mImage.convertToFormat(withAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
+
+QImage MyPicture::Adjusted() const {
+  QImage out = mImage.convertToFormat(QImage::Format_ARGB32);
+  if (mOpacity == 1.0F && mBrightness == 0.0F) return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int add = qRound(mBrightness * 255.0F);
+  const auto channel = [add](int c) { return qBound(0, c + add, 255); };
+  for (int y = 0; y < out.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < out.width(); ++x) {
+      const QRgb p = row[x];
+      const int a = qBound(0, qRound(static_cast<float>(qAlpha(p)) * mOpacity), 255);
+      row[x] = qRgba(channel(qRed(p)), channel(qGreen(p)), channel(qBlue(p)), a);
+    }
+  }
+  return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}

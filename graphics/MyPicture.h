@@ -33,7 +33,19 @@ class MyPicture final {
   // below 1.
   [[nodiscard]] QImage RBPicture(bool withAlpha) const;
 
+  // Colour adjustments applied whenever the picture is drawn, never to its
+  // pixels: the opacity scales alpha (1 = unchanged), the brightness is added
+  // to red, green and blue as a fraction of full scale (0 = unchanged).
+  [[nodiscard]] float Opacity() const { return mOpacity; }
+  void setOpacity(float opacity) { mOpacity = opacity; }
+  [[nodiscard]] float Brightness() const { return mBrightness; }
+  void setBrightness(float brightness) { mBrightness = brightness; }
+  // The pixels as they are drawn: premultiplied, with the adjustments above.
+  [[nodiscard]] QImage Adjusted() const;
+
  private:
   QImage mImage;
   int mPixelFormat = PixelFormat32bppPARGB;
+  float mOpacity = 1.0F;
+  float mBrightness = 0.0F;
 };

@@ -278,12 +278,14 @@ def pictures():
     return out
 
 
-def main():
+def write_or_check(drawn, tool, argv=None):
+    """Writes the (folder, name, bytes) pictures, or with --check reports the
+    checked-in ones that differ; returns the exit status."""
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true")
-    args = parser.parse_args()
+    args = parser.parse_args(argv)
     stale = []
-    for folder, name, data in pictures():
+    for folder, name, data in drawn:
         path = os.path.join(folder, name)
         if args.check:
             try:
@@ -297,9 +299,13 @@ def main():
         with open(path, "wb") as f:
             f.write(data)
     if stale:
-        print("not what gen_tab_art.py draws:\n  " + "\n  ".join(stale), file=sys.stderr)
+        print("not what " + tool + " draws:\n  " + "\n  ".join(stale), file=sys.stderr)
         return 1
     return 0
+
+
+def main():
+    return write_or_check(pictures(), "gen_tab_art.py")
 
 
 if __name__ == "__main__":
