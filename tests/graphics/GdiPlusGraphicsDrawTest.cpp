@@ -3,7 +3,6 @@
 #include "common/ByteBlock.h"
 #include "common/RuntimeException.h"
 #include "graphics/GdiPlusBitmap.h"
-#include "graphics/GdiPlusBitmap.h"
 #include "graphics/GdiPlusColor.h"
 #include "graphics/GdiPlusGraphics.h"
 #include "graphics/GdiPlusGraphicsPath.h"
