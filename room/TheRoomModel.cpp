@@ -13,6 +13,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 namespace {
 
 // Removes index `i` of each loose-prop list (the placeholder is 0).
@@ -24,32 +26,48 @@ void eraseAt(std::size_t i, Lists&... lists) {
 }  // namespace
 
 void TheRoom::clearroom(bool all) {
-  const qint64 spots = qint64(door.size());
-  draw.clear();
   loosepropsid.assign(1, 0);
   loosepropscrc.assign(1, 0);
   loosepropsx.assign(1, 0);
   loosepropsy.assign(1, 0);
-  door.clear();
   if (all) {
-    for (const auto& occupant : user) occupant->parentroom.reset();
-    user.clear();
-    userLayered.clear();
-    currentUser.reset();
+    bgDownloadPercent = -1;
+    mBgLoadedFor.clear();
+  }
+  const qint64 spots = qint64(door.size());
+  const qint64 temp = std::count_if(door.begin(), door.end(), [](const auto& spot) { return spot->temp; });
+  QString suffix = QStringLiteral(" (every spot kept; the save merges them)");
+  if (all)
+    suffix = temp == 0 ? QStringLiteral(" (room entry: every spot goes)")
+                       : QStringLiteral(" (room entry: every spot goes, the ") + QString::number(temp) +
+                             QStringLiteral(" script spots are DESTROYED)");
+  Globals::DebugLogCat(Globals::DebugCat::IPT,
+                       QStringLiteral("[CLEARROOM] all=") + (all ? QStringLiteral("True") : QStringLiteral("False")) +
+                           QStringLiteral(" doors=") + QString::number(spots) + QStringLiteral(" temp=") +
+                           QString::number(temp) + suffix,
+                       QColor(0x00, 0xFF, 0x00));
+  // On a save's re-read the spots stay whole: the reader merges them.
+  if (all)
+    for (const auto& spot : door) spot->parentroom.reset();
+  if (all) {
     doorAnimations.clear();
     doorWebPAnimations.clear();
     doorWebPDecoders.clear();
     doorWebPCacheReaders.clear();
     doorVideoPlayers.clear();
-    bgDownloadPercent = -1;
-    mBgLoadedFor.clear();
   }
-  Globals::DebugLogCat(Globals::DebugCat::IPT,
-                       QStringLiteral("[CLEARROOM] all=") + (all ? QStringLiteral("True") : QStringLiteral("False")) +
-                           QStringLiteral(" doors=") + QString::number(spots) + QStringLiteral(" temp=0") +
-                           (all ? QStringLiteral(" (room entry: every spot goes)")
-                                : QStringLiteral(" (every spot kept; the save merges them)")),
-                       QColor(0x00, 0xFF, 0x00));
+  draw.clear();
+  if (all) {
+    newdooradded = false;
+    navInProgress = false;
+    outchatNav = false;
+    for (const auto& occupant : user) occupant->parentroom.reset();
+    if (currentUser) currentUser->parentroom.reset();
+    currentUser.reset();
+    user.clear();
+    userLayered.clear();
+  }
+  door.clear();
 }
 
 std::optional<RoomDescription> TheRoom::readRoomDescription(const ByteBlock& message) const {
