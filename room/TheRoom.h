@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -279,7 +280,11 @@ class TheRoom : public ZivezaDudazi,
   // Reads a room description into the room model. A description that
   // cannot be read whole raises before the model changes.
   void roomdata(const ByteBlock& message, bool newRoom);
-  void roomdata(const RoomDescription& description, bool newRoom);
+  // `oldPictures` (picture id to the room's picture before a save's
+  // re-read) lends each picture whose name and transparency come back
+  // unchanged, so its loaded image stays; the entries used are taken out.
+  using PictureMap = std::map<qint64, std::shared_ptr<PictureInfo>>;
+  void roomdata(const RoomDescription& description, bool newRoom, PictureMap* oldPictures = nullptr);
   // The description of a "room" or "sRom" message, or none when it cannot be
   // read whole; then the refusal is logged and the room stays as it was.
   [[nodiscard]] std::optional<RoomDescription> readRoomDescription(const ByteBlock& message) const;

@@ -83,7 +83,7 @@ std::optional<RoomDescription> TheRoom::readRoomDescription(const ByteBlock& mes
 
 void TheRoom::roomdata(const ByteBlock& message, bool newRoom) { roomdata(RoomDescription::Parse(message), newRoom); }
 
-void TheRoom::roomdata(const RoomDescription& d, bool newRoom) {
+void TheRoom::roomdata(const RoomDescription& d, bool newRoom, PictureMap* oldPictures) {
   doubleclickdoor = -1;
   ROOMINFOflags = d.flags;
   ROOMINFOartist = decodeServerText(d.artist);
@@ -133,11 +133,22 @@ void TheRoom::roomdata(const RoomDescription& d, bool newRoom) {
   ROOMINFOid = d.id;
   PICTURES.clear();
   for (const RoomDescription::Picture& p : d.pictures) {
-    auto picture = std::make_shared<PictureInfo>();
-    picture->fullname = decodeServerText(p.name);
-    picture->name = picture->fullname;
-    picture->id = p.id;
-    picture->transparency = p.transparency;
+    const QString name = decodeServerText(p.name);
+    std::shared_ptr<PictureInfo> picture;
+    if (oldPictures) {
+      const auto old = oldPictures->find(p.id);
+      if (old != oldPictures->end() && old->second->fullname == name && old->second->transparency == p.transparency) {
+        picture = old->second;
+        oldPictures->erase(old);
+      }
+    }
+    if (!picture) {
+      picture = std::make_shared<PictureInfo>();
+      picture->fullname = name;
+      picture->name = name;
+      picture->id = p.id;
+      picture->transparency = p.transparency;
+    }
     PICTURES.push_back(picture);
   }
   for (const RoomDescription::Paint& p : d.paint)

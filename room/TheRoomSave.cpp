@@ -25,8 +25,10 @@ void TheRoom::ReceivedRoomSaved(const ByteBlock& m) {
   const std::optional<RoomDescription> description = readRoomDescription(m);
   if (!description) return;
   const QString previousBackground = ROOMINFObgfullname;
+  PictureMap oldPictures;
+  for (const auto& picture : PICTURES) oldPictures.emplace(picture->id, picture);  // the first of each id
   clearroom(false);
-  roomdata(*description, false);
+  roomdata(*description, false, &oldPictures);
   const bool backgroundKept = ROOMINFObgfullname == previousBackground && mBgLoadedFor == ROOMINFObgfullname;
   if (backgroundKept) {
     Globals::DebugLogCat(Globals::DebugCat::IPT,

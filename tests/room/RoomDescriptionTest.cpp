@@ -333,3 +333,33 @@ TEST_P(RoomDescriptionTest, TextsSharedByManySpotsAreBoundedAsAWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_P(RoomDescriptionTest, ASavesReReadKeepsPicturesThatComeBackUnchanged) {
+  const auto description = [&](qint64 transparency) {
+    DescriptionBody d = empty();
+    const qint64 a = d.add(pstring("a.png"));
+    const qint64 b = d.add(pstring("b.png"));
+    const qint64 first = d.add(d.entry().i32(0).i16(100).i16(a).i16(0).i16(0).data());
+    d.add(d.entry().i32(0).i16(101).i16(b).i16(transparency).i16(0).data());
+    d.set16(22, 2).set16(24, first);
+    return d.data();
+  };
+  receive(MessageCode::RoomDescription, 0, description(0));
+  ASSERT_EQ(mRoom->PICTURES.size(), 2u);
+  const auto kept = mRoom->PICTURES[0];
+  const auto changed = mRoom->PICTURES[1];
+  kept->loaded = true;
+  receive(MessageCode::RoomSaved, 0, description(30));
+  ASSERT_EQ(mRoom->PICTURES.size(), 2u);
+  EXPECT_EQ(mRoom->PICTURES[0], kept);
+  EXPECT_TRUE(mRoom->PICTURES[0]->loaded);
+  EXPECT_NE(mRoom->PICTURES[1], changed);
+  EXPECT_EQ(mRoom->PICTURES[1]->transparency, 30);
+  // A room entry reads every picture anew.
+  receive(MessageCode::RoomDescription, 0, description(30));
+  EXPECT_NE(mRoom->PICTURES[0], kept);
+}
+
+}  // namespace
