@@ -28,6 +28,8 @@ struct RoomHost {
   // The Operator menu: whether its item is ticked, and putting it on the
   // menu bar or taking it off.
   std::function<bool()> OperatorChecked;
+  // True while the main window is in authoring mode.
+  std::function<bool()> isAuthoring;
   std::function<void(bool open)> OperatorMenu;
   // The login dialog of the room: 0 shown, 1 shown with its error state,
   // 2 closed.

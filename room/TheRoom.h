@@ -13,10 +13,12 @@
 #include "common/LiveCounter.h"
 #include "common/PrefPasswords.h"
 #include "protocol/ZivezaDudazi.h"
+#include "room/RoomDescription.h"
 
 #include <QStringList>
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -26,6 +28,8 @@ class QTimer;
 
 class Dictionary;
 class DoorInfo;
+class DrawInfo;
+class PictureInfo;
 class GifAnimation;
 class IdlePingTimer;
 class RuzuduZizodezizi;
@@ -123,7 +127,12 @@ class TheRoom : public ZivezaDudazi,
   // Dirty rectangles, four numbers each, after one placeholder element.
   std::vector<qint64> PAINTrects{0};
   // Paint stroke records of the room, as the server sent them.
-  std::vector<QByteArray> draw;
+  std::vector<std::shared_ptr<DrawInfo>> draw;
+  std::vector<std::shared_ptr<PictureInfo>> PICTURES;
+  qint64 doubleclickdoor = -1;  // the spot a double click opened; -1: none
+  // Set by the operator's new-spot command; the next description read
+  // re-centres its last spot.
+  bool newdooradded = false;
 
   std::vector<std::shared_ptr<UserInfo>> user;
   std::vector<std::shared_ptr<UserInfo>> userLayered;
@@ -268,7 +277,24 @@ class TheRoom : public ZivezaDudazi,
   [[nodiscard]] bool IsUserOnlineGlobally(qint64 userId) const;
   void PopulateOnlineFromUserList(const std::optional<ByteBlock>& list);
   void clearroom(bool all);
+  // Reads a room description into the room model. A description that
+  // cannot be read whole raises before the model changes.
   void roomdata(const ByteBlock& message, bool newRoom);
+  // `oldPictures` (picture id to the room's picture before a save's
+  // re-read) lends each picture whose name and transparency come back
+  // unchanged, so its loaded image stays; the entries used are taken out.
+  using PictureMap = std::map<qint64, std::shared_ptr<PictureInfo>>;
+  void roomdata(const RoomDescription& description, bool newRoom, PictureMap* oldPictures = nullptr);
+  // The description of a "room" or "sRom" message, or none when it cannot be
+  // read whole; then the refusal is logged and the room stays as it was.
+  [[nodiscard]] std::optional<RoomDescription> readRoomDescription(const ByteBlock& message) const;
+  // The room as one "sRom" message for an operator's save, or empty when it
+  // is too big to send (the room's log says why). A probe only measures:
+  // it carries no paint and changes nothing.
+  [[nodiscard]] QByteArray roomdataSEND(bool probe, bool withPaint);
+  // Removes what only this client shows before a save: temporary spots and
+  // states; states of pictures gone from the room point at picture 0.
+  void roomdataDeleteTemp();
   void LOOSEpropADD(qint64 y, qint64 x, qint64 propId, quint32 checksum, bool append);
   void LOOSEpropMOVE(qint64 y, qint64 x, qint64 index);
   void LOOSEpropDELETE(qint64 index);
@@ -334,6 +360,7 @@ class TheRoom : public ZivezaDudazi,
   [[nodiscard]] QString decodeChatText(QByteArrayView bytes) const;
   [[nodiscard]] std::shared_ptr<UserInfo> userFromReference(const ByteBlock& m) const;
   void spotMessage(const ByteBlock& m, qint64 lockState);
+  [[nodiscard]] QByteArray buildRoomSave(bool probe, bool withPaint);
 
   std::vector<LogLine> mLogLines;
 };

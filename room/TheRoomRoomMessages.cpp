@@ -26,6 +26,10 @@ void playSound(const QString& name) {
 }  // namespace
 
 void TheRoom::ReceivedRoomDescription(const ByteBlock& m) {
+  // The description is read whole before the room is emptied, so a bad one
+  // leaves the room as it was.
+  const std::optional<RoomDescription> description = readRoomDescription(m);
+  if (!description) return;
   // Other clients answer the capability announcement with theirs.
   sendBlow(0, false, currentUserId, {}, FourLetterCode("info"), QByteArray(1, char(Pref::BlowInfoFlags & 0xFF)));
   clearroom(true);
@@ -38,7 +42,7 @@ void TheRoom::ReceivedRoomDescription(const ByteBlock& m) {
     }
   }
   DONTsaveroomID = false;
-  roomdata(m, true);
+  roomdata(*description, true);
 }
 
 void TheRoom::ReceivedRoomDescriptionEnd(const ByteBlock& m) {

@@ -27,6 +27,7 @@ struct RecordedHost {
   std::vector<int> authenticate;
   std::vector<std::pair<QString, bool>> buttons;
   bool operatorChecked = false;
+  bool authoring = false;
 
   void Install() {
     RoomHost host;
@@ -42,6 +43,7 @@ struct RecordedHost {
     host.Authenticate = [this](TheRoom&, int how) { authenticate.push_back(how); };
     host.ButtonEnabled = [this](const QString& name, bool on) { buttons.emplace_back(name, on); };
     host.OperatorChecked = [this] { return operatorChecked; };
+    host.isAuthoring = [this] { return authoring; };
     RoomHosting::SetRoomHost(std::move(host));
   }
 };

@@ -3,6 +3,7 @@
 #include "common/Pref.h"
 #include "common/StallWatch.h"
 #include "protocol/RivuroRovar.h"
+#include "room/DrawInfo.h"
 #include "room/RuzuduZizodezizi.h"
 #include "room/UserInfo.h"
 #include "tests/room/RoomTestSupport.h"
@@ -317,7 +318,8 @@ TEST_P(RoomStateTest, PaintCommandsAddClearAndUndo) {
   draw(0, "one");
   draw(0, "two");
   draw(4, {});
-  EXPECT_EQ(mRoom->draw, std::vector<QByteArray>{"one"});
+  ASSERT_EQ(mRoom->draw.size(), 1u);
+  EXPECT_EQ(mRoom->draw[0]->rawData, QByteArray("one"));
   draw(3, {});
   EXPECT_TRUE(mRoom->draw.empty());
 }

@@ -1,0 +1,13 @@
+#pragma once
+// One entry of the room's picture list: the picture's id, the name the room
+// description gives (a file name or an address) and its transparency.
+#include <QString>
+
+class PictureInfo final {
+ public:
+  qint64 id = 0;
+  QString name;
+  QString fullname;
+  qint64 transparency = 0;
+  bool loaded = false;  // a load has been done
+};
