@@ -17,7 +17,7 @@ if [ "${QH_FUZZ_SECONDS:-0}" -gt 0 ] && command -v clang++ >/dev/null; then
   cmake --build build/fuzz --target fuzz_iptora fuzz_room_dispatch fuzz_room_description
   for target in iptora room_dispatch room_description; do
     mkdir -p "build/fuzz/corpus-$target"
-    "build/fuzz/fuzz/fuzz_$target" "build/fuzz/corpus-$target" -max_total_time="$QH_FUZZ_SECONDS" \
+    QT_QPA_PLATFORM=offscreen "build/fuzz/fuzz/fuzz_$target" "build/fuzz/corpus-$target" -max_total_time="$QH_FUZZ_SECONDS" \
       -rss_limit_mb=512 -timeout=5 -max_len=4096
   done
 fi
