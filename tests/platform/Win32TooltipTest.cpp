@@ -321,9 +321,10 @@ TEST_F(TooltipWindowTest, TheTipWaitsForTheInitialDelayAndGoesAtAutopop) {
   EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Door to the garden"))) << QToolTip::text().toStdString();
   EXPECT_EQ(view().shownId, UINT_PTR(hOwner));
 
-  clock.restart();
+  // The autopop counts from the showing, which came at least 150 ms after
+  // the pointer entered.
   ASSERT_TRUE(EventLoopWait::until([&] { return !shownNow(); }, 10000));
-  EXPECT_GE(clock.elapsed(), 249);
+  EXPECT_GE(clock.elapsed(), 150 + 250 - 1);
   EXPECT_TRUE(EventLoopWait::until([] { return !QToolTip::isVisible(); }, 5000));
 
   // After the autopop the tip stays away while the pointer stays on the tool.
