@@ -3,13 +3,16 @@
 // widget-free code never sees widget types.
 #include <QPointer>
 
+#include <memory>
+
 class ToolTip2;
 class ThemedDropdownOverlay;
 
 namespace Globals {
 
-// The room canvas's tooltip, made when the canvas opens.
-inline QPointer<ToolTip2> AuthorSpotTip;
+// The room canvas's tooltip, made (replacing the one before) when the
+// canvas opens.
+inline std::shared_ptr<ToolTip2> AuthorSpotTip;
 // The themed drop-down list that is open; at most one at a time.
 inline QPointer<ThemedDropdownOverlay> gActiveDropdown;
 

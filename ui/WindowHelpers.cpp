@@ -12,7 +12,7 @@
 #include "ui/AlertService.h"
 #include "ui/GlobalsUi.h"
 #include "ui/ThemedButton.h"
-#include "ui/ToolTip2.h"
+#include "ui/controls/ToolTip2.h"
 
 #include <QWidget>
 
@@ -70,7 +70,7 @@ void RestoreMainFocusOnClose() {
 }
 
 void CloseHelpTag() {
-  ToolTip2* tip = AuthorSpotTip.data();
+  ToolTip2* tip = AuthorSpotTip.get();
   if (!tip) return;
   tip->setTitle(QString());
   tip->setText(QString());

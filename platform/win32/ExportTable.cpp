@@ -1,6 +1,7 @@
 #include "platform/win32/ExportTable.h"
 
 #include "common/RuntimeException.h"
+#include "platform/win32/Comctl32.h"
 #include "platform/win32/Gdi32.h"
 #include "platform/win32/GuiResources.h"
 #include "platform/win32/ProcessMemory.h"
@@ -24,21 +25,29 @@ struct Export {
   Export { lib, #fn, reinterpret_cast<void*>(&fn), &typeid(decltype(fn)) }
 
 const Export kExports[] = {
+    QH_EXPORT("comctl32", InitCommonControlsEx),
     QH_EXPORT("gdi32", GetObjectA),
     QH_EXPORT("kernel32", GetCurrentProcess),
+    QH_EXPORT("kernel32", GetModuleHandleW),
     QH_EXPORT("kernel32", GlobalMemoryStatusEx),
     QH_EXPORT("kernel32", K32GetProcessMemoryInfo),
+    QH_EXPORT("user32", CreateWindowExW),
+    QH_EXPORT("user32", DestroyWindow),
     QH_EXPORT("user32", FindWindowA),
+    QH_EXPORT("user32", GetDesktopWindow),
     QH_EXPORT("user32", GetDoubleClickTime),
     QH_EXPORT("user32", GetDpiForWindow),
     QH_EXPORT("user32", GetGuiResources),
     QH_EXPORT("user32", GetWindowLongPtrW),
+    QH_EXPORT("user32", GetWindowLongW),
     QH_EXPORT("user32", GetWindowTextW),
     QH_EXPORT("user32", InvalidateRect),
     QH_EXPORT("user32", IsIconic),
     QH_EXPORT("user32", IsWindow),
+    QH_EXPORT("user32", SendMessageW),
     QH_EXPORT("user32", SetForegroundWindow),
     QH_EXPORT("user32", SetWindowLongPtrW),
+    QH_EXPORT("user32", SetWindowLongW),
     QH_EXPORT("user32", SetWindowPos),
     QH_EXPORT("user32", ShowWindow),
     QH_EXPORT("user32", UpdateWindow),

@@ -1,5 +1,7 @@
 #include "platform/win32/ProcessMemory.h"
 
+#include "platform/win32/CallRecorder.h"
+
 #include <sys/sysinfo.h>
 
 #include <algorithm>
@@ -75,6 +77,18 @@ BOOL GlobalMemoryStatusEx(MEMORYSTATUSEX* status) {
 }
 
 HANDLE GetCurrentProcess() { return HANDLE(-1); }
+
+HINSTANCE GetModuleHandleW(const char16_t* moduleName) {
+  const HINSTANCE module = moduleName ? 0 : kProgramModule;
+  if (Recording()) {
+    Record({"GetModuleHandleW",
+            {std::int64_t(reinterpret_cast<std::intptr_t>(moduleName))},
+            module,
+            moduleName ? std::u16string(moduleName) : std::u16string(),
+            {}});
+  }
+  return module;
+}
 
 BOOL K32GetProcessMemoryInfo(HANDLE process, PROCESS_MEMORY_COUNTERS_EX* counters, DWORD cb) {
   if (!counters || cb < sizeof(PROCESS_MEMORY_COUNTERS_EX) || process != GetCurrentProcess()) return 0;

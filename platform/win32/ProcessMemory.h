@@ -1,8 +1,9 @@
 #pragma once
-// Stand-ins for the Windows memory queries the memory line uses:
-// kernel32 GlobalMemoryStatusEx, GetCurrentProcess and
-// K32GetProcessMemoryInfo. The figures come from the kernel's per-process
-// status (/proc/self/status) and sysinfo(2).
+// Stand-ins for the kernel32 process queries: the memory figures the memory
+// line uses (GlobalMemoryStatusEx, GetCurrentProcess and
+// K32GetProcessMemoryInfo, from the kernel's per-process status
+// /proc/self/status and sysinfo(2)) and the program's module handle
+// (GetModuleHandleW).
 #include "platform/win32/Win32Types.h"
 
 #include <functional>
@@ -47,6 +48,11 @@ BOOL GlobalMemoryStatusEx(MEMORYSTATUSEX* status);
 
 // The pseudo handle (-1) that stands for the calling process.
 [[nodiscard]] HANDLE GetCurrentProcess();
+
+// The program's own module handle for no name; 0 (not loaded) for any
+// named module, since no system libraries are loaded here.
+inline constexpr HINSTANCE kProgramModule = 0x140000000;
+[[nodiscard]] HINSTANCE GetModuleHandleW(const char16_t* moduleName);
 
 // Fills the record for the current process (only its pseudo handle is
 // accepted); non-zero on success. WorkingSetSize = VmRSS, PeakWorkingSetSize

@@ -1,5 +1,7 @@
 #include "platform/win32/User32.h"
 
+#include "platform/win32/CallRecorder.h"
+#include "platform/win32/ClassWindow.h"
 #include "platform/win32/WindowHandles.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace Win32 {
@@ -24,6 +27,21 @@ QWidget* widget(HWND hwnd) { return WidgetOf(hwnd); }
 QHash<HWND, LONG_PTR>& exStyles() {
   static QHash<HWND, LONG_PTR> styles;
   return styles;
+}
+QHash<HWND, LONG>& styles() {
+  static QHash<HWND, LONG> stored;
+  return stored;
+}
+
+bool& creationRefused() {
+  static bool refused = false;
+  return refused;
+}
+
+std::int64_t address(const void* p) { return std::int64_t(reinterpret_cast<std::intptr_t>(p)); }
+
+void record(const char* function, std::vector<std::int64_t> args, std::int64_t result) {
+  if (Recording()) Record({function, std::move(args), result, {}, {}});
 }
 
 // The native window of a top-level widget, made if needed (never for a
@@ -78,12 +96,52 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
   return previous;
 }
 
+LONG GetWindowLongW(HWND hwnd, int index) {
+  LONG value = 0;
+  if (ClassWindow* window = ClassWindowOf(hwnd)) {
+    if (index == GWL_STYLE) value = window->Style();
+    if (index == GWL_EXSTYLE) value = window->ExStyle();
+  } else if (widget(hwnd)) {
+    if (index == GWL_STYLE) value = styles().value(hwnd, 0);
+    if (index == GWL_EXSTYLE) value = LONG(exStyles().value(hwnd, 0));
+  }
+  record("GetWindowLongW", {hwnd, index}, value);
+  return value;
+}
+
+LONG SetWindowLongW(HWND hwnd, int index, LONG value) {
+  LONG previous = 0;
+  if (ClassWindow* window = ClassWindowOf(hwnd)) {
+    if (index == GWL_STYLE) {
+      previous = window->Style();
+      window->SetStyle(value);
+    } else if (index == GWL_EXSTYLE) {
+      previous = window->ExStyle();
+      window->SetExStyle(value);
+    }
+  } else if (widget(hwnd)) {
+    if (index == GWL_STYLE) {
+      previous = styles().value(hwnd, 0);
+      styles().insert(hwnd, value);
+    } else if (index == GWL_EXSTYLE) {
+      previous = LONG(exStyles().value(hwnd, 0));
+      exStyles().insert(hwnd, value);
+    }
+  }
+  record("SetWindowLongW", {hwnd, index, value}, previous);
+  return previous;
+}
+
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
   QWidget* w = widget(hwnd);
-  if (!w) return 0;
-  if (!(flags & SWP_NOMOVE)) w->move(x, y);
-  if (!(flags & SWP_NOSIZE)) w->resize(std::max(cx, 0), std::max(cy, 0));
-  return 1;
+  BOOL result = 0;
+  if (w) {
+    if (!(flags & SWP_NOMOVE)) w->move(x, y);
+    if (!(flags & SWP_NOSIZE)) w->resize(std::max(cx, 0), std::max(cy, 0));
+    result = 1;
+  }
+  record("SetWindowPos", {hwnd, insertAfter, x, y, cx, cy, flags}, result);
+  return result;
 }
 
 BOOL IsIconic(HWND hwnd) {
@@ -91,7 +149,7 @@ BOOL IsIconic(HWND hwnd) {
   return w && w->isMinimized() ? 1 : 0;
 }
 
-BOOL IsWindow(HWND hwnd) { return widget(hwnd) ? 1 : 0; }
+BOOL IsWindow(HWND hwnd) { return widget(hwnd) || (hwnd != 0 && hwnd == DesktopHandle()) ? 1 : 0; }
 
 BOOL ShowWindow(HWND hwnd, int command) {
   QWidget* w = widget(hwnd);
@@ -162,6 +220,58 @@ BOOL UpdateWindow(HWND hwnd) {
     if (p.widget) p.widget->repaint(p.region);
   return 1;
 }
+
+HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* windowName, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
+  HWND made = 0;
+  if (className && !creationRefused()) made = CreateClassWindow(className, LONG(style), LONG(exStyle), parent);
+  if (Recording()) {
+    RecordedCall call{"CreateWindowExW",
+                      {exStyle, address(className), address(windowName), std::int64_t(style), x, y, width, height,
+                       parent, menu, instance, address(param)},
+                      made,
+                      className ? std::u16string(className) : std::u16string(),
+                      {}};
+    Record(std::move(call));
+  }
+  return made;
+}
+
+BOOL DestroyWindow(HWND hwnd) {
+  // At exit, after the application is gone, there are no windows left to
+  // destroy (and the handle registry may be gone with it).
+  if (!QCoreApplication::instance()) return 0;
+  ClassWindow* window = ClassWindowOf(hwnd);
+  if (window) window->Destroy();
+  record("DestroyWindow", {hwnd}, window ? 1 : 0);
+  return window ? 1 : 0;
+}
+
+HWND GetDesktopWindow() {
+  const HWND desktop = DesktopHandle();
+  record("GetDesktopWindow", {}, desktop);
+  return desktop;
+}
+
+LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  ClassWindow* window = ClassWindowOf(hwnd);
+  RecordedCall call;
+  const bool recording = Recording();
+  if (recording) {
+    call.function = "SendMessageW";
+    call.args = {hwnd, message, std::int64_t(wParam), lParam};
+    // Decoded now: what lParam points to lives only until the call returns.
+    if (window) window->Describe(message, wParam, lParam, call);
+  }
+  const LRESULT result = window ? window->WindowProc(message, wParam, lParam) : 0;
+  if (recording) {
+    call.result = result;
+    Record(std::move(call));
+  }
+  return result;
+}
+
+void SetWindowCreationRefused(bool refused) { creationRefused() = refused; }
 
 UINT GetDoubleClickTime() { return UINT(std::max(0, QGuiApplication::styleHints()->mouseDoubleClickInterval())); }
 

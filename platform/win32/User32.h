@@ -8,6 +8,8 @@ namespace Win32 {
 
 // Index and flag values the callers pass.
 inline constexpr int GWL_EXSTYLE = -20;
+inline constexpr int GWL_STYLE = -16;
+inline constexpr int CW_USEDEFAULT = int(0x80000000u);
 inline constexpr int GWLP_HWNDPARENT = -8;
 inline constexpr LONG_PTR WS_EX_APPWINDOW = 0x40000;
 inline constexpr int SW_HIDE = 0;
@@ -30,6 +32,12 @@ inline constexpr UINT SWP_FRAMECHANGED = 0x20;
 // parent) of this top-level window; GWL_EXSTYLE is stored only. Returns the
 // previous value, 0 for no window.
 LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value);
+// The 32-bit style words: GWL_STYLE and GWL_EXSTYLE. A window made by
+// CreateWindowExW takes up a new style at once; for other windows the value
+// is stored and read back with no effect. Others: 0. SetWindowLongW returns
+// the previous value, 0 for no window.
+[[nodiscard]] LONG GetWindowLongW(HWND hwnd, int index);
+LONG SetWindowLongW(HWND hwnd, int index, LONG value);
 // Moves and resizes unless SWP_NOMOVE / SWP_NOSIZE; stacking and frame flags
 // have no effect. Non-zero when the window exists.
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
@@ -54,6 +62,26 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 // inside it: when it returns, their paint events have run (for windows that
 // are shown). Non-zero when the window exists.
 BOOL UpdateWindow(HWND hwnd);
+// Makes a window of a class the stand-ins know, which is only the tooltip
+// class "tooltips_class32" (see Comctl32.h), owned by `parent` (0 or the
+// desktop for none); place, size, menu, instance and creation data are
+// taken and unused. Returns its handle, or 0 for another class, a parent
+// that is not a window, or while tests refuse creation.
+[[nodiscard]] HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* windowName, DWORD style,
+                                   int x, int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                                   void* param);
+// Destroys a window made by CreateWindowExW; non-zero when it did. The
+// program's other windows belong to their Qt owners: 0, nothing happens.
+BOOL DestroyWindow(HWND hwnd);
+// The desktop's handle: a window of no widget, the owner of last resort.
+[[nodiscard]] HWND GetDesktopWindow();
+// Hands the message to the window procedure of a window made by
+// CreateWindowExW and returns its answer; 0 for other or no windows.
+LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Tests: while true, CreateWindowExW fails as it does when the system is out
+// of window resources.
+void SetWindowCreationRefused(bool refused);
+
 // The desktop's double-click interval in milliseconds.
 [[nodiscard]] UINT GetDoubleClickTime();
 

@@ -13,9 +13,20 @@ using SIZE_T = std::uint64_t;
 // means anything here.
 using HANDLE = std::intptr_t;
 using UINT = std::uint32_t;
+using LONG = std::int32_t;
 using LONG_PTR = std::intptr_t;
+using UINT_PTR = std::uintptr_t;
+// Window-message arguments and result.
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
 // A window handle: a synthetic number from WindowHandles, 0 for none.
 using HWND = std::intptr_t;
+// A module handle (HINSTANCE, HMODULE): only the program's own exists here.
+using HINSTANCE = std::intptr_t;
+using HMENU = std::intptr_t;
+// A colour as 0x00BBGGRR: red in the low byte.
+using COLORREF = std::uint32_t;
 
 // A rectangle by its edges; right and bottom lie just outside it.
 struct RECT {

@@ -38,6 +38,11 @@ HWND HandleOf(QWidget* widget) {
   return handle;
 }
 
+HWND DesktopHandle() {
+  static const HWND desktop = (lastHandle() += 4);
+  return desktop;
+}
+
 QWidget* WidgetOf(HWND handle) {
   if (handle == 0) return nullptr;
   return table().value(handle).data();

@@ -13,5 +13,7 @@ namespace Win32 {
 [[nodiscard]] HWND HandleOf(QWidget* widget);
 // The widget with that handle, or nullptr when it is gone or never existed.
 [[nodiscard]] QWidget* WidgetOf(HWND handle);
+// The desktop's handle: reserved on first request, with no widget behind it.
+[[nodiscard]] HWND DesktopHandle();
 
 }  // namespace Win32

@@ -4,12 +4,12 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/TempHome.h"
 #include "ui/PrefToolbar.h"
-#include "ui/ToolTip2.h"
+#include "ui/controls/ToolTip2.h"
 #include "ui/theme/Theme.h"
 #include "ui/toolbar/MainToolbar.h"
 
-#include <QHelpEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolTip>
 
@@ -216,13 +216,24 @@ TEST_F(MainToolbarTest, HoverFadesInAndOutAndSetsTheTooltip) {
   EXPECT_FLOAT_EQ(back.icon->Brightness(), 0.0F);
 }
 
-TEST_F(MainToolbarTest, TheTooltipShowsItsTextAsPlainText) {
-  bar->tip()->setText(QStringLiteral("<b>x</b>"));
-  QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), bar->Canvas1()->mapToGlobal(QPoint(10, 10)));
-  QCoreApplication::sendEvent(bar->Canvas1(), &help);
+TEST_F(MainToolbarTest, TheTooltipFollowsThePointerAndShowsTheLabelAsPlainText) {
+  const auto moveTo = [this](int x) {
+    const QPointF at(x, 10);
+    QMouseEvent move(QEvent::MouseMove, at, bar->Canvas1()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(bar->Canvas1(), &move);
+  };
+  // A window that becomes active closes any tip QToolTip shows.
+  EventLoopWait::until([this] { return bar->isActiveWindow(); }, 5000);
+  bar->buttons[0].name = QStringLiteral("<b>x</b>");
+  bar->tip()->setInitialShowTime(0);
+  moveTo(10);
+  EXPECT_EQ(bar->tip()->Text(), QStringLiteral("<b>x</b>"));
+  ASSERT_TRUE(EventLoopWait::until([] { return QToolTip::isVisible(); }, 5000));
   EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;"))) << QToolTip::text().toStdString();
-  bar->tip()->setText(QString());
-  QCoreApplication::sendEvent(bar->Canvas1(), &help);
+
+  moveTo(86);  // onto the separator: no text, so no tip
+  EXPECT_TRUE(bar->tip()->Text().isEmpty());
   EXPECT_TRUE(EventLoopWait::until([] { return !QToolTip::isVisible(); }, 5000));
 }
 

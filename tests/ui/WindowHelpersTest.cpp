@@ -1,13 +1,14 @@
 #include "ui/WindowHelpers.h"
 
 #include "common/Globals.h"
+#include "platform/win32/Comctl32.h"
 #include "room/ChatEnvironment.h"
 #include "room/Main.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/HeldKeys.h"
 #include "ui/GlobalsUi.h"
 #include "ui/ThemedButton.h"
-#include "ui/ToolTip2.h"
+#include "ui/controls/ToolTip2.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -110,14 +111,18 @@ TEST(CloseHelpTag, EmptiesTheRoomTooltipAndIgnoresAMissingOne) {
   Globals::AuthorSpotTip = nullptr;
   Globals::CloseHelpTag();  // no tip: nothing happens
 
-  ToolTip2 tip;
+  QWidget canvas;
+  Globals::AuthorSpotTip = ToolTip2::Create(&canvas);
+  ToolTip2& tip = *Globals::AuthorSpotTip;
   tip.setTitle(QStringLiteral("Spot 4"));
   tip.setText(QStringLiteral("Door to the garden"));
-  Globals::AuthorSpotTip = &tip;
   Globals::CloseHelpTag();
   EXPECT_EQ(tip.Title(), QString());
   EXPECT_EQ(tip.Text(), QString());
-  EXPECT_FALSE(tip.HasTool());
+  const auto view = Win32::InspectTooltip(tip.Handle());
+  ASSERT_TRUE(view.has_value());
+  EXPECT_TRUE(view->title.empty());
+  EXPECT_TRUE(view->tools.empty());
   Globals::AuthorSpotTip = nullptr;
 }
 

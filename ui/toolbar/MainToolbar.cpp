@@ -4,23 +4,20 @@
 #include "common/DebugCategories.h"
 #include "graphics/MyGraphics.h"
 #include "graphics/MyPicture.h"
-#include "ui/ToolTip2.h"
+#include "ui/controls/ToolTip2.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
-#include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextDocument>
 #include <QTimer>
-#include <QToolTip>
 
 #include <exception>
 
 // The toolbar's only child: it forwards pointer, drag and paint events to the
-// toolbar and shows the tooltip the toolbar keeps for it.
+// toolbar. Its tooltip window follows the pointer over it by itself.
 class MainToolbarCanvas final : public QWidget {
  public:
   explicit MainToolbarCanvas(MainToolbar* owner) : QWidget(owner), mOwner(owner) {
@@ -64,18 +61,6 @@ class MainToolbarCanvas final : public QWidget {
     mOwner->Canvas1_DropObject(e->mimeData(), p.x(), p.y());
     e->acceptProposedAction();
   }
-  bool event(QEvent* e) override {
-    if (e->type() == QEvent::ToolTip) {
-      auto* help = static_cast<QHelpEvent*>(e);
-      // Labels are shown as plain text whatever characters they hold.
-      if (mOwner->tip() && mOwner->tip()->HasTool())
-        QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(mOwner->tip()->Text()), this);
-      else
-        QToolTip::hideText();
-      return true;
-    }
-    return QWidget::event(e);
-  }
 
  private:
   MainToolbar* mOwner;
@@ -88,7 +73,7 @@ MainToolbar::MainToolbar(QWidget* parent) : QWidget(parent) {
   mHoverTimer = new QTimer(this);
   mHoverTimer->setInterval(kHoverPeriodMs);
   connect(mHoverTimer, &QTimer::timeout, this, &MainToolbar::HoverTimer_Action);
-  mTip = new ToolTip2(mCanvas);
+  mTip = ToolTip2::Create(mCanvas);
 }
 
 MainToolbar::~MainToolbar() = default;

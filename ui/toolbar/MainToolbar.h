@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class MyGraphics;
@@ -38,7 +39,8 @@ class MainToolbar : public QWidget {
   [[nodiscard]] int padding() const { return mPadding; }
   // The off-screen picture; null before the first build and while hidden.
   [[nodiscard]] const QImage& buffer() const { return mBuffer; }
-  [[nodiscard]] ToolTip2* tip() const { return mTip; }
+  // The tip over the canvas: the label of the button under the pointer.
+  [[nodiscard]] ToolTip2* tip() const { return mTip.get(); }
   [[nodiscard]] QWidget* Canvas1() const { return mCanvas; }
   [[nodiscard]] QTimer* HoverTimer() const { return mHoverTimer; }
   // The button pressed and not yet released; the one under the pointer or a
@@ -99,7 +101,7 @@ class MainToolbar : public QWidget {
 
   QWidget* mCanvas = nullptr;
   QTimer* mHoverTimer = nullptr;
-  ToolTip2* mTip = nullptr;
+  std::shared_ptr<ToolTip2> mTip;
   QImage mBuffer;
   int mPadding = 0;
   int mClicked = -1;

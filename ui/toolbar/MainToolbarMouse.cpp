@@ -2,7 +2,7 @@
 // Action, the hover fade run by the timer, the tooltip text and drags over
 // buttons.
 #include "graphics/MyPicture.h"
-#include "ui/ToolTip2.h"
+#include "ui/controls/ToolTip2.h"
 #include "ui/toolbar/MainToolbar.h"
 
 #include <QTimer>
