@@ -8,3 +8,11 @@ if(QH_SANITIZE)
   add_compile_options(${QH_SAN_FLAGS} -O1 -g1)
   add_link_options(${QH_SAN_FLAGS})
 endif()
+
+# Test files are mostly GoogleTest macros: optimizing and checking them for
+# undefined behaviour costs about a third of the whole cold build, while the tests
+# spend their time in the code under test, which keeps the flags above. Test
+# code is built unoptimized under AddressSanitizer alone (tests/CMakeLists.txt).
+if(QH_SANITIZE)
+  set(QH_TEST_CODE_FLAGS -O0 -fno-sanitize=undefined)
+endif()

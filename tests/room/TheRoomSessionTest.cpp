@@ -131,8 +131,11 @@ TEST_P(SessionTest, TheFirstOwnArrivalAsksForTheListsAndALaterOneDoesNot) {
   send(MessageCode::UserEntered, kOwnId, arrival(kOwnId, "Ann"));
   ASSERT_TRUE(EventLoopWait::until([&] { return !mHost.defaultScripts.isEmpty(); }));
   EXPECT_EQ(mHost.defaultScripts, QStringList{QStringLiteral("25")});
-  EXPECT_EQ(sent(MessageCode::BlowThrough), 2);
+  // The server counts a message once its bytes arrive, which may be after
+  // the client has gone on to ask for the default script.
+  EXPECT_TRUE(EventLoopWait::until([&] { return sent(MessageCode::BlowThrough) == 2; }));
   EventLoopWait::pump(50);
+  EXPECT_EQ(sent(MessageCode::BlowThrough), 2);
   EXPECT_EQ(sent(MessageCode::UserList), 1);
   EXPECT_EQ(sent(MessageCode::RoomList), 1);
 }

@@ -1,5 +1,6 @@
 #include "script/IptCommands.h"
 #include "tests/script/ScriptRunSupport.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,9 @@ TEST_F(IptValueCommandsTest, SearchesTakeTimeInProportionToTheirTexts) {
   const QByteArray texts =
       "\"a\" S = 0 I = { S S & S = I ++ } { I 20 < } WHILE "
       "\"a\" P = 0 I = { P P & P = I ++ } { I 12 < } WHILE ";
+  // The script's own clock is held still so that a loaded machine can't end
+  // it by the time budget; the wall clock still judges the work.
+  const TestClock stillClock;
   const auto started = std::chrono::steady_clock::now();
   expectStacks({
       {texts + "S P \"b\" & STRINDEX S \"b\" & P \"b\" & STRINDEX S P \"b\" & SUBSTR", {"-1", "1044480", "0"}},
