@@ -2,6 +2,7 @@
 
 #include "common/Dictionary.h"
 #include "common/RuntimeException.h"
+#include "common/Strings.h"
 #include "graphics/GdiPlusBrush.h"
 #include "graphics/GdiPlusGraphicsPath.h"
 #include "graphics/GdiPlusSolidBrush.h"
@@ -63,6 +64,13 @@ void DoorInfo::setLayerFromFlags() {
     drawlayer = 3;
 }
 
+bool DoorInfo::Delete() {
+  const auto& confirm = RoomHosting::Host().Confirm;
+  if (!confirm || !confirm(Strings::areyousuredeletedoor(), Strings::yes(), Strings::no())) return false;
+  room()->sendSpotDelete(id);
+  return true;
+}
+
 bool DoorInfo::DoorVisible(bool asDoor) {
   if (asDoor && menuChecked("ViewShowDoors")) return true;
   const auto& authoring = RoomHosting::Host().isAuthoring;
@@ -102,6 +110,10 @@ void DoorInfo::RemoveStatePic(qint64 index) {
 DoorStateInfo* DoorInfo::getStateInfo() { return getStateInfo(state); }
 
 DoorStateInfo* DoorInfo::getStateInfo(qint64 index) {
+  return const_cast<DoorStateInfo*>(std::as_const(*this).getStateInfo(index));
+}
+
+const DoorStateInfo* DoorInfo::getStateInfo(qint64 index) const {
   if (index < 0 || index >= qint64(stateInfos.size())) return nullptr;
   return &stateInfos[std::size_t(index)];
 }

@@ -155,6 +155,9 @@ class DoorInfo final {
   // Raises the id to the first one at or above it that no spot of the room
   // has; nothing without a room.
   void SetUniqueID();
+  // Asks the user to confirm, then sends the operator's request to delete
+  // the spot; true when it was sent. The spot stays until the server says.
+  bool Delete();
   // The picture layer that the option bits ask for; bit 0x0004 wins over
   // 0x0040, which wins over 0x0001. Without them the layer stays.
   void setLayerFromFlags();
@@ -179,6 +182,7 @@ class DoorInfo final {
   // The current state, or none when `state` lies outside the list.
   [[nodiscard]] DoorStateInfo* getStateInfo();
   [[nodiscard]] DoorStateInfo* getStateInfo(qint64 index);
+  [[nodiscard]] const DoorStateInfo* getStateInfo(qint64 index) const;
   // States that show a picture of the room's list; 0 without a room.
   [[nodiscard]] qint64 NbrPics() const;
   [[nodiscard]] bool PicIDexists(qint64 picId) const;
@@ -201,6 +205,9 @@ class DoorInfo final {
   void prepDraw(bool shapeOnly);
   void PolygonDrawprep(bool flush);
   void PictureDrawprep(const PictureInfo* picture, bool flush);
+  void PictureDrawprep(const std::shared_ptr<PictureInfo>& picture, bool flush) {
+    PictureDrawprep(picture.get(), flush);
+  }
   void NameTagPrepDraw();
   void BuildMacGradient(qint64 first, qint64 second, qint64 angle);
   void RefreshMacGradient();

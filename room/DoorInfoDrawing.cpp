@@ -14,7 +14,7 @@ void DoorInfo::prepDraw(bool shapeOnly) {
   if ((!shapeOnly && Clip != 1) || picPosition > 1) {
     std::shared_ptr<PictureInfo> picture;
     if (auto r = parentroom.lock()) picture = r->RETURNdoorpicINDEX(*this, state);
-    PictureDrawprep(picture.get(), false);
+    PictureDrawprep(picture, false);
   }
   PolygonDrawprep(false);
   if (!shapeOnly) NameTagPrepDraw();

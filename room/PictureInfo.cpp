@@ -190,7 +190,7 @@ void PictureInfo::RemovePicture(DoorInfo& spot, qint64 index, bool repaint) {
   if (!room) throw NilObjectException(QStringLiteral("the spot has no room"));
   const qint64 shown = spot.state;
   const std::shared_ptr<PictureInfo> pic = room->RETURNdoorpicINDEX(spot, index);
-  if (index <= shown && repaint) spot.PictureDrawprep(pic.get(), false);
+  if (index <= shown && repaint) spot.PictureDrawprep(pic, false);
   spot.storeCopy();
   const DoorStateInfo* removed = spot.getStateInfo(index);
   if (!removed) return;

@@ -154,20 +154,20 @@ class TheRoom : public ZivezaDudazi,
   void paintrect(qint64 x, qint64 y, qint64 width, qint64 height, bool flush);
   // Paints the listed rectangles now; nothing when none is listed.
   void PAINTnow();
+  // Starts the timer that paints the listed rectangles, made on first use.
+  void StartPaintFlushTimer();
   // The main window's DPI divided by 96, or 1.0.
   [[nodiscard]] double winDpiScale() const;
   // Moves every spot's live web view with the room's zoom.
   void zoomWebEmbeds();
   // The picture that the spot's state at `index` shows, or none.
-  [[nodiscard]] std::shared_ptr<PictureInfo> RETURNdoorpicINDEX(DoorInfo& spot, qint64 index) const;
+  [[nodiscard]] std::shared_ptr<PictureInfo> RETURNdoorpicINDEX(const DoorInfo& spot, qint64 stateIndex) const;
   // Loads a picture file into the entry of the same name (room media).
   bool LoadDoorPic(const FolderItem& file, bool paintNow);
   // Looks for a picture in the server's media folder, else downloads it
   // (from `address`, or from the server's media address).
   bool RequestPicture(const QString& name, bool background, const QString& address);
-  // Paint-flush requests and immediate paints since the room was made.
-  qint64 mPaintFlushRequests = 0;
-  qint64 mPaintsDone = 0;
+  QTimer* mPaintFlushTimer = nullptr;
 
   // ---- Script event context ----
   qint64 tempInt = 0;    // WHOSENT, WHOCHANGE

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-std::shared_ptr<PictureInfo> TheRoom::RETURNdoorpicINDEX(DoorInfo& spot, qint64 index) const {
-  const DoorStateInfo* stateInfo = spot.getStateInfo(index);
+std::shared_ptr<PictureInfo> TheRoom::RETURNdoorpicINDEX(const DoorInfo& spot, qint64 stateIndex) const {
+  const DoorStateInfo* stateInfo = spot.getStateInfo(stateIndex);
   if (!stateInfo) return nullptr;
   const auto it = std::find_if(PICTURES.begin(), PICTURES.end(),
                                [stateInfo](const auto& p) { return p && p->id == stateInfo->picId; });
@@ -18,7 +18,7 @@ std::shared_ptr<PictureInfo> TheRoom::RETURNdoorpicINDEX(DoorInfo& spot, qint64 
 }
 
 bool TheRoom::LoadDoorPic(const FolderItem& file, bool paintNow) {
-  const auto& load = RoomHosting::Host().LoadDoorPic;
+  const auto& load = RoomHosting::Host().LoadDoorPicFile;
   return load ? load(*this, file, paintNow) : false;
 }
 

@@ -90,7 +90,7 @@ TEST_F(DoorInfoCopyTest, RenamingKeepsTheUndoCopyAndRepaintsBothLabels) {
   ASSERT_TRUE(s->undoCopy());
   EXPECT_EQ(s->undoCopy()->name, QStringLiteral("ab"));
   EXPECT_EQ(dirty(), (std::vector<std::vector<qint64>>{{95, 49, 13, 17}, {91, 49, 21, 17}}));
-  EXPECT_EQ(mRoom->mPaintFlushRequests, 1);
+  EXPECT_TRUE(paintedTimes(1));
   s->parentroom.reset();
   EXPECT_THROW(s->updateName(QStringLiteral("x")), NilObjectException);
   EXPECT_EQ(s->name, QStringLiteral("abcd"));

@@ -221,7 +221,7 @@ TEST_F(DoorInfoGeometryTest, RepaintRequestsFollowWhatIsDrawn) {
   s->PolygonDrawprep(true);
   ASSERT_EQ(dirty().size(), 1u);
   EXPECT_EQ(dirty()[0], (std::vector<qint64>{9, 9, 22, 22}));
-  EXPECT_EQ(mRoom->mPaintFlushRequests, 1);
+  EXPECT_TRUE(paintedTimes(1));
 
   mRoom->PAINTrects.assign(1, 0);
   s->flags = DoorInfo::kDrawFrame;
@@ -243,7 +243,7 @@ TEST_F(DoorInfoGeometryTest, RepaintRequestsFollowWhatIsDrawn) {
 
   // No current state, no picture: nothing.
   mRoom->PAINTrects.assign(1, 0);
-  s->PictureDrawprep(nullptr, false);
+  s->PictureDrawprep(std::shared_ptr<PictureInfo>(), false);
   s->state = 3;
   s->PictureDrawprep(p.get(), false);
   EXPECT_TRUE(dirty().empty());

@@ -256,4 +256,26 @@ TEST_F(DoorInfoRecordTest, DimmingScalesOpacityAndKeepsColour) {
   EXPECT_FALSE(PropInfo::BuildBrightenedPicture(nullptr, 0.5F));
 }
 
+TEST_F(DoorInfoRecordTest, DeletingAsksFirstAndLeavesTheSpotToTheServer) {
+  auto s = spot(8, 0, 0, {});
+  QStringList asked;
+  bool answer = false;
+  RoomHost host = RoomHosting::Host();
+  host.Confirm = [&](const QString& message, const QString& action, const QString& cancel) {
+    asked << message << action << cancel;
+    return answer;
+  };
+  RoomHosting::SetRoomHost(host);
+  EXPECT_FALSE(s->Delete());
+  EXPECT_EQ(asked, (QStringList{QStringLiteral("Are you sure you want to delete this door?"), QStringLiteral("Yes"),
+                                QStringLiteral("No")}));
+  EXPECT_TRUE(DebugLinesWith(QStringLiteral("sendSpotDelete")).isEmpty());
+  answer = true;
+  EXPECT_TRUE(s->Delete());
+  EXPECT_EQ(DebugLinesWith(QStringLiteral("sendSpotDelete id=8")).size(), 1);
+  EXPECT_EQ(mRoom->door.size(), 1u);
+  s->parentroom.reset();
+  EXPECT_THROW(s->Delete(), NilObjectException);
+}
+
 }  // namespace

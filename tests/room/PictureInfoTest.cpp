@@ -160,7 +160,7 @@ TEST_F(PictureInfoTest, AddingAPictureToASpot) {
   PictureInfo::InsertPicture(*mRoom, *s, QStringLiteral("b.png"), 0, false);
   EXPECT_EQ(s->stateInfos[0].picId, 9);
   EXPECT_EQ(dirty(), (std::vector<std::vector<qint64>>{{-2, -2, 4, 4}}));
-  EXPECT_EQ(mRoom->mPaintFlushRequests, 1);
+  EXPECT_TRUE(paintedTimes(1));
 }
 
 TEST_F(PictureInfoTest, RemovingTheLastUserDropsThePicture) {
@@ -174,7 +174,7 @@ TEST_F(PictureInfoTest, RemovingTheLastUserDropsThePicture) {
 
   PictureInfo::RemovePicture(*a, 1, true);  // picture 2 is still shown by b
   EXPECT_EQ(mRoom->PICTURES.size(), 2u);
-  EXPECT_EQ(mRoom->mPaintsDone, 0);
+  EXPECT_EQ(paints, 0);
   ASSERT_TRUE(a->undoCopy());
   EXPECT_EQ(a->undoCopy()->stateInfos.size(), 2u);
 
@@ -182,7 +182,7 @@ TEST_F(PictureInfoTest, RemovingTheLastUserDropsThePicture) {
   ASSERT_EQ(mRoom->PICTURES.size(), 1u);
   EXPECT_EQ(mRoom->PICTURES[0]->id, 2);
   EXPECT_TRUE(a->stateInfos.empty());
-  EXPECT_EQ(mRoom->mPaintsDone, 1);
+  EXPECT_EQ(paints, 1);
 }
 
 TEST_F(PictureInfoTest, CopiedPicturesArePastedWithFreshIds) {

@@ -10,6 +10,7 @@
 #include "room/DoorInfo.h"
 #include "room/PictureInfo.h"
 #include "tests/room/RoomTestSupport.h"
+#include "tests/support/EventLoopWait.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ class SpotTest : public ::testing::Test {
       requests.emplace_back(name, address);
       return false;
     };
-    host.LoadDoorPic = [this](TheRoom&, const FolderItem& file, bool paintNow) {
+    host.PaintRoom = [this](TheRoom&) { ++paints; };
+    host.LoadDoorPicFile = [this](TheRoom&, const FolderItem& file, bool paintNow) {
       loads.emplace_back(file.NativePath(), paintNow);
       return true;
     };
@@ -88,7 +90,14 @@ class SpotTest : public ::testing::Test {
     return rects;
   }
 
+  // True once the room has painted `count` times, waiting for the paint-flush
+  // timer when it must.
+  bool paintedTimes(int count) {
+    return EventLoopWait::until([this, count] { return paints >= count; }) && paints == count;
+  }
+
   bool authoring = false;
+  int paints = 0;
   QSet<QString> checkedItems;
   double dpiScale = 1.0;
   std::vector<std::pair<QString, QString>> requests;
