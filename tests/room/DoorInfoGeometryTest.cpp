@@ -154,6 +154,20 @@ TEST_F(DoorInfoGeometryTest, ThePlainNameTagHangsFromThePlace) {
   EXPECT_EQ(nameBox(*s, false), (Rect{-1, -1, -1, -1}));
 }
 
+TEST_F(DoorInfoGeometryTest, NamesMeasureThroughGdiPlusByDefault) {
+  DoorInfo::setStringSize({});
+  auto s = spot(1, 100, 50, {0, 0, 10, 0, 10, 10});
+  s->name = QStringLiteral("Door");
+  const Rect shortName = nameBox(*s, false);
+  s->name = QStringLiteral("Door to the garden");
+  const Rect longName = nameBox(*s, false);
+  EXPECT_GT(shortName.width, 5);
+  EXPECT_GT(shortName.height, 3);
+  EXPECT_GT(longName.width, shortName.width);
+  EXPECT_EQ(longName.height, shortName.height);
+  EXPECT_EQ(longName.left, 100 - (longName.width - 5) / 2 - 1);
+}
+
 TEST_F(DoorInfoGeometryTest, AStyledNameIsCentredInTheOutline) {
   auto s = spot(1, 0, 0, {0, 0, 100, 0, 100, 50, 0, 50});
   s->name = QStringLiteral("abcde");  // 20 × 14
