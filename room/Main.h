@@ -33,6 +33,9 @@ class Main final : public QMainWindow {
   bool DebugEnabled = false;
   // True while beta debug mode is on.
   bool BetaDebugEnabled = false;
+  // True while interface work (a resize, a room change, a web view move) is
+  // in progress; the room canvas's painting consults it.
+  bool interfaceBusy = false;
 
  private:
   Main();

@@ -8,9 +8,11 @@
 // None of them may run a nested event loop: a box is shown and the call
 // returns. After a call the room re-checks that it still exists.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
+class FolderItem;
 class TheRoom;
 
 struct RoomHost {
@@ -44,6 +46,20 @@ struct RoomHost {
   std::function<void(TheRoom& room, const QString& roomText)> requestDefaultRoomScript;
   // The main window's occupant count text.
   std::function<void(const QString& text)> UserCountText;
+  // Spot pictures: loads a picture file into the room's picture list (true
+  // when loaded; with paintNow the room is painted at once), and the folders
+  // of the room's server media that local picture paths may name.
+  std::function<bool(TheRoom& room, const FolderItem& file, bool paintNow)> LoadDoorPicFile;
+  std::function<QStringList(TheRoom& room)> MediaFolders;
+  // Whether the menu item of that name exists and is ticked.
+  std::function<bool(const QString& item)> MenuItemChecked;
+  // The standard alert asking the user to confirm: true for the action
+  // button. Asked from user actions (menus), never from a message handler.
+  std::function<bool(const QString& message, const QString& action, const QString& cancel)> Confirm;
+  // Paints the room's queued rectangles.
+  std::function<void(TheRoom& room)> PaintRoom;
+  // The main window's DPI divided by 96; none: 1.0.
+  std::function<double()> DpiScale;
 };
 
 namespace RoomHosting {

@@ -28,6 +28,7 @@ class QTimer;
 
 class Dictionary;
 class DoorInfo;
+class FolderItem;
 class DrawInfo;
 class PictureInfo;
 class GifAnimation;
@@ -145,6 +146,28 @@ class TheRoom : public ZivezaDudazi,
   std::vector<std::shared_ptr<VideoBGPlayer>> doorVideoPlayers;
   std::vector<qint32> createdWebViewHandles;
   std::vector<std::shared_ptr<vivivuFiler>> vivivufile;
+
+  // ---- What the spots need of the painting and the room media ----
+  float zoom = 1.0F;  // 1.0 for 100 %
+  // Adds a rectangle (room pixels) to repaint unless it is empty or a listed
+  // one covers it; with flush the paint-flush timer is started.
+  void paintrect(qint64 x, qint64 y, qint64 width, qint64 height, bool flush);
+  // Paints the listed rectangles now; nothing when none is listed.
+  void PAINTnow();
+  // Starts the timer that paints the listed rectangles, made on first use.
+  void StartPaintFlushTimer();
+  // The main window's DPI divided by 96, or 1.0.
+  [[nodiscard]] double winDpiScale() const;
+  // Moves every spot's live web view with the room's zoom.
+  void zoomWebEmbeds();
+  // The picture that the spot's state at `index` shows, or none.
+  [[nodiscard]] std::shared_ptr<PictureInfo> RETURNdoorpicINDEX(const DoorInfo& spot, qint64 stateIndex) const;
+  // Loads a picture file into the entry of the same name (room media).
+  bool LoadDoorPic(const FolderItem& file, bool paintNow);
+  // Looks for a picture in the server's media folder, else downloads it
+  // (from `address`, or from the server's media address).
+  bool RequestPicture(const QString& name, bool background, const QString& address);
+  QTimer* mPaintFlushTimer = nullptr;
 
   // ---- Script event context ----
   qint64 tempInt = 0;    // WHOSENT, WHOCHANGE
