@@ -1,6 +1,8 @@
 #include "app/RoomHookup.h"
 
+#include "props/PropM.h"
 #include "room/RoomHost.h"
+#include "room/TheRoom.h"
 #include "ui/AlertService.h"
 
 namespace RoomHookup {
@@ -11,6 +13,8 @@ void Install() {
   // user answers.
   host.ShowMessage = [](const QString& text) { AlertService::Current().ShowMessage(nullptr, text, {}); };
   RoomHosting::SetRoomHost(std::move(host));
+  // The prop cache keeps what any room's occupants wear.
+  PropM::PropInUse = [](std::int64_t propId) { return TheRoom::propWornInAnyRoom(propId); };
 }
 
 }  // namespace RoomHookup

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class PictureInfo;
 class TheRoom;
 
 class DoorInfo final {
@@ -29,7 +30,18 @@ class DoorInfo final {
   std::vector<qint64> Points{0};
   std::vector<DoorStateInfo> stateInfos;
   bool temp = false;  // exists on this client only
+  // Below 0 pinned to the bottom of the drawing order, above 0 to the top.
+  qint8 pinLayer = 0;
   std::weak_ptr<TheRoom> parentroom;
+
+  // The state entry at the index, or none.
+  [[nodiscard]] DoorStateInfo* getStateInfo(qint64 index);
+  // True when the room point lies inside the outline (even-odd rule).
+  [[nodiscard]] bool IsWithin(qint64 px, qint64 py) const;
+  // Queues the current state's picture area for repaint in the room.
+  void PictureDrawprep(const std::shared_ptr<PictureInfo>& picture, bool flush);
+  // Queues the spot's drawn area for repaint.
+  void prepDraw(bool shapeOnly);
 
   // Appends a state with the default adjustments.
   void AddStatePic(qint64 picId, qint64 picX, qint64 picY, bool temporary);
