@@ -99,6 +99,8 @@ struct RoomHost {
 
   // ---- The authoring window ----
   std::function<void(TheRoom& room, const AuthorRoomPage& page)> ShowRoomInfo;
+  // Whether the Operator menu's room-info item is ticked.
+  std::function<bool()> RoomInfoChecked;
   // Whether the spot page is open (the Operator menu's door-info tick).
   std::function<bool()> DoorInfoOpen;
   // Closes the window and removes the tick.

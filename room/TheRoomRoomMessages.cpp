@@ -107,6 +107,7 @@ void TheRoom::ReceivedUserEntered(const ByteBlock& m) {
       sendRoomListRequest();
       DaveveViridaz->triggerEvents(QStringLiteral("SIGNON"));
       AutoResolveSelfNickConflict();
+      if (host.RoomInfoChecked && host.RoomInfoChecked()) DisplayRoomInfo();
     } else if (host.requestDefaultRoomScript) {
       host.requestDefaultRoomScript(*this, QString::number(ROOMINFOid));
     }

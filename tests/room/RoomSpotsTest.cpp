@@ -230,4 +230,23 @@ TEST_P(SpotsTest, TheSpotPageShowsTheSpot) {
   EXPECT_EQ(mPages[1].height, 413);
 }
 
+TEST_P(SpotsTest, ASavesReReadBringsScriptSpotsBackInTheirPinnedPlace) {
+  mRoom->servertype = le();
+  addSpot(1, QStringLiteral("A"));
+  addSpot(2, QStringLiteral("B"));
+  const QByteArray saved = mRoom->roomdataSEND(false, false);
+  ASSERT_FALSE(saved.isEmpty());
+  const auto script = addSpot(3, QStringLiteral("T"));
+  script->temp = true;
+  script->pinLayer = -1;
+  mHost.authoring = true;
+  receive(ByteBlock(saved, le()));
+  EXPECT_EQ(order(), (QStringList{"A", "B", "T"}));
+  EXPECT_TRUE(mRoom->mHasPinnedDoors);
+  mHost.authoring = false;
+  receive(ByteBlock(saved, le()));
+  EXPECT_EQ(order(), (QStringList{"T", "A", "B"}));
+  EXPECT_EQ(mRoom->door[0], script);
+}
+
 }  // namespace

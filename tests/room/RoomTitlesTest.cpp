@@ -131,6 +131,16 @@ TEST_P(TitlesTest, TheRoomPageShowsFlagsAndRanks) {
   EXPECT_FALSE(page.entrypassVisible);
 }
 
+TEST_P(TitlesTest, TheFirstOwnArrivalFillsTheRoomPageWhenItsMenuItemIsTicked) {
+  RoomHost host = RoomHosting::Host();
+  host.RoomInfoChecked = [] { return true; };
+  RoomHosting::SetRoomHost(std::move(host));
+  mRoom->currentUserId = 7;
+  receive(MessageCode::UserEntered, 7, ArrivalBody(le(), 7, "Ann"));
+  receive(MessageCode::UserEntered, 7, ArrivalBody(le(), 7, "Ann"));
+  EXPECT_EQ(mRoomPages.size(), 1u);
+}
+
 TEST_P(TitlesTest, ARoomEntryClearsThroughTheLayersAbove) {
   QStringList calls;
   bool soundPlaying = true;
