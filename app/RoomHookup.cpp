@@ -1,7 +1,11 @@
 #include "app/RoomHookup.h"
 
+#include "props/PropM.h"
+#include "room/Main.h"
 #include "room/RoomHost.h"
+#include "room/TheRoom.h"
 #include "ui/AlertService.h"
+#include "ui/WindowHelpers.h"
 
 namespace RoomHookup {
 
@@ -10,7 +14,13 @@ void Install() {
   // Shown without waiting: the handler that asks has ended by the time the
   // user answers.
   host.ShowMessage = [](const QString& text) { AlertService::Current().ShowMessage(nullptr, text, {}); };
+  host.SetWindowTitle = [](const QString& title) {
+    if (Main* main = Main::existing()) main->setWindowTitle(title);
+  };
+  host.CloseHelpTag = [] { Globals::CloseHelpTag(); };
   RoomHosting::SetRoomHost(std::move(host));
+  // The prop cache keeps what any room's occupants wear.
+  PropM::PropInUse = [](std::int64_t propId) { return TheRoom::propWornInAnyRoom(propId); };
 }
 
 }  // namespace RoomHookup

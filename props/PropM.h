@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -24,6 +25,13 @@ inline std::vector<std::shared_ptr<PropInfo>> prop;
 [[nodiscard]] std::uint32_t GenerateCRC(QByteArrayView data);
 // True when any bit of the mask is set in the flags.
 [[nodiscard]] bool GetFlag(std::int64_t flags, std::int64_t mask);
+// The cached prop with the id, or none. Checksum 0 matches any checksum.
+[[nodiscard]] std::shared_ptr<PropInfo> PROPfind(std::int64_t propId, std::uint32_t checksum);
+
+// Flag bits of the prop's flag word.
+inline constexpr std::int64_t kFlagHead = 0x0002;
+inline constexpr std::int64_t kFlagCustomPng = 0x0400;
+inline constexpr std::int64_t kFlagAdvanced = 0x0800;
 
 // ---- Prop bag ----
 // Records are big-endian: a 32-byte name field (length byte, at most 31
@@ -49,5 +57,23 @@ inline std::mutex PropBagLock;
 // Exactly `length` bytes of the record file from `position`. No file open,
 // a failed seek or a short read raise IOException.
 [[nodiscard]] QByteArray PropBagRead(std::int64_t position, std::int64_t length);
+// Reads the bag record at index `index` into the prop cache and answers it;
+// none when the record cannot be read. With `trimCache` the cache is
+// trimmed afterwards.
+std::shared_ptr<PropInfo> RetrieveBagProp(std::int64_t index, bool trimCache);
+// The new-prop record that offers the bag's prop to the prop web service:
+// one JSON object, or empty for a prop not in the bag, a classic prop, or a
+// record that cannot be read.
+[[nodiscard]] QByteArray NewPropRecord(std::int64_t propId);
+
+// ---- Prop cache ----
+
+// Whether an open room still uses the prop. The rooms install it; without
+// it every cached prop counts as used.
+inline std::function<bool(std::int64_t propId)> PropInUse;
+// Drops the cached props that no room uses.
+void CacheRemoveProp(bool all, bool deep);
+// CacheRemoveProp, deep at most every 1800 ticks.
+void CacheRemovePropThrottled();
 
 }  // namespace PropM

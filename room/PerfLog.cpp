@@ -23,6 +23,10 @@ void ConnectStart(TheRoom& room) {
   room.mPerfNavStartUs = 0;
 }
 
+void NavStart(TheRoom* room) {
+  if (room) room->mPerfNavStartUs = Clock::Microseconds();
+}
+
 void Stall(qint64 ms) {
   MinuteFigures& m = minute();
   ++m.stalls;

@@ -12,6 +12,8 @@ namespace PerfLog {
 // Stamps the room with the start of its connection and clears its
 // navigation time.
 void ConnectStart(TheRoom& room);
+// Stamps the start of a navigation to another room; nothing without a room.
+void NavStart(TheRoom* room);
 
 // Counts a main-thread stall of `ms` milliseconds in this minute.
 void Stall(qint64 ms);

@@ -7,13 +7,52 @@
 //
 // None of them may run a nested event loop: a box is shown and the call
 // returns. After a call the room re-checks that it still exists.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
+#include <memory>
 
 class FolderItem;
+class PictureInfo;
 class TheRoom;
+
+// The room page of the authoring window, as DisplayRoomInfo fills it.
+struct AuthorRoomPage {
+  QString roomid;
+  bool entrypassVisible = false;
+  QString roomname;
+  QString roompict;
+  QString roomartist;
+  std::array<bool, 8> checkBoxes{};  // CheckBox1 .. CheckBox8
+  QStringList dropRanks;
+  qint64 dropRow = 0;
+  QStringList freezeRanks;
+  qint64 freezeRow = 0;
+  bool dropRankEnabled = false;  // popDropRank and the look of lblDropRank
+  bool ranksVisible = false;     // both pop-ups and their labels
+  bool lock = false;
+};
+
+// The spot page of the authoring window, as opendoorinfo fills it.
+struct AuthorSpotPage {
+  qint64 doorindex = 0;
+  QString doorid;
+  QString doordest;
+  QString doorname;
+  qint64 doorType = 0;
+  QString state;
+  QString points;
+  qint64 doorimagelayer = 0;
+  // options1, options3, options4, options5, options7, options8, options9
+  std::array<bool, 7> options{};
+  bool deadBoltList = false;  // the chooser lists the room's spots, else rooms
+  bool scriptPage = false;    // 700 x 500 on the script page, else 300 x 413
+  qint64 width = 300;
+  qint64 height = 413;
+};
 
 struct RoomHost {
   // The numbered status of the room's tab: 1 connected, 3 connection lost,
@@ -60,6 +99,53 @@ struct RoomHost {
   std::function<void(TheRoom& room)> PaintRoom;
   // The main window's DPI divided by 96; none: 1.0.
   std::function<double()> DpiScale;
+
+  // ---- Titles and presence ----
+  std::function<void(qint64 tabIndex, const QString& caption)> SetTabCaption;
+  std::function<void(const QString& title)> SetWindowTitle;
+  // The title of the chat log window.
+  std::function<QString()> LogWindowTitle;
+  std::function<void(const QString& title)> SetLogWindowTitle;
+  // The Discord presence link.
+  std::function<bool()> DiscordIsConnected;
+  std::function<void()> DiscordDisconnect;
+  std::function<void(const QString& details, const QString& state)> DiscordSetActivity;
+  std::function<void()> ResetTranslationFailures;
+
+  // ---- The authoring window ----
+  std::function<void(TheRoom& room, const AuthorRoomPage& page)> ShowRoomInfo;
+  // Whether the Operator menu's room-info item is ticked.
+  std::function<bool()> RoomInfoChecked;
+  // Whether the spot page is open (the Operator menu's door-info tick).
+  std::function<bool()> DoorInfoOpen;
+  // Closes the window and removes the tick.
+  std::function<void()> CloseDoorInfo;
+  // Fills, ticks and shows the spot page.
+  std::function<void(TheRoom& room, const AuthorSpotPage& page)> ShowDoorInfo;
+
+  // ---- Painting and media ----
+  // Loads a room picture; with repaint its area is painted once it is in.
+  std::function<void(TheRoom& room, const std::shared_ptr<PictureInfo>& picture, bool repaint)> LoadDoorPic;
+  // One prop web-service query for the ids.
+  std::function<void(TheRoom& room, const QList<qint64>& ids)> QueryPropWebService;
+  // Asks for a PNG file to write; `chosen` gets the path, or nothing when
+  // the user cancels. The dialog does not block.
+  std::function<void(const QString& defaultName, std::function<void(const QString& path)> chosen)> AskSavePng;
+
+  // ---- Clearing the room ----
+  std::function<void()> DecorationsFreeAllFrames;
+  std::function<void(qint64 decorationId)> DecorationRequestUpload;
+  std::function<void()> CloseHelpTag;
+  // Sound: whether an alias plays, stopping the sound and MIDI devices.
+  std::function<bool(const QString& alias)> SoundIsPlaying;
+  std::function<void()> SoundStop;
+  std::function<void()> MidiStop;
+  // The room canvas goes back to its default cursor.
+  std::function<void()> ResetRoomCursor;
+  // Navigates the web view to about:blank, hides, suspends and destroys it.
+  std::function<void(qint32 handle)> CloseWebView;
+  // Gives the chat input the keyboard focus, raising no window.
+  std::function<void()> FocusChatInput;
 };
 
 namespace RoomHosting {

@@ -1,6 +1,23 @@
 #include "room/RuzuduZizodezizi.h"
 
+#include "room/DoorInfo.h"
+
 #include <utility>
+
+namespace {
+
+// Runs the handlers present when the event came: a handler may add more.
+template <typename Key>
+bool runHandlers(const std::map<Key, std::vector<RuzuduZizodezizi::EventHandler>>& table, const Key& key,
+                 const QString& event) {
+  const auto it = table.find(key);
+  if (it == table.end() || it->second.empty()) return false;
+  const std::vector<RuzuduZizodezizi::EventHandler> handlers = it->second;
+  for (const auto& h : handlers) h(event);
+  return true;
+}
+
+}  // namespace
 
 RuzuduZizodezizi::RuzuduZizodezizi(const std::weak_ptr<TheRoom>& room) : parentroom(room) {}
 
@@ -8,16 +25,25 @@ void RuzuduZizodezizi::AddHandler(Place place, const QString& event, EventHandle
   mHandlers[{place, event.toUpper()}].push_back(std::move(handler));
 }
 
-void RuzuduZizodezizi::Clear() { mHandlers.clear(); }
+void RuzuduZizodezizi::AddSpotHandler(qint64 spotId, const QString& event, EventHandler handler) {
+  mSpotHandlers[{spotId, event.toUpper()}].push_back(std::move(handler));
+}
+
+void RuzuduZizodezizi::Clear() {
+  mHandlers.clear();
+  mSpotHandlers.clear();
+}
 
 bool RuzuduZizodezizi::run(Place place, const QString& event) {
-  const auto it = mHandlers.find({place, event.toUpper()});
-  if (it == mHandlers.end() || it->second.empty()) return false;
-  // A handler may add handlers; run the ones present when the event came.
-  const std::vector<EventHandler> handlers = it->second;
-  for (const EventHandler& h : handlers) h(event);
-  return true;
+  return runHandlers(mHandlers, std::pair{place, event.toUpper()}, event);
 }
+
+bool RuzuduZizodezizi::triggerHotspotEvent(const std::shared_ptr<DoorInfo>& spot, const QString& event) {
+  if (!spot) return false;
+  return runHandlers(mSpotHandlers, std::pair{spot->id, event.toUpper()}, event);
+}
+
+bool RuzuduZizodezizi::triggerCyborgEvent(const QString& event) { return run(Place::Cyborg, event); }
 
 bool RuzuduZizodezizi::triggerHotspotEvents(const QString& event) {
   const bool roomScript = run(Place::RoomScript, event);

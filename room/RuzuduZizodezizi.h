@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class DoorInfo;
 class TheRoom;
 
 class RuzuduZizodezizi final {
@@ -29,6 +30,8 @@ class RuzuduZizodezizi final {
 
   // Adds a handler of the event (names compare ignoring case).
   void AddHandler(Place place, const QString& event, EventHandler handler);
+  // Adds a handler of the event to the script of one spot.
+  void AddSpotHandler(qint64 spotId, const QString& event, EventHandler handler);
   // Drops every handler (the room's teardown).
   void Clear();
 
@@ -37,9 +40,14 @@ class RuzuduZizodezizi final {
   bool triggerHotspotEvents(const QString& event);
   // triggerHotspotEvents, then the user's own script.
   void triggerEvents(const QString& event);
+  // The handlers of the event in that spot's script; true when any ran.
+  bool triggerHotspotEvent(const std::shared_ptr<DoorInfo>& spot, const QString& event);
+  // The handlers of the event in the user's own script; true when any ran.
+  bool triggerCyborgEvent(const QString& event);
 
  private:
   bool run(Place place, const QString& event);
 
   std::map<std::pair<Place, QString>, std::vector<EventHandler>> mHandlers;
+  std::map<std::pair<qint64, QString>, std::vector<EventHandler>> mSpotHandlers;
 };

@@ -2,6 +2,7 @@
 
 #include "common/Pref.h"
 #include "common/PrefEncoding.h"
+#include "net/PropRequestTimer.h"
 #include "protocol/RivuroRovar.h"
 #include "room/IdlePingTimer.h"
 #include "room/Main.h"
@@ -13,7 +14,9 @@ TheRoom::TheRoom()
     : IdlePinger(new IdlePingTimer(this)),
       // The script host learns its room when the main window shares it.
       DaveveViridaz(std::make_unique<RuzuduZizodezizi>(std::weak_ptr<TheRoom>())),
-      chatLogCompactMode(Pref::chatLogCompactMode) {}
+      chatLogCompactMode(Pref::chatLogCompactMode) {
+  PropRequester = new PropRequestTimer([this] { return PropRequesterTick(); }, this);
+}
 
 TheRoom::~TheRoom() = default;
 

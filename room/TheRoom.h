@@ -26,6 +26,11 @@
 
 class QTimer;
 
+class MyPicture;
+class PropRequestTimer;
+class PWSrequestTimer;
+class propSocPost;
+
 class Dictionary;
 class DoorInfo;
 class FolderItem;
@@ -77,10 +82,18 @@ class TheRoom : public ZivezaDudazi,
   bool outchatNav = false;
   QString password;  // the operator password of this connection, enciphered
   // Downloads and prop requests asked for on this connection.
-  std::set<qint64> already;
-  std::set<QString> alreadyDL;
+  std::set<qint64> already;  // props offered to the prop web service
+  // Prop web-service requests made for each prop id.
+  std::map<qint64, qint64> alreadyDL;
+  // Props at the prop web service right now, by an offer or a query.
   std::vector<qint64> quepids;
-  std::vector<qint64> OwnPropIDs;
+  std::vector<qint64> OwnPropIDs;  // worn by the own occupant, in order
+  // Props still to ask the Vivivu server for, newest first.
+  std::vector<qint64> Rpropids;
+  // Asks for the oldest of Rpropids on each tick; off while it is empty.
+  PropRequestTimer* PropRequester = nullptr;
+  // Gathers prop ids for one prop web-service query; made on first use.
+  PWSrequestTimer* PWSrt = nullptr;
   QStringList roomids;  // room ids of the server's room list
   // The last room and user list messages, whole.
   std::optional<ByteBlock> RoomlistDATA;
@@ -135,6 +148,23 @@ class TheRoom : public ZivezaDudazi,
   // re-centres its last spot.
   bool newdooradded = false;
 
+  // The background picture; its size bounds the own avatar's moves.
+  std::shared_ptr<MyPicture> CurrentBG;
+  float zoom = 1.0f;             // 1.0 = 100 %
+  bool slideBatchPaint = false;  // moves repaint through the slide timer
+  quint8 DimRoomAlpha = 0;
+  // Set by room scripts: avatars and smileys hidden, worn props locked.
+  bool hideUsers = false;
+  bool hideSmileys = false;
+  bool lockUserProps = false;
+  // The own avatar entered a Nav Area: it may move only within Nav Areas.
+  bool withinNav = false;
+  // Some spot is pinned to the bottom or the top of the drawing order.
+  bool mHasPinnedDoors = false;
+  std::shared_ptr<DoorInfo> olddoorMouseOver;
+  std::shared_ptr<DoorInfo> highlitedoor;
+  std::shared_ptr<DoorInfo> mouseoverDoor;
+
   std::vector<std::shared_ptr<UserInfo>> user;
   std::vector<std::shared_ptr<UserInfo>> userLayered;
   std::shared_ptr<UserInfo> currentUser;
@@ -148,26 +178,15 @@ class TheRoom : public ZivezaDudazi,
   std::vector<std::shared_ptr<vivivuFiler>> vivivufile;
 
   // ---- What the spots need of the painting and the room media ----
-  float zoom = 1.0F;  // 1.0 for 100 %
-  // Adds a rectangle (room pixels) to repaint unless it is empty or a listed
-  // one covers it; with flush the paint-flush timer is started.
-  void paintrect(qint64 x, qint64 y, qint64 width, qint64 height, bool flush);
-  // Paints the listed rectangles now; nothing when none is listed.
-  void PAINTnow();
-  // Starts the timer that paints the listed rectangles, made on first use.
-  void StartPaintFlushTimer();
   // The main window's DPI divided by 96, or 1.0.
   [[nodiscard]] double winDpiScale() const;
   // Moves every spot's live web view with the room's zoom.
   void zoomWebEmbeds();
-  // The picture that the spot's state at `index` shows, or none.
-  [[nodiscard]] std::shared_ptr<PictureInfo> RETURNdoorpicINDEX(const DoorInfo& spot, qint64 stateIndex) const;
   // Loads a picture file into the entry of the same name (room media).
   bool LoadDoorPic(const FolderItem& file, bool paintNow);
   // Looks for a picture in the server's media folder, else downloads it
   // (from `address`, or from the server's media address).
   bool RequestPicture(const QString& name, bool background, const QString& address);
-  QTimer* mPaintFlushTimer = nullptr;
 
   // ---- Script event context ----
   qint64 tempInt = 0;    // WHOSENT, WHOCHANGE
@@ -291,14 +310,94 @@ class TheRoom : public ZivezaDudazi,
   // Renames the user when the avatar of another of the user's own tabs in
   // this room has the same name.
   void AutoResolveSelfNickConflict();
-  void dressprops(const std::shared_ptr<UserInfo>& occupant, bool repaint, const QList<qint64>& props, bool repaintFace,
-                  bool flush);
-  // Shows "Users: n/m" in the main window when this room is current.
-  void usercount();
+  // The first occupant with that name, letter case ignored.
+  [[nodiscard]] std::shared_ptr<UserInfo> getUserByName(const QString& name) const;
+  // Keeps userLayered sorted by y while autouserlayer is on; equal y keep
+  // their arrival order.
+  void autoLayerUser();
+  // Moves the own avatar within the background, unless a "Don't move here"
+  // spot (skipped with ignoreSpots) or the Nav Area rule refuses the point.
+  void setpos(qint64 x, qint64 y, bool send, bool ignoreSpots, bool sendUnchanged);
+
+  // ---- Online users and prop id texts ----
   void MarkUserOnline(qint64 userId);
   void MarkUserOffline(qint64 userId);
   [[nodiscard]] bool IsUserOnlineGlobally(qint64 userId) const;
   void PopulateOnlineFromUserList(const std::optional<ByteBlock>& list);
+  // The worn prop ids as text, each after a blank.
+  [[nodiscard]] static QString ID2String(const std::shared_ptr<UserInfo>& occupant);
+  // At most ten prop ids read from a text such as "[12 -5  7]".
+  [[nodiscard]] static QList<qint64> IDstring2DATA(const QString& text);
+
+  // ---- Decorations ----
+  // Announces lastDecoID to every other occupant (active room only).
+  void broadcastDecoToRoom();
+  void sendDecoToUser(qint64 userId);
+
+  // ---- Worn props and prop requests ----
+  void dressprops(const std::shared_ptr<UserInfo>& occupant, bool repaint, const QList<qint64>& props, bool repaintFace,
+                  bool flush);
+  // Sends the own new props to the server, then wears them.
+  void Setprops(const QList<qint64>& props, bool byUser);
+  [[nodiscard]] bool propIsBeingWorn(qint64 propId) const;
+  // Whether an occupant of any room of the main window wears the prop.
+  [[nodiscard]] static bool propWornInAnyRoom(qint64 propId);
+  // Takes each missing prop from the bag, else queues it for the Vivivu
+  // server and the prop web service.
+  void RequestProp(const QList<qint64>& props, bool trimCache);
+  void requestPWSprop(qint64 propId, qint64 stepMs);
+  // One tick of PropRequester: asks for the oldest queued prop; false when
+  // none was queued.
+  bool PropRequesterTick();
+  // Draws the own worn props into a PNG the user names.
+  void exportavatar();
+  // Offers own props to the server's prop web service, once per connection.
+  void SuggestPropUpload(qint64 propId);
+  void SuggestPropUploads(const QList<qint64>& props);
+  // Drops a prop into the room: the server adds it with its "nPrp".
+  void PropDrop(qint64 x, qint64 y, qint64 propId, quint32 checksum);
+
+  // ---- Titles and presence ----
+  // Shows "Users: n/m" in the main window when this room is current.
+  void usercount();
+  void UpdateRoomTitles();
+  void UpdateDiscordPresence();
+  // Fills the room page of the authoring window.
+  void DisplayRoomInfo();
+  // Leaves for another room after the LEAVE event; `force` skips the checks.
+  void gotoroom(qint64 roomId, bool force);
+  // "Click to enter" and the passage's destination room name.
+  [[nodiscard]] QString ReturnRoomName(const std::shared_ptr<DoorInfo>& spot);
+
+  // ---- Spots ----
+  [[nodiscard]] std::shared_ptr<DoorInfo> RETURNdoorINDEX(qint64 spotId) const;
+  // The picture that the spot's state at `index` shows, or none.
+  [[nodiscard]] std::shared_ptr<PictureInfo> RETURNdoorpicINDEX(const DoorInfo& spot, qint64 stateIndex) const;
+  [[nodiscard]] std::shared_ptr<DoorInfo> ServerSpot(qint64 roomId, qint64 spotId) const;
+  void setdoorstate(qint64 roomId, qint64 spotId, qint64 state, bool quiet);
+  // `picY` before `picX`, as the message carries them.
+  void setpicloc(qint64 roomId, qint64 spotId, qint64 stateIndex, qint64 picY, qint64 picX);
+  void spotmove(qint64 roomId, qint64 spotId, qint64 x, qint64 y);
+  void ApplyDoorPins();
+  [[nodiscard]] bool DoorPinsOutOfOrder() const;
+  void SetSpotPin(const std::shared_ptr<DoorInfo>& spot, qint64 pin);
+  // Opens the authoring window's spot page for door[index], or closes the
+  // window when it is open.
+  void opendoorinfo(qint64 index, bool scriptPage);
+
+  // ---- Repainting ----
+  // Queues a room rectangle for repaint unless it is empty or a listed one
+  // covers it; flush starts the paint timer.
+  void paintrect(qint64 x, qint64 y, qint64 width, qint64 height, bool flush);
+  // Paints the listed rectangles now; nothing when none is listed.
+  void PAINTnow();
+  void PAINTROOM();
+  void StartPaintFlushTimer();
+  void StartSlidePaintTimer();
+  [[nodiscard]] bool isAuthoring() const;
+  // While the operator edits the room its animated background pauses.
+  void SetEditModePaused(bool paused);
+  bool editModePaused = false;
   void clearroom(bool all);
   // Reads a room description into the room model. A description that
   // cannot be read whole raises before the model changes.
@@ -386,4 +485,6 @@ class TheRoom : public ZivezaDudazi,
   [[nodiscard]] QByteArray buildRoomSave(bool probe, bool withPaint);
 
   std::vector<LogLine> mLogLines;
+  QTimer* mPaintFlushTimer = nullptr;
+  QTimer* mSlidePaintTimer = nullptr;
 };

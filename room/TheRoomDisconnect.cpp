@@ -1,5 +1,7 @@
 #include "room/TheRoom.h"
 
+#include "net/PWSrequestTimer.h"
+#include "net/PropRequestTimer.h"
 #include "room/IdlePingTimer.h"
 #include "room/Main.h"
 #include "room/RuzuduZizodezizi.h"
@@ -36,6 +38,9 @@ void TheRoom::disconnect() {
 void TheRoom::Destroy() {
   mDestroyed = true;
   StopAutoReconnect();
+  PropRequester->stop();
+  if (PWSrt) PWSrt->stop();
+  Rpropids.clear();
   TCPDNSSocket::Close();
   doorAnimations.clear();
   doorWebPAnimations.clear();

@@ -4,6 +4,9 @@
 #include "common/DebugCategories.h"
 #include "common/RuntimeException.h"
 #include "common/StringUtils.h"
+#include "graphics/MyPicture.h"
+#include "props/PropInfo.h"
+#include "props/PropM.h"
 #include "room/DoorInfo.h"
 #include "room/DrawInfo.h"
 #include "room/PictureInfo.h"
@@ -12,6 +15,7 @@
 #include "room/UserInfo.h"
 
 #include <QColor>
+#include <QRect>
 
 #include <algorithm>
 
@@ -34,6 +38,11 @@ void TheRoom::clearroom(bool all) {
     bgDownloadPercent = -1;
     mBgLoadedFor.clear();
   }
+  const RoomHost& host = RoomHosting::Host();
+  if (host.DecorationsFreeAllFrames) host.DecorationsFreeAllFrames();
+  olddoorMouseOver.reset();
+  highlitedoor.reset();
+  mouseoverDoor.reset();
   const qint64 spots = qint64(door.size());
   const qint64 temp = std::count_if(door.begin(), door.end(), [](const auto& spot) { return spot->temp; });
   QString suffix = QStringLiteral(" (every spot kept; the save merges them)");
@@ -57,8 +66,20 @@ void TheRoom::clearroom(bool all) {
     doorVideoPlayers.clear();
   }
   draw.clear();
+  Rpropids.clear();
+  if (host.CloseHelpTag) host.CloseHelpTag();
   if (all) {
+    DimRoomAlpha = 0;
+    // A room sound still playing finishes across the room change; MIDI
+    // stops unless the change came from the OUTCHAT event.
+    if (!(host.SoundIsPlaying && host.SoundIsPlaying(QStringLiteral("sound"))) && host.SoundStop) host.SoundStop();
+    if (!outchatNav && host.MidiStop) host.MidiStop();
+    if (host.ResetRoomCursor) host.ResetRoomCursor();
     newdooradded = false;
+    withinNav = false;
+    hideUsers = false;
+    hideSmileys = false;
+    lockUserProps = false;
     navInProgress = false;
     outchatNav = false;
     for (const auto& occupant : user) occupant->parentroom.reset();
@@ -66,8 +87,16 @@ void TheRoom::clearroom(bool all) {
     currentUser.reset();
     user.clear();
     userLayered.clear();
+    PropM::CacheRemovePropThrottled();
+    for (const qint32 handle : createdWebViewHandles)
+      if (handle >= 0 && host.CloseWebView) host.CloseWebView(handle);
+    createdWebViewHandles.clear();
+    // Every cleared room, background tabs too, hands the keyboard to the
+    // chat input; the focus call raises no window.
+    if (host.FocusChatInput) host.FocusChatInput();
   }
   door.clear();
+  mHasPinnedDoors = false;
 }
 
 std::optional<RoomDescription> TheRoom::readRoomDescription(const ByteBlock& message) const {
@@ -88,6 +117,7 @@ void TheRoom::roomdata(const RoomDescription& d, bool newRoom, PictureMap* oldPi
   ROOMINFOflags = d.flags;
   ROOMINFOartist = decodeServerText(d.artist);
   ROOMINFOname = decodeServerText(d.name);
+  UpdateRoomTitles();
   customBGurl.clear();
   const QString background = decodeServerText(d.background).trimmed();
   ROOMINFObgfullname = background;
@@ -99,7 +129,10 @@ void TheRoom::roomdata(const RoomDescription& d, bool newRoom, PictureMap* oldPi
   // The password goes back unchanged in an operator's save, so its bytes
   // are kept as they are.
   ROOMINFOpassword = d.password;
-  for (const RoomDescription::LooseProp& p : d.looseProps) LOOSEpropADD(p.y, p.x, p.id, p.checksum, true);
+  for (const RoomDescription::LooseProp& p : d.looseProps) {
+    LOOSEpropADD(p.y, p.x, p.id, p.checksum, true);
+    RequestProp({p.id}, false);
+  }
 
   const RoomHost& host = RoomHosting::Host();
   const bool noteInvisible = newRoom && (currentUserStatus & 1) && host.isAuthoring && host.isAuthoring();
@@ -155,36 +188,77 @@ void TheRoom::roomdata(const RoomDescription& d, bool newRoom, PictureMap* oldPi
     draw.push_back(std::make_shared<DrawInfo>(p.data, d.littleEndian, p.type));
 }
 
+namespace {
+
+// The loose prop's rectangle, when its picture is in the cache.
+std::optional<QRect> loosePropRect(qint64 id, qint64 x, qint64 y) {
+  const std::shared_ptr<PropInfo> p = PropM::PROPfind(id, 0);
+  if (!p || !p->PROP) return std::nullopt;
+  return QRect(int(x), int(y), int(p->PROP->Width()), int(p->PROP->Height()));
+}
+
+}  // namespace
+
 void TheRoom::LOOSEpropADD(qint64 y, qint64 x, qint64 propId, quint32 checksum, bool append) {
-  const std::ptrdiff_t at = append ? std::ptrdiff_t(loosepropsid.size()) : 1;
-  loosepropsid.insert(loosepropsid.begin() + at, propId);
-  loosepropscrc.insert(loosepropscrc.begin() + at, checksum);
-  loosepropsx.insert(loosepropsx.begin() + at, x);
-  loosepropsy.insert(loosepropsy.begin() + at, y);
+  if (append) {
+    loosepropsid.push_back(propId);
+    loosepropscrc.push_back(checksum);
+    loosepropsx.push_back(x);
+    loosepropsy.push_back(y);
+    return;
+  }
+  RequestProp({propId}, false);
+  loosepropsid.insert(loosepropsid.begin() + 1, propId);
+  loosepropscrc.insert(loosepropscrc.begin() + 1, checksum);
+  loosepropsx.insert(loosepropsx.begin() + 1, x);
+  loosepropsy.insert(loosepropsy.begin() + 1, y);
+  if (const auto r = loosePropRect(propId, x, y)) paintrect(r->x(), r->y(), r->width(), r->height(), true);
   tempInt = propId;
-  DaveveViridaz->triggerHotspotEvents(QStringLiteral("LOOSEPROPADDED"));
+  DaveveViridaz->triggerEvents(QStringLiteral("LOOSEPROPADDED"));
 }
 
 void TheRoom::LOOSEpropMOVE(qint64 y, qint64 x, qint64 index) {
   if (index < 1 || index >= qint64(loosepropsid.size())) return;
-  loosepropsx[std::size_t(index)] = x;
-  loosepropsy[std::size_t(index)] = y;
-  DaveveViridaz->triggerHotspotEvents(QStringLiteral("LOOSEPROPMOVED"));
+  const std::size_t at = std::size_t(index);
+  const qint64 oldX = loosepropsx[at], oldY = loosepropsy[at];
+  loosepropsx[at] = x;
+  loosepropsy[at] = y;
+  tempInt = loosepropsid[at];
+  if (const auto moved = loosePropRect(loosepropsid[at], x, y)) {
+    paintrect(moved->x(), moved->y(), moved->width(), moved->height(), false);
+    paintrect(oldX, oldY, moved->width(), moved->height(), true);
+  }
+  DaveveViridaz->triggerEvents(QStringLiteral("LOOSEPROPMOVED"));
 }
 
 void TheRoom::LOOSEpropDELETE(qint64 index) {
   if (index == -1) {
+    if (loosepropsid.size() <= 1) return;
+    for (std::size_t i = 1; i < loosepropsid.size(); ++i)
+      if (const auto r = loosePropRect(loosepropsid[i], loosepropsx[i], loosepropsy[i]))
+        paintrect(r->x(), r->y(), r->width(), r->height(), false);
     loosepropsid.assign(1, 0);
     loosepropscrc.assign(1, 0);
     loosepropsx.assign(1, 0);
     loosepropsy.assign(1, 0);
-  } else {
-    // The server counts from 0; the lists hold a placeholder first.
-    const qint64 at = index + 1;
-    if (at < 1 || at >= qint64(loosepropsid.size())) return;
-    eraseAt(std::size_t(at), loosepropsid, loosepropscrc, loosepropsx, loosepropsy);
+    PAINTnow();
+    return;
   }
-  DaveveViridaz->triggerHotspotEvents(QStringLiteral("LOOSEPROPDELETED"));
+  // The server counts from 0; the lists hold a placeholder first.
+  if (index < 0 || index + 1 >= qint64(loosepropsid.size())) return;
+  const std::size_t at = std::size_t(index + 1);
+  tempInt = loosepropsid[at];
+  const auto old = loosePropRect(loosepropsid[at], loosepropsx[at], loosepropsy[at]);
+  eraseAt(at, loosepropsid, loosepropscrc, loosepropsx, loosepropsy);
+  if (old) paintrect(old->x(), old->y(), old->width(), old->height(), true);
+  DaveveViridaz->triggerEvents(QStringLiteral("LOOSEPROPDELETED"));
+}
+
+void TheRoom::PropDrop(qint64 x, qint64 y, qint64 propId, quint32 checksum) {
+  if (PropM::FindBagProp(std::int32_t(propId), checksum) >= 0) SuggestPropUpload(propId);
+  tempInt = propId;
+  DaveveViridaz->triggerEvents(QStringLiteral("PROPDROPPED"));
+  sendPropDrop(x, y, propId, checksum);
 }
 
 void TheRoom::drawCMD(const ByteBlock& message) {

@@ -1,9 +1,15 @@
+// The occupants of the room: the full list on entry, arrivals, departures,
+// moves, the drawing order by height, the own avatar's moves and the name
+// clash with the user's own other tabs.
 #include "room/TheRoom.h"
 
 #include "common/CrashRing.h"
 #include "common/DebugCategories.h"
 #include "common/Pref.h"
 #include "common/Strings.h"
+#include "graphics/MyPicture.h"
+#include "props/PropM.h"
+#include "room/DoorInfo.h"
 #include "room/RoomHost.h"
 #include "room/RoomMessageFields.h"
 #include "room/RuzuduZizodezizi.h"
@@ -17,6 +23,19 @@ namespace {
 
 // One occupant record of "rprs" (and of "nprs" from its offset 12).
 constexpr qsizetype kRecordSize = 124;
+// Avatars keep this far from the background's edges.
+constexpr qint64 kEdge = 22;
+constexpr qint64 kFaceSize = 44;
+constexpr qint64 kDontMoveHere = 0x0002;
+constexpr qint64 kNavArea = 5;
+constexpr quint32 kNoticeColour = 0x0000FF;
+constexpr quint32 kWarningColour = 0xFF0000;
+const QColor kUserLogColour(0x00, 0xFF, 0x00);
+
+// Queues the occupant's face area for repaint.
+void markOccupant(TheRoom& room, const UserInfo& occupant) {
+  room.paintrect(occupant.x - kFaceSize / 2, occupant.y - kFaceSize / 2, kFaceSize, kFaceSize, false);
+}
 
 }  // namespace
 
@@ -26,26 +45,49 @@ std::shared_ptr<UserInfo> TheRoom::getUser(qint64 userId) const {
   return nullptr;
 }
 
+std::shared_ptr<UserInfo> TheRoom::getUserByName(const QString& name) const {
+  for (const auto& occupant : user)
+    if (occupant->name.compare(name, Qt::CaseInsensitive) == 0) return occupant;
+  return nullptr;
+}
+
 void TheRoom::AppendRoomuser(const QString& name, qint64 userId, qint64 x, qint64 y, qint64 facecolor, qint64 face,
                              const ByteBlock& props, bool entering) {
-  Q_UNUSED(entering);
   auto occupant = std::make_shared<UserInfo>();
-  occupant->userid = userId;
-  occupant->name = name;
-  occupant->x = x;
-  occupant->y = y;
-  occupant->face = quint8(face & 0xFF);
-  occupant->facecolor = quint8(facecolor & 0xFF);
-  occupant->parentroom = weak_from_this();
   user.push_back(occupant);
   userLayered.push_back(occupant);
-  if (userId == currentUserId) currentUser = occupant;
-  dressprops(occupant, false, UserInfo::blockPIDs2Ary(props), false, false);
-  Globals::DebugLogCat(Globals::DebugCat::USR,
-                       QStringLiteral("user joined: ") + name + QStringLiteral(" id=") + QString::number(userId));
+  occupant->parentroom = weak_from_this();
+  occupant->x = x;
+  occupant->y = y;
+  occupant->userid = userId;
+  const RoomHost& host = RoomHosting::Host();
+  if (userId == currentUserId) {
+    currentUser = occupant;
+    if (isCurrentRoom() && host.LogWindowTitle && host.SetLogWindowTitle && host.LogWindowTitle() != name)
+      host.SetLogWindowTitle(name);
+  }
+  autoLayerUser();
+  occupant->face = quint8(face & 0xFF);
+  occupant->facecolor = quint8(facecolor & 0xFF);
+  occupant->updatename(name, false);
+  dressprops(occupant, false, UserInfo::blockPIDs2Ary(props), false, entering);
+  Globals::DebugLogCat(Globals::DebugCat::USR, QStringLiteral("user joined: %1 (id=%2)").arg(name).arg(userId),
+                       kUserLogColour);
+  if (userId != currentUserId) {
+    if (userId != 0 && lastDecoID >= 1) sendDecoToUser(userId);
+    return;
+  }
+  if (lastDecoID < 0) lastDecoID = Pref::currentDecorationID;
+  if (lastDecoID >= 1) {
+    occupant->currentDecorationID = lastDecoID;
+    if (host.DecorationRequestUpload) host.DecorationRequestUpload(lastDecoID);
+  }
 }
 
 void TheRoom::processroomusers(const ByteBlock& records, qint64 count) {
+  userLayered.clear();
+  for (const auto& occupant : user) occupant->parentroom.reset();
+  user.clear();
   for (qint64 k = 0; k < count; ++k) {
     const qsizetype at = qsizetype(k) * kRecordSize;
     const qint64 propCount = std::clamp<qint64>(records.Int16Value(at + 90), 0, 9);
@@ -54,29 +96,85 @@ void TheRoom::processroomusers(const ByteBlock& records, qint64 count) {
                    records.Int16Value(at + 6), records.Int16Value(at + 4), records.Int16Value(at + 84),
                    records.Int16Value(at + 82), props, false);
   }
+  // A full list is painted once, at its end.
+  PAINTnow();
   usercount();
+}
+
+void TheRoom::autoLayerUser() {
+  if (!autouserlayer) return;
+  // Each occupant goes to the first free place at or after the number of
+  // occupants higher up, so equal heights keep their arrival order.
+  std::vector<std::shared_ptr<UserInfo>> layered(user.size());
+  for (const auto& occupant : user) {
+    std::size_t at =
+        std::size_t(std::count_if(user.begin(), user.end(), [&](const auto& other) { return other->y < occupant->y; }));
+    while (at < layered.size() && layered[at]) ++at;
+    if (at < layered.size()) layered[at] = occupant;
+  }
+  userLayered = std::move(layered);
 }
 
 void TheRoom::ROOMUserLeft(const std::shared_ptr<UserInfo>& occupant, bool signedOff) {
   if (!occupant) return;
-  logmsg(occupant->name + u' ' + (signedOff ? Strings::hassignedoff() : Strings::haslefttheroom()));
+  const bool whisperTarget = std::find(whisperIds.begin(), whisperIds.end(), occupant->userid) != whisperIds.end();
+  if (Pref::enterleave || whisperTarget)
+    logmsg(occupant->name + u' ' + (signedOff ? Strings::hassignedoff() : Strings::haslefttheroom()), kNoticeColour);
+  if (signedOff && whisperTarget) logmsg(occupant->name + Strings::whisperdisconnected(), kWarningColour);
   tempInt = occupant->userid;
   DaveveViridaz->triggerEvents(QStringLiteral("USERLEAVE"));
-  Globals::DebugLogCat(Globals::DebugCat::USR, QStringLiteral("user left: ") + occupant->name + QStringLiteral(" id=") +
-                                                   QString::number(occupant->userid));
-  std::erase(user, occupant);
-  std::erase(userLayered, occupant);
-  if (currentUser == occupant) currentUser.reset();
+  Globals::DebugLogCat(Globals::DebugCat::USR,
+                       QStringLiteral("user left: %1 (id=%2)").arg(occupant->name).arg(occupant->userid),
+                       kUserLogColour);
+  markOccupant(*this, *occupant);
   occupant->parentroom.reset();
+  if (std::find(user.begin(), user.end(), occupant) != user.end()) {
+    std::erase(userLayered, occupant);
+    std::erase(user, occupant);
+    if (currentUser == occupant) currentUser.reset();
+    autoLayerUser();
+  }
+  PAINTROOM();
+  PropM::CacheRemovePropThrottled();
 }
 
 void TheRoom::ROOMUserMove(const std::shared_ptr<UserInfo>& occupant, qint64 x, qint64 y) {
   if (!occupant) return;
-  Globals::DebugLogCat(Globals::DebugCat::USR, QStringLiteral("user moved: ") + occupant->name +
-                                                   QStringLiteral(" -> (") + QString::number(x) + u',' +
-                                                   QString::number(y) + u')');
+  Globals::DebugLogCat(Globals::DebugCat::USR,
+                       QStringLiteral("user moved: %1 -> (%2,%3)").arg(occupant->name).arg(x).arg(y), kUserLogColour);
+  if (occupant->x == x && occupant->y == y) return;
+  markOccupant(*this, *occupant);
   occupant->x = x;
   occupant->y = y;
+  autoLayerUser();
+  markOccupant(*this, *occupant);
+  if (slideBatchPaint)
+    StartSlidePaintTimer();
+  else
+    StartPaintFlushTimer();
+  tempInt = occupant->userid;
+  DaveveViridaz->triggerHotspotEvents(QStringLiteral("USERMOVE"));
+  tempInt = occupant->userid;
+  DaveveViridaz->triggerCyborgEvent(QStringLiteral("USERMOVE"));
+}
+
+void TheRoom::setpos(qint64 x, qint64 y, bool send, bool ignoreSpots, bool sendUnchanged) {
+  if (CurrentBG) {
+    const qint64 w = CurrentBG->Width(), h = CurrentBG->Height();
+    y = y > h - kEdge ? h - kEdge : y < kEdge ? kEdge : y;
+    x = x > w - kEdge ? w - kEdge : x < kEdge ? kEdge : x;
+  }
+  if (!currentUser) return;
+  if (!ignoreSpots)
+    for (const auto& spot : door)
+      if (spot && (spot->flags & kDontMoveHere) && spot->IsWithin(x, y)) return;
+  const bool inNavArea = std::any_of(door.begin(), door.end(), [&](const auto& spot) {
+    return spot && spot->type == kNavArea && spot->IsWithin(x, y);
+  });
+  if (inNavArea) withinNav = true;
+  if (withinNav && !inNavArea) return;
+  if (send && (x != currentUser->x || y != currentUser->y || sendUnchanged)) sendUserLocation(x, y);
+  ROOMUserMove(currentUser, x, y);
 }
 
 void TheRoom::AutoResolveSelfNickConflict() {
@@ -95,50 +193,4 @@ void TheRoom::AutoResolveSelfNickConflict() {
   for (int added = 0; added < 20 && taken.contains(candidate.toLower()); ++added) candidate += u'1';
   // The server's echo renames the occupant; the connection keeps its name.
   sendUserName(candidate, false);
-}
-
-void TheRoom::dressprops(const std::shared_ptr<UserInfo>& occupant, bool repaint, const QList<qint64>& props,
-                         bool repaintFace, bool flush) {
-  Q_UNUSED(repaint);
-  Q_UNUSED(repaintFace);
-  Q_UNUSED(flush);
-  if (!occupant) return;
-  occupant->props = props;
-}
-
-void TheRoom::usercount() {
-  if (!isCurrentRoom()) return;
-  if (const auto& show = RoomHosting::Host().UserCountText)
-    show(Strings::users() + QStringLiteral(": ") + QString::number(user.size()) + u'/' +
-         QString::number(serverusercount));
-}
-
-void TheRoom::MarkUserOnline(qint64 userId) {
-  // Until the first user list every id counts as online; a log-on alone
-  // must not make everybody else offline.
-  if (userId <= 0 || !mOnlineUserIds) return;
-  mOnlineUserIds->insert(userId);
-}
-
-void TheRoom::MarkUserOffline(qint64 userId) {
-  if (userId <= 0 || !mOnlineUserIds) return;
-  mOnlineUserIds->erase(userId);
-}
-
-bool TheRoom::IsUserOnlineGlobally(qint64 userId) const {
-  if (userId <= 0) return false;
-  return !mOnlineUserIds || mOnlineUserIds->contains(userId);
-}
-
-void TheRoom::PopulateOnlineFromUserList(const std::optional<ByteBlock>& list) {
-  if (!list) return;
-  std::set<qint64> ids;
-  const qint64 count = list->Int32Value(8);
-  qsizetype at = 12;
-  for (qint64 k = 0; k < count; ++k) {
-    ids.insert(list->Int32Value(at));
-    const qint64 length = list->UInt8Value(at + 8);
-    at += 12 + length - (length % 4);
-  }
-  mOnlineUserIds = std::move(ids);
 }

@@ -62,7 +62,12 @@ void TheRoom::ReceivedRoomDescriptionEnd(const ByteBlock& m) {
   if (!loaded && isCurrentRoom()) PAINTrects.assign(1, 0);
 }
 
-void TheRoom::ReceivedRoomList(const ByteBlock& m) { RoomlistDATA = m; }
+void TheRoom::ReceivedRoomList(const ByteBlock& m) {
+  RoomlistDATA = m;
+  if (!highlitedoor) return;
+  const QString text = ReturnRoomName(highlitedoor);
+  if (const auto& status = RoomHosting::Host().StatusMsg) status(text);
+}
 
 void TheRoom::ReceivedUserList(const ByteBlock& m) {
   UserlistDATA = m;
@@ -102,6 +107,7 @@ void TheRoom::ReceivedUserEntered(const ByteBlock& m) {
       sendRoomListRequest();
       DaveveViridaz->triggerEvents(QStringLiteral("SIGNON"));
       AutoResolveSelfNickConflict();
+      if (host.RoomInfoChecked && host.RoomInfoChecked()) DisplayRoomInfo();
     } else if (host.requestDefaultRoomScript) {
       host.requestDefaultRoomScript(*this, QString::number(ROOMINFOid));
     }
@@ -156,37 +162,32 @@ void TheRoom::ReceivedUserLoggedOn(const ByteBlock& m) {
 }
 
 void TheRoom::spotMessage(const ByteBlock& m, qint64 lockState) {
-  // Spots arrive with the spot model; until then a spot message for the
-  // current room reads its fields and finds no spot.
-  Q_UNUSED(lockState);
-  (void)m.Int16Value(12);
-  (void)m.Int16Value(14);
+  const qint64 roomId = m.Int16Value(12);
+  const qint64 spotId = m.Int16Value(14);
+  if (roomId == ROOMINFOid) setdoorstate(roomId, spotId, lockState, false);
 }
 
 void TheRoom::ReceivedSpotState(const ByteBlock& m) {
-  (void)m.Int16Value(16);
-  spotMessage(m, -1);
+  setdoorstate(m.Int16Value(12), m.Int16Value(14), m.Int16Value(16), false);
 }
 
 void TheRoom::ReceivedSpotMove(const ByteBlock& m) {
-  (void)m.Int16Value(18);
-  spotMessage(m, -1);
+  spotmove(m.Int16Value(12), m.Int16Value(14), m.Int16Value(18), m.Int16Value(16));
 }
 
 void TheRoom::ReceivedSpotPictureMove(const ByteBlock& m) {
-  (void)m.Int16Value(18);
-  spotMessage(m, -1);
+  setpicloc(m.Int16Value(12), m.Int16Value(14), -1, m.Int16Value(16), m.Int16Value(18));
 }
 
 void TheRoom::ReceivedDoorLock(const ByteBlock& m) {
   DaveveViridaz->triggerHotspotEvents(QStringLiteral("LOCK"));
-  if (m.Int16Value(12) == ROOMINFOid) spotMessage(m, 1);
+  spotMessage(m, 1);
   playSound(QStringLiteral("DoorClose"));
 }
 
 void TheRoom::ReceivedDoorUnlock(const ByteBlock& m) {
   DaveveViridaz->triggerHotspotEvents(QStringLiteral("UNLOCK"));
-  if (m.Int16Value(12) == ROOMINFOid) spotMessage(m, 0);
+  spotMessage(m, 0);
   playSound(QStringLiteral("DoorOpen"));
 }
 

@@ -18,6 +18,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <iterator>
 
 void TheRoom::ReceivedRoomSaved(const ByteBlock& m) {
   // The room stays: occupants and what plays keep going; the description
@@ -27,8 +28,18 @@ void TheRoom::ReceivedRoomSaved(const ByteBlock& m) {
   const QString previousBackground = ROOMINFObgfullname;
   PictureMap oldPictures;
   for (const auto& picture : PICTURES) oldPictures.emplace(picture->id, picture);  // the first of each id
+  // Spots a script made exist on this client only: the save left them out,
+  // so they come back after the saved ones.
+  std::vector<std::shared_ptr<DoorInfo>> scriptSpots;
+  std::copy_if(door.begin(), door.end(), std::back_inserter(scriptSpots), [](const auto& spot) { return spot->temp; });
   clearroom(false);
   roomdata(*description, false, &oldPictures);
+  door.insert(door.end(), scriptSpots.begin(), scriptSpots.end());
+  // While authoring the spots keep the server's order for the gestures.
+  if (isAuthoring())
+    mHasPinnedDoors = std::any_of(door.begin(), door.end(), [](const auto& spot) { return spot->pinLayer != 0; });
+  else
+    ApplyDoorPins();
   const bool backgroundKept = ROOMINFObgfullname == previousBackground && mBgLoadedFor == ROOMINFObgfullname;
   if (backgroundKept) {
     Globals::DebugLogCat(Globals::DebugCat::IPT,

@@ -69,6 +69,7 @@ void TheRoom::ReceivedServerInfo(const ByteBlock& m) {
   servername = decodeServerText(RoomMessageFields::LengthPrefixed(m, 16));
   serverMedia = StringUtils::filterMediaName(servername);
   serverflags |= 0x4000;
+  UpdateRoomTitles();
   if (alreadyAutoOp) return;
   bool otherTab = false;
   if (Main* main = Main::existing()) {

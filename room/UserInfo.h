@@ -19,8 +19,10 @@ class UserInfo final {
   quint8 facecolor = 0;
   qint64 x = 0;
   qint64 y = 0;
-  QList<qint64> props;   // worn prop ids
-  qint64 blowflags = 0;  // the byte announced in "info" or "infO"
+  QList<qint64> props;     // worn prop ids
+  bool headprop = false;   // a worn prop with a picture replaces the face
+  bool propmuted = false;  // the user hid this occupant's props
+  qint64 blowflags = 0;    // the byte announced in "info" or "infO"
   qint64 currentDecorationID = 0;
   std::weak_ptr<TheRoom> parentroom;
 

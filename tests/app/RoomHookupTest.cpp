@@ -1,8 +1,12 @@
 #include "app/RoomHookup.h"
 
 #include "common/ByteBlock.h"
+#include "props/PropInfo.h"
+#include "props/PropM.h"
+#include "room/Main.h"
 #include "room/RoomHost.h"
 #include "room/TheRoom.h"
+#include "room/UserInfo.h"
 #include "tests/support/FakeAlertService.h"
 #include "tests/support/TestVivivuServer.h"
 
@@ -20,6 +24,30 @@ TEST(RoomHookup, TheServersGoodbyeBoxGoesThroughTheAlertService) {
   ASSERT_EQ(alerts->messages.size(), 1u);
   EXPECT_EQ(alerts->messages[0].text, room->LogLines().back().text);
   EXPECT_FALSE(alerts->messages[0].text.isEmpty());
+}
+
+TEST(RoomHookup, TheRoomTitleReachesTheMainWindowAndWornPropsStayCached) {
+  RoomHookup::Install();
+  auto room = std::make_shared<TheRoom>();
+  Main::instance()->roomarray.push_back(room);
+  Main::instance()->currentroom = room;
+  room->servername = QStringLiteral("Srv");
+  room->ROOMINFOname = QStringLiteral("Room");
+  room->UpdateRoomTitles();
+  EXPECT_EQ(Main::instance()->windowTitle(), QStringLiteral("Srv - Room"));
+  room->AppendRoomuser(QStringLiteral("bob"), 3, 0, 0, 0, 0, ByteBlock(), false);
+  room->getUser(3)->props = {11};
+  PropM::prop = {std::make_shared<PropInfo>(11, 0, 0, 0, 0, nullptr),
+                 std::make_shared<PropInfo>(12, 0, 0, 0, 0, nullptr)};
+  PropM::CacheRemoveProp(false, false);
+  ASSERT_EQ(PropM::prop.size(), 1u);
+  EXPECT_EQ(PropM::prop[0]->ID, 11);
+  PropM::prop.clear();
+  room->Destroy();
+  Main::instance()->roomarray.clear();
+  Main::instance()->currentroom.reset();
+  RoomHosting::SetRoomHost({});
+  PropM::PropInUse = nullptr;
 }
 
 }  // namespace

@@ -93,6 +93,41 @@ inline ByteBlock Message(MessageCode code, qint64 reference, const QByteArray& b
   return Message(quint32(code), reference, body, littleEndian);
 }
 
+// The body of a room description of room 25, "Lobby", with a background.
+inline QByteArray LobbyDescription(bool littleEndian) {
+  return Body(littleEndian)
+      .i32(0)
+      .i32(0)
+      .i16(25)
+      .i16(0)
+      .i16(6)
+      .i16(13)
+      .i16(14)  // flags, id, name, bg, artist, password
+      .zeros(22)
+      .pstring("Lobby")
+      .pstring("bg.png")
+      .pstring("")
+      .pstring("")
+      .data();
+}
+
+// The "nprs" body of an arrival at x 200, y 100, with face 3 and colour 4.
+inline QByteArray ArrivalBody(bool littleEndian, qint64 id, const QByteArray& name) {
+  return Body(littleEndian)
+      .i32(id)
+      .i16(100)
+      .i16(200)
+      .zeros(72)
+      .i16(25)
+      .i16(3)
+      .i16(4)
+      .zeros(4)
+      .i16(0)
+      .pstring(name)
+      .zeros(31 - name.size())
+      .data();
+}
+
 // Debug lines written since the ring was last emptied that contain `part`.
 inline QStringList DebugLinesWith(const QString& part) {
   QStringList found;

@@ -51,39 +51,8 @@ class SessionTest : public ::testing::TestWithParam<bool> {
   void send(MessageCode code, qint64 reference, const QByteArray& body = {}, int i = 0) {
     mServer.send(i, mServer.message(quint32(code), quint32(reference), body));
   }
-  // A room description of room 25 with a name and a background.
-  [[nodiscard]] QByteArray roomBody() const {
-    return Body(le())
-        .i32(0)
-        .i32(0)
-        .i16(25)
-        .i16(0)
-        .i16(6)
-        .i16(13)
-        .i16(14)  // flags, id, name, bg, artist, password
-        .zeros(22)
-        .pstring("Lobby")
-        .pstring("bg.png")
-        .pstring("")
-        .pstring("")
-        .data();
-  }
-  // The "nprs" body of an arrival: user id, position, face, colour, name.
-  [[nodiscard]] QByteArray arrival(qint64 id, const QByteArray& name) const {
-    return Body(le())
-        .i32(id)
-        .i16(100)
-        .i16(200)
-        .zeros(72)
-        .i16(25)
-        .i16(3)
-        .i16(4)
-        .zeros(4)
-        .i16(0)
-        .pstring(name)
-        .zeros(31 - name.size())
-        .data();
-  }
+  [[nodiscard]] QByteArray roomBody() const { return LobbyDescription(le()); }
+  [[nodiscard]] QByteArray arrival(qint64 id, const QByteArray& name) const { return ArrivalBody(le(), id, name); }
   // Connects, waits for the logon, then makes the room log on as kOwnId in
   // room 25.
   void logOn() {
