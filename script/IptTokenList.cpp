@@ -41,9 +41,9 @@ void IptTokenList::execute(IptExecutionContext& runContext) {
     cloneList()->execute(runContext);
     return;
   }
-  context = IptRef<IptExecutionContext>(&runContext);
+  if (context.get() != &runContext) context = IptRef<IptExecutionContext>(&runContext);
   reset();
-  manager->pushCallStack(IptRef<IptToken>(this));
+  manager->callStack.emplace_back(this);
 }
 
 IptRef<IptToken> IptTokenList::getCurrentToken() const {
@@ -80,8 +80,7 @@ void IptTokenList::_step() {
     runToken(*token);
     return;
   }
-  if (tokensAvailable() && runContext && runContext->returnRequested) runContext->returnRequested = false;
-  _end();  // the last token done, no context, or RETURN, EXIT or BREAK
+  endStep();  // the last token done, no context, or RETURN, EXIT or BREAK
 }
 
 IptError IptTokenList::commandFailed(const IptToken& command, const IptError& error) {
