@@ -341,10 +341,12 @@ bool IptManager::stepItem(Item& item) {
 
 template <class Item>
 void IptManager::popEnded(const IptToken* token, const Item& item) {
-  if (!callStack.empty() && callStack.back().get() == token && !item.running()) {
-    callStack.pop_back();
-  } else {
-    cleanupCurrentItem();
+  if (callStack.empty()) return;
+  IptToken* top = callStack.back().get();
+  if (top == token) {
+    if (!item.running()) callStack.pop_back();
+  } else if (top->tokenType() != IptConstants::TokenList || !static_cast<IptTokenList*>(top)->running()) {
+    cleanupCurrentItem();  // a block the step started stays
   }
 }
 

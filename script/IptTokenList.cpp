@@ -32,18 +32,25 @@ void IptTokenList::addToken(IptRef<IptToken> token, std::int64_t offset) {
 }
 
 void IptTokenList::execute(IptExecutionContext& runContext) {
+  // Blocks start once per loop pass, so the common case comes first and the
+  // rest goes to a call of its own.
   IptManager* manager = runContext.manager;
-  if (!manager) throw IptError(QStringLiteral("The script's context has no manager."), -1);
-  if (manager->callStackDepth() >= IptLimits::kMaxCallDepth) {
-    throw IptError(QStringLiteral("Max call stack depth of %1 exceeded.").arg(IptLimits::kMaxCallDepth), -1);
-  }
-  if (manager->isOnCallStack(this)) {
-    cloneList()->execute(runContext);
+  if (!manager || manager->callStackDepth() >= IptLimits::kMaxCallDepth || manager->isOnCallStack(this)) {
+    executeAside(runContext);
     return;
   }
   if (context.get() != &runContext) context = IptRef<IptExecutionContext>(&runContext);
   reset();
   manager->callStack.emplace_back(this);
+}
+
+void IptTokenList::executeAside(IptExecutionContext& runContext) {
+  IptManager* manager = runContext.manager;
+  if (!manager) throw IptError(QStringLiteral("The script's context has no manager."), -1);
+  if (manager->callStackDepth() >= IptLimits::kMaxCallDepth) {
+    throw IptError(QStringLiteral("Max call stack depth of %1 exceeded.").arg(IptLimits::kMaxCallDepth), -1);
+  }
+  cloneList()->execute(runContext);
 }
 
 IptRef<IptToken> IptTokenList::getCurrentToken() const {
@@ -62,12 +69,6 @@ IptRef<IptToken> IptTokenList::popToken() {
   IptRef<IptToken> last = std::move(tokenList->items.back());
   tokenList->items.pop_back();
   return last;
-}
-
-void IptTokenList::_end() {
-  _running = false;
-  context.reset();
-  if (finish) finish();
 }
 
 void IptTokenList::_step() {

@@ -41,7 +41,11 @@ class IptTokenList final : public IptToken, public Runnable {
   [[nodiscard]] bool running() const override { return _running; }
   void setRunning(bool value) { _running = value; }
   [[nodiscard]] bool tokensAvailable() const { return position < length(); }
-  void _end() override;
+  void _end() override {
+    _running = false;
+    context.reset();
+    if (finish) finish();
+  }
   void _step() override;
   // The step that ends the list, once nextPlainToken gave nothing: a
   // RETURN that stopped it early is used up, and the list ends.
@@ -101,6 +105,9 @@ class IptTokenList final : public IptToken, public Runnable {
   std::function<void()> finish;
 
  private:
+  // The start of a list that cannot simply go on top of the call stack: it
+  // raises the errors, or runs a clone of a list already on the stack.
+  void executeAside(IptExecutionContext& runContext);
   // Ends the list; the error named after the command, at its offset unless
   // the error has its own.
   [[nodiscard]] IptError commandFailed(const IptToken& command, const IptError& error);
