@@ -4,9 +4,6 @@
 // again from inside its own body (through a block held in a variable) runs
 // beside the outer one, which resumes when the inner one ends. A frame that
 // an error drops from the call stack is freed with everything it held.
-//
-// A frame's step only starts blocks and pushes values: it runs no script
-// itself, so the manager steps it without holding it.
 #include "script/IptBlockPool.h"
 #include "script/IptExecutionContext.h"
 #include "script/IptToken.h"

@@ -169,26 +169,14 @@ void IptManager::run() {
   if (!moreToExecute()) finish();
 }
 
-IptManager::ItemsRun IptManager::runItems(RunCount& runCount) {
-  // Counted in a local, which stays in a register, and handed back at the
-  // end; nothing else reads this run's count meanwhile.
-  struct Local {
-    RunCount& out;
-    RunCount count;
-    ~Local() { out = count; }
-  } local{runCount, runCount};
-  RunCount& count = local.count;
-  // The block being stepped and its context are held while it runs, so a
-  // command that ends the block or drops its context (a nested run, a
-  // cleared call stack) does not free them while it works. The holds move
-  // on when another block comes on top and go when a block ends.
-  ListHold hold;
+IptManager::ItemsRun IptManager::runItems(RunCount& count) {
   for (;;) {
     IptToken* top = callStack.back().get();
     if (top->tokenType() == IptConstants::TokenList && static_cast<IptTokenList*>(top)->running()) {
-      if (stepList(*static_cast<IptTokenList*>(top), hold)) return ItemsRun::kStop;
+      const ListRun done = runList(*static_cast<IptTokenList*>(top), count);
+      if (done == ListRun::kStop || done == ListRun::kBudgetSpent) return ItemsRun::kStop;
     } else if (top->isLoopFrame()) {
-      stepFrame(static_cast<IptLoopFrame&>(*top));  // a loop never stops the run
+      (void)stepItem(static_cast<IptLoopFrame&>(*top));  // a loop never stops the run
     } else if (stepTop()) {
       return ItemsRun::kStop;
     }
@@ -201,62 +189,37 @@ IptManager::ItemsRun IptManager::runItems(RunCount& runCount) {
   }
 }
 
-bool IptManager::stepList(IptTokenList& list, ListHold& hold) {
-  if (hold.list.get() != &list) hold.list = IptRef<IptTokenList>(&list);
-  if (hold.context != list.context) hold.context = list.context;
-  // After a step that ended the list, or started or stopped other items.
-  const auto handBack = [&] {
-    cleanupCurrentItem();
-    const bool stop = !list.running() && list.isOverFlowEvent();
-    hold = {};
-    return stop;
-  };
-  IptToken* token = list.nextPlainToken();
-  if (!token) {
-    list.endStep();  // its end, or a RETURN, EXIT or BREAK
-    popEnded(&list, list);
-    const bool stop = !list.running() && list.isOverFlowEvent();
-    hold = {};
-    return stop;
-  }
-  if (token->isCommand() && !token->isVariableName()) {
+IptManager::ListRun IptManager::runList(IptTokenList& list, RunCount& count) {
+  // The manager holds the item it steps, and with it the list's tokens; the
+  // context is held too, so a command that ends the list or drops its
+  // context (a nested run, a cleared call stack) does not free them while
+  // it works.
+  const IptRef<IptTokenList> holdList(&list);
+  const IptRef<IptExecutionContext> holdContext = list.context;
+  for (;;) {
+    IptToken* token = list.nextPlainToken();
+    if (!token) {
+      list.endStep();  // its end, or a RETURN, EXIT or BREAK
+      popEnded(&list, list);
+      return !list.running() && list.isOverFlowEvent() ? ListRun::kStop : ListRun::kCount;
+    }
     try {
       list.runToken(*token);
     } catch (...) {
       reportStepFailure();
     }
-    if (callStack.empty() || callStack.back().get() != &list || !list.running() || list.context != hold.context) {
-      return handBack();
+    if (callStack.empty() || callStack.back().get() != &list || !list.running() || list.context != holdContext) {
+      // The step ended the list, or started or stopped other items: the
+      // loop of runItems takes over.
+      cleanupCurrentItem();
+      return !list.running() && list.isOverFlowEvent() ? ListRun::kStop : ListRun::kCount;
     }
-    return false;
+    if (!countStep(count)) return ListRun::kBudgetSpent;
+    if (escapeRequested()) {
+      abort();
+      return ListRun::kCount;
+    }
   }
-  // Pushing a value or a variable runs no script, so the call stack and the
-  // list stay as they are unless the push fails.
-  try {
-    list.runToken(*token);
-  } catch (...) {
-    reportStepFailure();
-    return handBack();
-  }
-  return false;
-}
-
-void IptManager::stepFrame(IptLoopFrame& frame) {
-  if (!frame.running()) {
-    callStack.pop_back();
-    return;
-  }
-  // A loop's step runs no script, so only its failure, which clears the
-  // call stack, can free the frame while it works.
-  try {
-    frame._step();
-  } catch (...) {
-    const IptRef<IptToken> held(&frame);
-    reportStepFailure();
-    cleanupCurrentItem();
-    return;
-  }
-  popEnded(&frame, frame);
 }
 
 void IptManager::enterRun() {

@@ -20,7 +20,6 @@
 class IptAlarmTimer;
 class IptError;
 class IptParser;
-class IptLoopFrame;
 class IptTokenList;
 class RuntimeException;
 
@@ -181,16 +180,16 @@ class IptManager {
   // until the stack is empty or the run must stop. Escape has been polled
   // for its first step.
   ItemsRun runItems(RunCount& count);
-  // The block that runItems steps and its context, held while it runs.
-  struct ListHold {
-    IptRef<IptTokenList> list;
-    IptRef<IptExecutionContext> context;
-  };
-  // One step of the running list on top of the call stack, which `hold`
-  // holds for the step; true when the run must stop after it.
-  bool stepList(IptTokenList& list, ListHold& hold);
-  // One step of the loop frame on top of the call stack.
-  void stepFrame(IptLoopFrame& frame);
+  // How runList left off: the last step is still to be counted (kCount),
+  // it ended the run as _step's true does (kStop), or the budgets ended the
+  // run after it was counted (kBudgetSpent).
+  enum class ListRun { kCount, kStop, kBudgetSpent };
+  // Steps the running list on top of the call stack, one step after another
+  // with Escape polled and each step counted before the next, for as long as
+  // it stays on top and its steps leave the call stack as it is: the step
+  // that ends it, starts another item or stops the run hands back to
+  // runItems.
+  ListRun runList(IptTokenList& list, RunCount& count);
   // One step of the item on top of the call stack (which must not be
   // empty); true when the run loop must stop after it.
   bool stepTop();
