@@ -35,7 +35,9 @@ class WhileFrame final : public IptLoopFrame {
   [[nodiscard]] const char* className() const override { return WHILECommand::kClassName; }
 
   void _step() override {
-    IptRef<IptExecutionContext> run = context;  // _end drops the frame's hold
+    // The frame holds its context until _end, after which the context is
+    // not used; the manager holds the frame for the step.
+    IptExecutionContext* run = context.get();
     if (!run || run->returnRequested || run->exitRequested) {
       _end();
       return;

@@ -19,4 +19,7 @@ class IptCommand : public IptToken, public Runnable {
   [[nodiscard]] bool running() const override { return false; }
   void _end() override {}
   void _step() override {}
+
+ protected:
+  IptCommand(std::uint8_t traits, std::int64_t offset) : IptToken(IptConstants::AnyToken, kCommand | traits, offset) {}
 };

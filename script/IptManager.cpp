@@ -159,39 +159,58 @@ void IptManager::run() {
   while (moreToExecute()) {
     if (escapeRequested()) {
       abort();
-    } else if (IptToken* top = callStack.back().get();
-               top->tokenType() == IptConstants::TokenList && static_cast<IptTokenList*>(top)->running()) {
-      if (runList(*static_cast<IptTokenList*>(top), count) != ListRun::kCount) break;
-    } else if (stepTop()) {
-      break;
+    } else {
+      const ItemsRun done = runItems(count);
+      if (done == ItemsRun::kStop) break;
+      if (done == ItemsRun::kCounted) continue;
     }
     if (!countStep(count)) break;
   }
   if (!moreToExecute()) finish();
 }
 
+IptManager::ItemsRun IptManager::runItems(RunCount& count) {
+  for (;;) {
+    IptToken* top = callStack.back().get();
+    if (top->tokenType() == IptConstants::TokenList && static_cast<IptTokenList*>(top)->running()) {
+      const ListRun done = runList(*static_cast<IptTokenList*>(top), count);
+      if (done == ListRun::kStop || done == ListRun::kBudgetSpent) return ItemsRun::kStop;
+    } else if (top->isLoopFrame()) {
+      (void)stepItem(static_cast<IptLoopFrame&>(*top));  // a loop never stops the run
+    } else if (stepTop()) {
+      return ItemsRun::kStop;
+    }
+    if (!countStep(count)) return ItemsRun::kStop;
+    if (callStack.empty()) return ItemsRun::kCounted;
+    if (escapeRequested()) {
+      abort();
+      return ItemsRun::kUncounted;
+    }
+  }
+}
+
 IptManager::ListRun IptManager::runList(IptTokenList& list, RunCount& count) {
-  // The manager holds the item it steps; the list's context and tokens are
-  // held with it, so a command that ends the list or drops its context
-  // (a nested run, a cleared call stack) does not free them while it works.
+  // The manager holds the item it steps, and with it the list's tokens; the
+  // context is held too, so a command that ends the list or drops its
+  // context (a nested run, a cleared call stack) does not free them while
+  // it works.
   const IptRef<IptTokenList> holdList(&list);
   const IptRef<IptExecutionContext> holdContext = list.context;
-  const IptRef<IptTokenArray> holdTokens = list.tokenList;
   for (;;) {
     IptToken* token = list.nextPlainToken();
+    if (!token) {
+      list.endStep();  // its end, or a RETURN, EXIT or BREAK
+      popEnded(&list, list);
+      return !list.running() && list.isOverFlowEvent() ? ListRun::kStop : ListRun::kCount;
+    }
     try {
-      if (token) {
-        list.runToken(*token);
-      } else {
-        list._step();  // its end, or a RETURN, EXIT or BREAK
-      }
+      list.runToken(*token);
     } catch (...) {
       reportStepFailure();
     }
-    if (!token || callStack.empty() || callStack.back().get() != &list || !list.running() ||
-        list.context != holdContext) {
+    if (callStack.empty() || callStack.back().get() != &list || !list.running() || list.context != holdContext) {
       // The step ended the list, or started or stopped other items: the
-      // loop of run takes over.
+      // loop of runItems takes over.
       cleanupCurrentItem();
       return !list.running() && list.isOverFlowEvent() ? ListRun::kStop : ListRun::kCount;
     }
@@ -316,8 +335,19 @@ bool IptManager::stepItem(Item& item) {
   } catch (...) {
     reportStepFailure();
   }
-  cleanupCurrentItem();
+  popEnded(holder.get(), item);
   return !item.running() && item.isOverFlowEvent();
+}
+
+template <class Item>
+void IptManager::popEnded(const IptToken* token, const Item& item) {
+  if (callStack.empty()) return;
+  IptToken* top = callStack.back().get();
+  if (top == token) {
+    if (!item.running()) callStack.pop_back();
+  } else if (top->tokenType() != IptConstants::TokenList || !static_cast<IptTokenList*>(top)->running()) {
+    cleanupCurrentItem();  // a block the step started stays
+  }
 }
 
 void IptManager::reportStepFailure() {
@@ -352,15 +382,6 @@ void IptManager::cleanupCurrentItem() {
   }
   callStack.pop_back();
 }
-
-bool IptManager::isOnCallStack(const IptToken* item) const {
-  for (const auto& entry : callStack) {
-    if (entry.get() == item) return true;
-  }
-  return false;
-}
-
-void IptManager::pushCallStack(IptRef<IptToken> item) { callStack.push_back(std::move(item)); }
 
 int IptManager::suspend() {
   const int id = mNextShelter++;

@@ -74,8 +74,13 @@ class IptManager {
   void clearCallStack() { callStack.clear(); }
   [[nodiscard]] CallStack cloneCallStack() const { return callStack; }
   [[nodiscard]] std::int64_t callStackDepth() const { return std::int64_t(callStack.size()); }
-  [[nodiscard]] bool isOnCallStack(const IptToken* item) const;
-  void pushCallStack(IptRef<IptToken> item);
+  [[nodiscard]] bool isOnCallStack(const IptToken* item) const {
+    for (const auto& entry : callStack) {
+      if (entry.get() == item) return true;
+    }
+    return false;
+  }
+  void pushCallStack(IptRef<IptToken> item) { callStack.push_back(std::move(item)); }
   // Shelters the running script around a dialog that does not block: the
   // call stack is moved aside (its contexts stay in use) until resume puts it
   // back and runs it on.
@@ -165,6 +170,16 @@ class IptManager {
     count.checkAt = nextRunCheck(count.steps);
     return true;
   }
+  // How runItems left off: the run must stop (an overflow handler ended or
+  // a budget is spent; kStop), the call stack is empty after a counted step
+  // (kCounted), or Escape ended the run and the abort is still to be
+  // counted as a step (kUncounted).
+  enum class ItemsRun { kStop, kCounted, kUncounted };
+  // Steps the items on the call stack, blocks and loops alike, one step
+  // after another with each step counted and Escape polled before the next,
+  // until the stack is empty or the run must stop. Escape has been polled
+  // for its first step.
+  ItemsRun runItems(RunCount& count);
   // How runList left off: the last step is still to be counted (kCount),
   // it ended the run as _step's true does (kStop), or the budgets ended the
   // run after it was counted (kBudgetSpent).
@@ -172,14 +187,18 @@ class IptManager {
   // Steps the running list on top of the call stack, one step after another
   // with Escape polled and each step counted before the next, for as long as
   // it stays on top and its steps leave the call stack as it is: the step
-  // that ends it, starts another item or stops the run hands back to the
-  // loop of run.
+  // that ends it, starts another item or stops the run hands back to
+  // runItems.
   ListRun runList(IptTokenList& list, RunCount& count);
   // One step of the item on top of the call stack (which must not be
   // empty); true when the run loop must stop after it.
   bool stepTop();
   template <class Item>
   bool stepItem(Item& item);
+  // After a step of `item` (the token `token`): pops it when it is on top
+  // and has ended, or cleans up whatever else the step left on top.
+  template <class Item>
+  void popEnded(const IptToken* token, const Item& item);
   // Within a catch: reports the step's exception and clears the call stack.
   void reportStepFailure();
   // Opens and closes one call of run; the outermost opens the budgets.

@@ -17,23 +17,28 @@ std::uintptr_t hidden(const IptObject* object) { return ~reinterpret_cast<std::u
 
 }  // namespace
 
-void IptObject::destroy(const IptObject* object) {
-  // Objects whose count reaches zero while another one is being deleted wait
-  // here; the outermost call deletes them in a loop.
-  static bool draining = false;
-  static std::vector<const IptObject*> pending;
-  if (draining) {
-    pending.push_back(object);
-    return;
-  }
-  draining = true;
-  delete object;
-  while (!pending.empty()) {
-    const IptObject* next = pending.back();
-    pending.pop_back();
+namespace {
+
+std::vector<const IptObject*>& deferred() {
+  static auto* waiting = new std::vector<const IptObject*>();
+  return *waiting;
+}
+
+}  // namespace
+
+void IptObject::defer(const IptObject* object) {
+  deferred().push_back(object);
+  sDeferred = true;
+}
+
+void IptObject::deleteDeferred() {
+  auto& waiting = deferred();
+  while (!waiting.empty()) {
+    const IptObject* next = waiting.back();
+    waiting.pop_back();
     delete next;
   }
-  draining = false;
+  sDeferred = false;
 }
 
 std::size_t IptObject::containerCount() { return registry().size(); }

@@ -77,11 +77,27 @@ class IptObject {
  private:
   // Slots are kept one up, so a plain value starts as zero throughout.
   static constexpr std::uint32_t kNoSlot = 0;
-  static void destroy(const IptObject* object);
+  // Deletes the object; objects whose count reaches zero while another one
+  // is being deleted wait, and the outermost call deletes them in a loop.
+  // Inline, as every result a script drops comes here.
+  static void destroy(const IptObject* object) {
+    if (sDraining) {
+      defer(object);
+      return;
+    }
+    sDraining = true;
+    delete object;
+    if (sDeferred) deleteDeferred();
+    sDraining = false;
+  }
+  static void defer(const IptObject* object);
+  static void deleteDeferred();
 
   mutable std::uint32_t mRefs = 0;
   std::uint32_t mSlot = kNoSlot;
   static inline std::int64_t sMade = 0;
+  static inline bool sDraining = false;
+  static inline bool sDeferred = false;
 };
 
 template <class T>

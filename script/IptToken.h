@@ -50,13 +50,15 @@ class IptToken : public IptObject {
   [[nodiscard]] bool isVariant() const { return mTraits & kVariant; }
   // A running loop's frame (IptLoopFrame) on the call stack.
   [[nodiscard]] bool isLoopFrame() const { return mTraits & kLoopFrame; }
+  // A name in the script that pushes its variable (VariableToken).
+  [[nodiscard]] bool isVariableName() const { return mTraits & kVariableName; }
   // The step protocol of commands and blocks; null for values.
   [[nodiscard]] virtual Runnable* asRunnable() { return nullptr; }
 
   std::int64_t scriptCharacterOffset = -1;
 
  protected:
-  enum Traits : std::uint8_t { kCommand = 1, kVariant = 2, kLoopFrame = 4 };
+  enum Traits : std::uint8_t { kCommand = 1, kVariant = 2, kLoopFrame = 4, kVariableName = 8 };
   IptToken(IptConstants::TokenTypes kind, std::uint8_t traits, std::int64_t offset)
       : scriptCharacterOffset(offset), mKind(std::uint8_t(kind)), mTraits(traits) {}
 

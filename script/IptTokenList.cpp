@@ -32,18 +32,25 @@ void IptTokenList::addToken(IptRef<IptToken> token, std::int64_t offset) {
 }
 
 void IptTokenList::execute(IptExecutionContext& runContext) {
+  // Blocks start once per loop pass, so the common case comes first and the
+  // rest goes to a call of its own.
+  IptManager* manager = runContext.manager;
+  if (!manager || manager->callStackDepth() >= IptLimits::kMaxCallDepth || manager->isOnCallStack(this)) {
+    executeAside(runContext);
+    return;
+  }
+  if (context.get() != &runContext) context = IptRef<IptExecutionContext>(&runContext);
+  reset();
+  manager->callStack.emplace_back(this);
+}
+
+void IptTokenList::executeAside(IptExecutionContext& runContext) {
   IptManager* manager = runContext.manager;
   if (!manager) throw IptError(QStringLiteral("The script's context has no manager."), -1);
   if (manager->callStackDepth() >= IptLimits::kMaxCallDepth) {
     throw IptError(QStringLiteral("Max call stack depth of %1 exceeded.").arg(IptLimits::kMaxCallDepth), -1);
   }
-  if (manager->isOnCallStack(this)) {
-    cloneList()->execute(runContext);
-    return;
-  }
-  context = IptRef<IptExecutionContext>(&runContext);
-  reset();
-  manager->pushCallStack(IptRef<IptToken>(this));
+  cloneList()->execute(runContext);
 }
 
 IptRef<IptToken> IptTokenList::getCurrentToken() const {
@@ -64,12 +71,6 @@ IptRef<IptToken> IptTokenList::popToken() {
   return last;
 }
 
-void IptTokenList::_end() {
-  _running = false;
-  context.reset();
-  if (finish) finish();
-}
-
 void IptTokenList::_step() {
   // Held until the step is over: the command may end this list or drop the
   // context (a nested run, a cleared call stack) while it works, and _end
@@ -80,8 +81,7 @@ void IptTokenList::_step() {
     runToken(*token);
     return;
   }
-  if (tokensAvailable() && runContext && runContext->returnRequested) runContext->returnRequested = false;
-  _end();  // the last token done, no context, or RETURN, EXIT or BREAK
+  endStep();  // the last token done, no context, or RETURN, EXIT or BREAK
 }
 
 IptError IptTokenList::commandFailed(const IptToken& command, const IptError& error) {

@@ -5,6 +5,7 @@
 #include "script/IptCommand.h"
 #include "script/IptError.h"
 #include "script/IptExecutionContext.h"
+#include "script/VariableToken.h"
 
 #include <functional>
 
@@ -40,8 +41,18 @@ class IptTokenList final : public IptToken, public Runnable {
   [[nodiscard]] bool running() const override { return _running; }
   void setRunning(bool value) { _running = value; }
   [[nodiscard]] bool tokensAvailable() const { return position < length(); }
-  void _end() override;
+  void _end() override {
+    _running = false;
+    context.reset();
+    if (finish) finish();
+  }
   void _step() override;
+  // The step that ends the list, once nextPlainToken gave nothing: a
+  // RETURN that stopped it early is used up, and the list ends.
+  void endStep() {
+    if (tokensAvailable() && context && context->returnRequested) context->returnRequested = false;
+    _end();
+  }
   // The token of the next step when it is a plain one: the list is at a
   // token and its context asks for no end (RETURN, EXIT, BREAK). Nothing
   // (and the cursor unmoved) when the step must go through _step, which ends
@@ -60,7 +71,11 @@ class IptTokenList final : public IptToken, public Runnable {
     IptExecutionContext& run = *context;
     if (token.isCommand()) {
       try {
-        static_cast<IptCommand&>(token).execute(run);
+        if (token.isVariableName()) {
+          static_cast<VariableToken&>(token).pushVariable(run);
+        } else {
+          static_cast<IptCommand&>(token).execute(run);
+        }
       } catch (const IptError& error) {
         throw commandFailed(token, error);
       }
@@ -90,6 +105,9 @@ class IptTokenList final : public IptToken, public Runnable {
   std::function<void()> finish;
 
  private:
+  // The start of a list that cannot simply go on top of the call stack: it
+  // raises the errors, or runs a clone of a list already on the stack.
+  void executeAside(IptExecutionContext& runContext);
   // Ends the list; the error named after the command, at its offset unless
   // the error has its own.
   [[nodiscard]] IptError commandFailed(const IptToken& command, const IptError& error);

@@ -23,16 +23,6 @@ IptRef<IptToken> IptVariable::boundOrUnsetValue() const {
   return makeIpt<IntegerToken>(std::int64_t(0), -1);
 }
 
-void IptVariable::setValue(IptRef<IptToken> token) {
-  if (_globalized && _globalVariable) {
-    _globalVariable->setValue(std::move(token));
-    return;
-  }
-  if (!token) return;
-  _value = std::move(token);
-  initialized = true;
-}
-
 void IptVariable::globalize(IptRef<IptVariable> global) {
   _globalVariable = std::move(global);
   _globalized = true;

@@ -29,7 +29,15 @@ class IptVariable final : public IptToken {
     return _value.get();
   }
   // Stores the very token (an empty one is ignored), or writes through to the global.
-  void setValue(IptRef<IptToken> token);
+  void setValue(IptRef<IptToken> token) {
+    if (_globalized && _globalVariable) {
+      _globalVariable->setValue(std::move(token));
+      return;
+    }
+    if (!token) return;
+    _value = std::move(token);
+    initialized = true;
+  }
 
   // Drops the held value and the binding, so values that refer back to this
   // variable (an array holding it) are freed.

@@ -18,9 +18,8 @@ IptVariableStore::~IptVariableStore() {
 }
 
 void IptVariableStore::bump() {
-  // A new serial as well, so a token that cached a variable of this store
-  // cannot mistake a later store at the same address for this one.
-  ++mGeneration;
+  // A serial no store has had, so a token that cached a variable of this
+  // store cannot mistake a later store at the same address for this one.
   mSerial = nextSerial++;
 }
 

@@ -30,12 +30,11 @@ class IptVariableStore final : public IptObject {
   IptExecutionContext* context = nullptr;  // back reference, not owned
   QHash<QByteArray, IptRef<IptVariable>> variables;
 
-  // Changes whenever an entry goes away, so cached look-ups know to look again.
-  [[nodiscard]] std::uint64_t generation() const { return mGeneration; }
+  // Changes whenever an entry goes away, so cached look-ups know to look
+  // again; never the same for two stores or two states of one store.
   [[nodiscard]] std::uint64_t serial() const { return mSerial; }
 
  private:
   void bump();
   std::uint64_t mSerial;
-  std::uint64_t mGeneration = 0;
 };

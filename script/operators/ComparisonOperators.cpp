@@ -34,10 +34,11 @@ namespace {
 // accepts; false for an integer against a value that is not a number.
 void pushOrdered(IptExecutionContext& context, bool (*holds)(int)) {
   if (const auto integers = IptOperands::peekIntegers(*context.stack)) {
-    context.stack->stack.pop_back();
-    context.stack->stack.pop_back();
+    // The result takes the left operand's place.
     const auto [a, b] = *integers;
-    IptOperands::pushTruth(context, holds(a < b ? -1 : (a > b ? 1 : 0)));
+    auto& stack = context.stack->stack;
+    stack.pop_back();
+    stack.back() = makeIpt<IntegerToken>(holds(a < b ? -1 : (a > b ? 1 : 0)), -1);
     return;
   }
   const IptOperands::Pair pair = IptOperands::popValues(*context.stack);

@@ -139,12 +139,6 @@ QByteArray joinTexts(IptExecutionContext& context, const QByteArray& left, const
   return joined;
 }
 
-void pushInteger(IptExecutionContext& context, std::int64_t value) {
-  context.stack->Push(makeIpt<IntegerToken>(value, -1));
-}
-
-void pushTruth(IptExecutionContext& context, bool value) { context.stack->Push(makeIpt<IntegerToken>(value, -1)); }
-
 void pushText(IptExecutionContext& context, QByteArray text) {
   context.stack->Push(makeIpt<StringToken>(std::move(text), -1));
 }

@@ -4,6 +4,7 @@
 // behind the equality and ordering operators, and pushing results (new
 // tokens with no position in the source).
 #include "script/IntegerToken.h"
+#include "script/IptExecutionContext.h"
 #include "script/IptObject.h"
 #include "script/IptTokenStack.h"
 #include "script/IptVariable.h"
@@ -13,8 +14,6 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
-
-class IptExecutionContext;
 
 namespace IptOperands {
 
@@ -64,8 +63,8 @@ void assignArithmetic(IptExecutionContext& context, std::int64_t (*combine)(std:
 // running script.
 [[nodiscard]] QByteArray joinTexts(IptExecutionContext& context, const QByteArray& left, const QByteArray& right);
 
-void pushInteger(IptExecutionContext& context, std::int64_t value);
-void pushTruth(IptExecutionContext& context, bool value);
+inline void pushInteger(IptExecutionContext& context, std::int64_t value);
+inline void pushTruth(IptExecutionContext& context, bool value);
 void pushText(IptExecutionContext& context, QByteArray text);
 
 }  // namespace IptOperands
@@ -93,5 +92,11 @@ inline std::optional<std::pair<std::int64_t, std::int64_t>> peekIntegers(const I
   if (!left) return std::nullopt;
   return std::pair{left->data, right->data};
 }
+
+inline void pushInteger(IptExecutionContext& context, std::int64_t value) {
+  context.stack->Push(makeIpt<IntegerToken>(value, -1));
+}
+
+inline void pushTruth(IptExecutionContext& context, bool value) { pushInteger(context, value ? 1 : 0); }
 
 }  // namespace IptOperands
