@@ -164,6 +164,30 @@ class MyPicture final : public GdiPlusBitmap, public std::enable_shared_from_thi
   void setAngle(float degrees);
   void ShadowCopy(float, float, float) {}
 
+  // --- Pixel algorithms (MyPictureAlgorithms.cpp) ------------------------------------
+  // Paints the 4-connected region around (x, y) whose colours lie within
+  // the tolerance of the seed's (every channel), raw ARGB with no blending.
+  // A seed outside does nothing; a missing colour raises NilObjectException.
+  void FloodFill(std::int64_t x, std::int64_t y, const MyColor* fill, std::int64_t tolerance);
+  // A new PARGB copy drawn with the colour key (red, green and blue each
+  // within the tolerance of the key's, alpha aside) keyed out; the picture
+  // itself for no key. The picture keeps its own attributes.
+  [[nodiscard]] std::shared_ptr<MyPicture> maketransparency(const MyColor* key, std::int64_t tolerance);
+  // Sets the colour key the picture is drawn with (keeping its colour
+  // matrix), or clears it for no key.
+  void setTransparency(const MyColor* key, std::int64_t tolerance);
+  // A new PARGB copy cut down to the pixels whose alpha is not 0; the
+  // picture itself when none is, or when it has no pixels.
+  [[nodiscard]] std::shared_ptr<MyPicture> CropDeadPixels();
+  [[nodiscard]] std::shared_ptr<MyPicture> ContentFitSquare(std::int64_t) { return shared_from_this(); }
+  // The alpha of every pixel becomes 255 minus the mask pixel's blue. A
+  // mask smaller than the picture raises OutOfBoundsException (a larger one
+  // is clipped); a missing one NilObjectException.
+  void DrawMaskInto(const MyPicture* mask);
+  // A size × size ARGB icon of the content, centred, keeping its aspect;
+  // the picture itself when it already fits and cropping gains little.
+  [[nodiscard]] std::shared_ptr<MyPicture> MakeIcon(std::int64_t size);
+
   // --- Prop image encoders and the Vivivu palette (MyPictureEncoders.cpp) -----------
   // The bare image bytes of the top-left 44 × 44 pixels (pixels outside a
   // smaller picture count as transparent black): 8-bit runs of palette
@@ -218,6 +242,9 @@ class MyPicture final : public GdiPlusBitmap, public std::enable_shared_from_thi
   // The straight ARGB value at (x, y) of the started surface, or 0 outside
   // the picture.
   [[nodiscard]] std::uint32_t encoderPixel(std::int64_t x, std::int64_t y) const;
+
+  // Whether any border pixel has alpha (a started surface).
+  [[nodiscard]] bool borderHasContent() const;
 
   // Adjustments (MyPictureAdjust.cpp).
   void CreateAttribs();

@@ -19,4 +19,12 @@ inline constexpr float blueGreyScale = 0.082F;
 // picture with nothing loaded for no file. Nothing is cached.
 [[nodiscard]] std::shared_ptr<MyPicture> OpenAsMyPicture(const FolderItem* file);
 
+// The note icon ("warning.png" of the resource folder), read once and kept
+// for the run, also when the file could not be read.
+[[nodiscard]] std::shared_ptr<MyPicture> NoteIcon();
+// The stop icon (the built-in "remove.png") as a straight-ARGB picture,
+// kept once made; NilObjectException while the built-in picture cannot be
+// had.
+[[nodiscard]] std::shared_ptr<MyPicture> StopIcon();
+
 }  // namespace MyPictureFunctions
