@@ -1,5 +1,6 @@
 #include "graphics/FrameworkGraphics.h"
 
+#include "common/RuntimeException.h"
 #include "graphics/GdiPlusBitmap.h"
 #include "graphics/GdiPlusGraphics.h"
 
@@ -8,6 +9,19 @@
 
 FrameworkGraphics::FrameworkGraphics(QImage& picture) : mPicture(&picture) {
   if (picture.format() != QImage::Format_ARGB32_Premultiplied) picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+}
+
+namespace {
+
+QImage& pictureOf(const std::shared_ptr<QImage>& picture) {
+  if (!picture) throw NilObjectException(QStringLiteral("FrameworkGraphics: no picture"));
+  return *picture;
+}
+
+}  // namespace
+
+FrameworkGraphics::FrameworkGraphics(std::shared_ptr<QImage> picture) : FrameworkGraphics(pictureOf(picture)) {
+  mOwned = std::move(picture);
 }
 
 FrameworkGraphics::~FrameworkGraphics() {

@@ -27,6 +27,8 @@ class FrameworkGraphics final {
   // A picture of any other format is converted to premultiplied ARGB in
   // place first.
   explicit FrameworkGraphics(QImage& picture);
+  // The same over a shared picture, kept alive as long as the context.
+  explicit FrameworkGraphics(std::shared_ptr<QImage> picture);
   ~FrameworkGraphics();
   FrameworkGraphics(const FrameworkGraphics&) = delete;
   FrameworkGraphics& operator=(const FrameworkGraphics&) = delete;
@@ -57,6 +59,7 @@ class FrameworkGraphics final {
                    double sourceY, double sourceWidth, double sourceHeight);
 
  private:
+  std::shared_ptr<QImage> mOwned;
   QImage* mPicture;
   QColor mForeColor = Qt::black;
   QFont mFont;

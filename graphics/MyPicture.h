@@ -145,6 +145,9 @@ class MyPicture final : public GdiPlusBitmap, public std::enable_shared_from_thi
   void Saturation(float value);
   [[nodiscard]] float Opacity() const noexcept { return opacityValue; }
   void Opacity(float value);
+  // The setter names the picture's first users know.
+  void setOpacity(float value) { Opacity(value); }
+  void setBrightness(float value) { Brightness(value); }
   [[nodiscard]] float Blur() const noexcept { return blurAmount; }
   // Effects exist only with GDI+ 1.1; otherwise these do nothing at all.
   void Blur(float radius);

@@ -25,7 +25,7 @@ std::int64_t PicturePlus::Height() const {
 }
 
 std::shared_ptr<GraphicsPlus> PicturePlus::Graphics() const {
-  if (gdi) return GraphicsPlus::From(std::make_shared<FrameworkGraphics>(*gdi));
+  if (gdi) return GraphicsPlus::From(std::make_shared<FrameworkGraphics>(gdi));
   if (!gdiplus) holdsNothing();
   return GraphicsPlus::From(gdiplus->Graphics());
 }

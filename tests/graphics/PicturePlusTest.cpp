@@ -59,6 +59,17 @@ TEST(PicturePlus, AnEmptyHolderRaises) {
   EXPECT_FALSE(empty.Type());
 }
 
+TEST(GraphicsPlus, AFrameworkSurfaceKeepsItsPictureAlive) {
+  auto holder = std::make_shared<PicturePlus>(std::make_shared<QImage>(solid(4, 4, 0xFF000000)));
+  const auto g = holder->Graphics();
+  const std::shared_ptr<QImage> picture = holder->AsFramework();
+  holder->Toggle(true);  // the holder lets go of its framework picture
+  g->ForeColor(Qt::white);
+  g->FillRect(0, 0, 1, 1);
+  EXPECT_EQ(picture->pixel(0, 0), 0xFFFFFFFF);
+  EXPECT_THROW(FrameworkGraphics(std::shared_ptr<QImage>()), NilObjectException);
+}
+
 TEST(GraphicsPlus, EachGraphicsCallGivesANewSwitchOverTheSameSurface) {
   auto picture = pictureOf(solid(4, 4, 0));
   PicturePlus holder(picture);
