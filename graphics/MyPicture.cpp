@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QIODevice>
 
 #include <cerrno>
 #include <cstring>
@@ -179,6 +180,18 @@ std::unique_ptr<std::vector<QImage>> MyPicture::OpenMultipleFramesRB() {
     frames->push_back(RBPicture(false));
   }
   return frames;
+}
+
+void MyPicture::SkipGifSubBlocks(QIODevice& stream) {
+  char length = 0;
+  while (!stream.atEnd() && stream.getChar(&length) && length != 0)
+    if (!stream.seek(stream.pos() + static_cast<unsigned char>(length))) return;
+}
+
+std::int64_t MyPicture::Pow2(std::int64_t n) {
+  if (n <= 0) return 1;
+  if (n >= 64) return 0;
+  return static_cast<std::int64_t>(std::uint64_t{1} << n);
 }
 
 namespace {

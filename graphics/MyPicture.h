@@ -30,6 +30,7 @@ class GdiPlusColorMatrix;
 class GdiPlusEffect;
 class GdiPlusImageAttributes;
 class MyGraphics;
+class QIODevice;
 
 class MyPicture final : public GdiPlusBitmap, public std::enable_shared_from_this<MyPicture> {
  public:
@@ -94,6 +95,13 @@ class MyPicture final : public GdiPlusBitmap, public std::enable_shared_from_thi
   [[nodiscard]] std::unique_ptr<std::vector<std::shared_ptr<MyPicture>>> OpenMultipleFrames();
   [[nodiscard]] std::unique_ptr<std::vector<QImage>> OpenMultipleFramesRB();
   [[nodiscard]] static std::int64_t GetMaxDecodedFrame() { return -1; }
+  // Frame delays come from the frame-delay item: always empty here.
+  [[nodiscard]] static std::vector<std::int64_t> ParseGifFrameDelays(const FolderItem*) { return {}; }
+  // Skips one chain of GIF data sub-blocks: length bytes and their data, up
+  // to and including the terminating zero length (or the end).
+  static void SkipGifSubBlocks(QIODevice& stream);
+  // Two to the power n in 64-bit two's complement: 1 for n <= 0, 0 from 64.
+  [[nodiscard]] static std::int64_t Pow2(std::int64_t n);
   [[nodiscard]] static bool IsAsyncDecoding() { return false; }
   // Writes the picture as PNG (whatever the name says), through
   // "<name>.tmp" and one rename. An existing file is refused (IOException

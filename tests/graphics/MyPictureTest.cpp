@@ -7,12 +7,14 @@
 #include "tests/graphics/GdiPlusPictureFiles.h"
 #include "tests/graphics/MyPictureFixtures.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <limits>
 
 using namespace MyPictureFixtures;
 
@@ -172,6 +174,46 @@ TEST(MyPicture, GraphicsIsKeptUntilDropped) {
   picture.gHandle = 5;
   picture.InvalidateCache();
   EXPECT_EQ(picture.gHandle, 0);
+}
+
+TEST(MyPicture, GifSubBlocksAndPowersOfTwo) {
+  QByteArray bytes(
+      "\x03"
+      "abc"
+      "\x00"
+      "x",
+      6);
+  QBuffer stream(&bytes);
+  ASSERT_TRUE(stream.open(QIODevice::ReadOnly));
+  MyPicture::SkipGifSubBlocks(stream);
+  EXPECT_EQ(stream.pos(), 5);
+  QByteArray cut(
+      "\x09"
+      "ab",
+      3);
+  QBuffer short_(&cut);
+  ASSERT_TRUE(short_.open(QIODevice::ReadOnly));
+  MyPicture::SkipGifSubBlocks(short_);  // ends at the end
+  EXPECT_TRUE(MyPicture::ParseGifFrameDelays(nullptr).empty());
+  EXPECT_EQ(MyPicture::GetMaxDecodedFrame(), -1);
+  struct Case {
+    std::int64_t n, power;
+  };
+  for (const Case c : {Case{0, 1}, Case{-5, 1}, Case{10, 1024}, Case{62, std::int64_t{1} << 62},
+                       Case{63, std::numeric_limits<std::int64_t>::min()}, Case{64, 0}, Case{100, 0}})
+    EXPECT_EQ(MyPicture::Pow2(c.n), c.power) << c.n;
+}
+
+TEST(MyPicture, GdiBitmapHandleGivesThePicture) {
+  auto source = pictureOf(solid(3, 2, 0xFF336699));
+  const GdiPlusColor background(0U);
+  std::uintptr_t hbitmap = 0;
+  ASSERT_EQ(source->GetHBITMAP(&background, hbitmap), GdiPlus::Status::Ok);
+  MyPicture picture(hbitmap);
+  EXPECT_EQ(picture.Width(), 3);
+  EXPECT_EQ(picture.Height(), 2);
+  EXPECT_EQ(argbAt(picture, 2, 1), 0xFF336699U);
+  GdiPlusImage release(hbitmap, GdiPlus::Status::Ok);  // the caller's handle
 }
 
 TEST(MyColor, RBcolorIsOpaque) {
