@@ -83,7 +83,7 @@ std::shared_ptr<PropInfo> cacheProp(qint64 id, qint64 flags, int width = 44, int
   p->OffY = -22;
   QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::red);
-  p->PROP = std::make_shared<MyPicture>(picture, 0xE200B);
+  p->PROP = std::make_shared<MyPicture>(picture, MyPicture::PixelFormat32bppPARGB);
   PropM::prop.push_back(p);
   return p;
 }
