@@ -194,7 +194,8 @@ void TheRoom::exportavatar() {
     QPainter painter(&avatar);
     for (const qint64 id : currentUser->props)
       if (const auto p = drawnProp(id))
-        painter.drawImage(QPoint(int(p->OffX) + kAvatarSize / 2, int(p->OffY) + kAvatarSize / 2), p->PROP->RBPicture(false));
+        painter.drawImage(QPoint(int(p->OffX) + kAvatarSize / 2, int(p->OffY) + kAvatarSize / 2),
+                          p->PROP->RBPicture(false));
   }
   QRect used;
   for (int row = 0; row < avatar.height(); ++row) {

@@ -17,7 +17,8 @@
 namespace {
 
 std::shared_ptr<MyPicture> background(int width, int height) {
-  return std::make_shared<MyPicture>(QImage(width, height, QImage::Format_ARGB32_Premultiplied), MyPicture::PixelFormat32bppPARGB);
+  return std::make_shared<MyPicture>(QImage(width, height, QImage::Format_ARGB32_Premultiplied),
+                                     MyPicture::PixelFormat32bppPARGB);
 }
 
 // A square spot of the given type and flags from (left, top), 100 pixels a

@@ -49,7 +49,8 @@ class SpotsTest : public RoomMessageTest {
     auto picture = std::make_shared<PictureInfo>();
     picture->id = id;
     if (width > 0)
-      picture->image = std::make_shared<MyPicture>(QImage(width, height, QImage::Format_ARGB32_Premultiplied), MyPicture::PixelFormat32bppPARGB);
+      picture->image = std::make_shared<MyPicture>(QImage(width, height, QImage::Format_ARGB32_Premultiplied),
+                                                   MyPicture::PixelFormat32bppPARGB);
     mRoom->PICTURES.push_back(picture);
     return picture;
   }
