@@ -62,4 +62,7 @@ inline std::shared_ptr<QLockFile> m;
 // Element i becomes the colour of hue i/16, saturation 0.5, brightness 1.0.
 void FillBubbleColors();
 
+// True when the two rectangles overlap; rectangles that only touch do not.
+[[nodiscard]] bool CheckRegion(qint64 x1, qint64 y1, qint64 w1, qint64 h1, qint64 x2, qint64 y2, qint64 w2, qint64 h2);
+
 }  // namespace Globals
