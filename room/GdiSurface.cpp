@@ -25,8 +25,10 @@ GdiSurface::~GdiSurface() {
 }
 
 GdiSurface& GdiSurface::Measuring() {
-  static GdiSurface surface(1, 1);
-  return surface;
+  // One made before GDI+ started has no graphics object: it is made again.
+  static std::unique_ptr<GdiSurface> surface;
+  if (!surface || surface->mGraphics->Handle() == 0) surface = std::make_unique<GdiSurface>(1, 1);
+  return *surface;
 }
 
 std::shared_ptr<MyPicture> GdiSurface::Picture() {

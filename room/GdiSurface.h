@@ -27,7 +27,8 @@ class GdiSurface final {
   GdiSurface(const GdiSurface&) = delete;
   GdiSurface& operator=(const GdiSurface&) = delete;
 
-  // The one surface that text is measured on (1 x 1), made on first use.
+  // The one surface that text is measured on (1 x 1), made on first use
+  // (and again if GDI+ was not started then).
   // Its settings stay as the last caller left them, as on a room's surface.
   [[nodiscard]] static GdiSurface& Measuring();
 

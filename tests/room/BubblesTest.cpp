@@ -198,7 +198,7 @@ TEST_F(BubblesTest, TheSpikyOutlineFansItsTips) {
   ASSERT_EQ(small.size(), 2u * 16);
   EXPECT_EQ(small[0], 8);  // 16 + 2 - 10: n = m = 2, sx = 4, sy = 2
   EXPECT_EQ(small[2], 20);
-  EXPECT_EQ(small[4], 30);  // 16 + 4 + 2 + 20 - 10
+  EXPECT_EQ(small[4], 32);  // 16 + 4 + 2 + 20 - 10
 }
 
 TEST_F(BubblesTest, PlacementKeepsTheBodyInsideTheRoom) {

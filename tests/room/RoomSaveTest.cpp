@@ -129,7 +129,7 @@ TEST_P(RoomSaveTest, ARoomReadsBackAsItWasSaved) {
   EXPECT_EQ(copy->loosepropsy, mRoom->loosepropsy);
   ASSERT_EQ(copy->draw.size(), 2u);
   EXPECT_EQ(copy->draw[1]->type, 0x0101);
-  EXPECT_EQ(copy->draw[1]->rawData, QByteArray("bbbb"));
+  EXPECT_EQ(copy->draw[1]->rawData, stroke(14, 'b'));
 
   // And the copy saves to the same bytes.
   EXPECT_EQ(copy->roomdataSEND(false, true), saved);

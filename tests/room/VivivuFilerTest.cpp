@@ -1,15 +1,11 @@
 // Files the server sends in pieces, over the scripted Vivivu server: the
 // names asked for in turn, the pieces written up to the announced size, the
 // finished file delivered to the tabs of the same server, and the limits.
-#include "common/FileNamePolicy.h"
 #include "graphics/MyPicture.h"
-#include "room/Connection.h"
 #include "room/PictureInfo.h"
 #include "room/TheRoom.h"
 #include "room/vivivuFiler.h"
-#include "tests/room/RoomTestSupport.h"
-#include "tests/support/EventLoopWait.h"
-#include "tests/support/TestNetwork.h"
+#include "tests/room/ConnectedRoomTest.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,28 +17,19 @@
 
 namespace {
 
-const QHostAddress kFixture(QStringLiteral("127.0.0.2"));
-
-class VivivuFilerTest : public ::testing::TestWithParam<bool> {
+class VivivuFilerTest : public ConnectedRoomTest {
  protected:
   void SetUp() override {
-    mServer.speak(le(), 1);
-    ASSERT_TRUE(mServer.listen());
-    mHost.Install();
+    ConnectedRoomTest::SetUp();
+    if (HasFatalFailure()) return;
     RoomHost host = RoomHosting::Host();
     host.playsound = [this](TheRoom& room, const QString& name, bool, bool, bool) {
       mSounds.emplace_back(&room, name);
     };
     RoomHosting::SetRoomHost(std::move(host));
-    mRoom = mRooms.Add();
-    Globals::newconnection(false, false, QStringLiteral("127.0.0.2:%1/25").arg(mServer.port()), QStringLiteral("Ann"),
-                           mRoom);
-    ASSERT_TRUE(EventLoopWait::until([&] { return sent(MessageCode::Registration) == 1; }));
     ASSERT_TRUE(QDir(mDir.path()).mkpath(QStringLiteral("Srv/Pictures")));
     ASSERT_TRUE(QDir(mDir.path()).mkpath(QStringLiteral("Srv/Sounds")));
   }
-  void TearDown() override { RoomHosting::SetRoomHost({}); }
-  [[nodiscard]] bool le() const { return GetParam(); }
 
   [[nodiscard]] QString path(const QString& relative) const { return QDir(mDir.path()).filePath(relative); }
   // The names the client asked for, in order.
@@ -51,13 +38,6 @@ class VivivuFilerTest : public ::testing::TestWithParam<bool> {
     for (const auto& f : mServer.frames(0))
       if (f.code == quint32(MessageCode::FileQuery)) names << QString::fromLatin1(f.body.mid(1, f.body.at(0)));
     return names;
-  }
-  [[nodiscard]] int sent(MessageCode code) const {
-    if (mServer.connectionCount() == 0) return 0;
-    int n = 0;
-    for (const auto& f : mServer.frames(0))
-      if (f.code == quint32(code)) ++n;
-    return n;
   }
   void waitForQueries(qsizetype n) {
     ASSERT_TRUE(EventLoopWait::until([&] { return queries().size() >= n; })) << queries().join(u',').toStdString();
@@ -100,11 +80,6 @@ class VivivuFilerTest : public ::testing::TestWithParam<bool> {
   }
 
   QTemporaryDir mDir;
-  TestVivivuServer mServer;
-  TestAllowList mAllow{{kFixture}};
-  RecordedHost mHost;
-  MainWindowRooms mRooms;
-  std::shared_ptr<TheRoom> mRoom;
   std::vector<std::pair<TheRoom*, QString>> mSounds;
 };
 
