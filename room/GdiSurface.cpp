@@ -26,8 +26,12 @@ GdiSurface::~GdiSurface() {
 
 GdiSurface& GdiSurface::Measuring() {
   // One made before GDI+ started has no graphics object: it is made again.
-  static std::unique_ptr<GdiSurface> surface;
-  if (!surface || surface->mGraphics->Handle() == 0) surface = std::make_unique<GdiSurface>(1, 1);
+  // It is never destroyed: at exit the GDI+ binding may already be gone.
+  static GdiSurface* surface = nullptr;
+  if (!surface || surface->mGraphics->Handle() == 0) {
+    delete surface;
+    surface = new GdiSurface(1, 1);
+  }
   return *surface;
 }
 
