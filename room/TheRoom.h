@@ -33,6 +33,7 @@ class propSocPost;
 
 class Dictionary;
 class DoorInfo;
+class Bubbles;
 class FolderItem;
 class DrawInfo;
 class PictureInfo;
@@ -187,6 +188,40 @@ class TheRoom : public ZivezaDudazi,
   // Looks for a picture in the server's media folder, else downloads it
   // (from `address`, or from the server's media address).
   bool RequestPicture(const QString& name, bool background, const QString& address);
+
+  // ---- Occupants, balloons and files ----
+  // The room's size: its background picture's.
+  [[nodiscard]] qint64 RoomWidth() const;
+  [[nodiscard]] qint64 RoomHeight() const;
+  // The chat balloons, oldest first, and their fade animator.
+  std::vector<std::shared_ptr<Bubbles>> bubble;
+  QTimer* mBubbleAnimator = nullptr;
+  void StartBubbleAnimator();
+  // Empties the list: every balloon's life stops and its links go.
+  void ReleaseBalloons();
+  void BubbleAnimatorTick();
+
+  // Files the server sends in pieces (the pending downloads are
+  // `vivivufile`). Asks for the file whose ".tmp" path is given, unless its
+  // name is unsafe or already asked for.
+  void DownloadVivivuAsset(const QString& tmpFile);
+  // Ends every pending download and deletes its temporary file.
+  void DownloadsHault();
+  // One whole "sFil" message.
+  void FileData(const ByteBlock& message);
+  void FileNotFound(const QString& name);
+  // True when a missing file of that (lower-case) name is to be reported:
+  // at most once in 3 seconds per name.
+  [[nodiscard]] bool ShouldLogImageMiss(const QString& name);
+  std::map<QString, double> mImageMissTimes;
+  // Marks the download-progress strip of the shown room.
+  void Downloadfileprogress();
+  // Installs a picture as the room's background and repaints it.
+  bool LoadBackgroundPic(const std::shared_ptr<MyPicture>& picture, bool fromNetwork, const QString& file);
+  // Plays a sound of the server's media folder.
+  void playsound(const QString& name, bool repeat, bool asMidi, bool fetchIfMissing);
+  // Text in the server's encoding.
+  [[nodiscard]] QByteArray encodeServerText(const QString& text) const;
 
   // ---- Script event context ----
   qint64 tempInt = 0;    // WHOSENT, WHOCHANGE

@@ -21,6 +21,7 @@ void TheRoom::disconnect() {
     WaitForBytesWritten(kGoodbyeWaitMs);
   }
   CancelWhisper();
+  DownloadsHault();
   mWhisperSentCount = 0;
   mGroupWhisperSkip = 0;
   mOnlineUserIds.reset();
@@ -42,6 +43,7 @@ void TheRoom::Destroy() {
   if (PWSrt) PWSrt->stop();
   Rpropids.clear();
   TCPDNSSocket::Close();
+  DownloadsHault();
   doorAnimations.clear();
   doorWebPAnimations.clear();
   doorWebPDecoders.clear();
@@ -51,7 +53,11 @@ void TheRoom::Destroy() {
   createdWebViewHandles.clear();
   DaveveViridaz->Clear();
   DaveveViridaz->parentroom.reset();
-  for (const auto& occupant : user) occupant->parentroom.reset();
+  ReleaseBalloons();
+  for (const auto& occupant : user) {
+    occupant->StopAnimation();
+    occupant->parentroom.reset();
+  }
   user.clear();
   userLayered.clear();
   if (currentUser) {

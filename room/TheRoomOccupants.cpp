@@ -8,6 +8,7 @@
 #include "common/Pref.h"
 #include "common/Strings.h"
 #include "graphics/MyPicture.h"
+#include "props/PropInfo.h"
 #include "props/PropM.h"
 #include "room/DoorInfo.h"
 #include "room/RoomHost.h"
@@ -69,6 +70,7 @@ void TheRoom::AppendRoomuser(const QString& name, qint64 userId, qint64 x, qint6
   autoLayerUser();
   occupant->face = quint8(face & 0xFF);
   occupant->facecolor = quint8(facecolor & 0xFF);
+  occupant->CacheSmiley();
   occupant->updatename(name, false);
   dressprops(occupant, false, UserInfo::blockPIDs2Ary(props), false, entering);
   Globals::DebugLogCat(Globals::DebugCat::USR, QStringLiteral("user joined: %1 (id=%2)").arg(name).arg(userId),
@@ -127,6 +129,7 @@ void TheRoom::ROOMUserLeft(const std::shared_ptr<UserInfo>& occupant, bool signe
                        QStringLiteral("user left: %1 (id=%2)").arg(occupant->name).arg(occupant->userid),
                        kUserLogColour);
   markOccupant(*this, *occupant);
+  occupant->StopAnimation();
   occupant->parentroom.reset();
   if (std::find(user.begin(), user.end(), occupant) != user.end()) {
     std::erase(userLayered, occupant);

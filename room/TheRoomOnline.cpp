@@ -45,7 +45,7 @@ void TheRoom::PopulateOnlineFromUserList(const std::optional<ByteBlock>& list) {
 QString TheRoom::ID2String(const std::shared_ptr<UserInfo>& occupant) {
   QString text;
   if (!occupant) return text;
-  for (const qint64 id : occupant->props) text += u' ' + QString::number(id);
+  for (const qint64 id : occupant->toPropIds()) text += u' ' + QString::number(id);
   return text;
 }
 

@@ -28,6 +28,10 @@ QTimer* singleShotTimer(QObject* owner, int ms, Qt::TimerType type, const std::f
 
 }  // namespace
 
+qint64 TheRoom::RoomWidth() const { return CurrentBG ? CurrentBG->Width() : 0; }
+
+qint64 TheRoom::RoomHeight() const { return CurrentBG ? CurrentBG->Height() : 0; }
+
 void TheRoom::paintrect(qint64 x, qint64 y, qint64 width, qint64 height, bool flush) {
   // The display area is the background picture; before one is shown the
   // rectangle is kept whole.

@@ -46,14 +46,14 @@ bool isHeadProp(const PropInfo& p) { return PropM::GetFlag(p.FLAG, PropM::kFlagH
 void TheRoom::dressprops(const std::shared_ptr<UserInfo>& occupant, bool repaint, const QList<qint64>& props,
                          bool repaintFace, bool flush) {
   if (!occupant) return;
-  if (occupant->props != props) {
+  if (occupant->toPropIds() != props) {
     occupant->headprop = false;
     bool face = repaintFace;
     const bool showProps = repaint && !occupant->propmuted;
     // Queues each drawn prop's rectangle; a head prop also repaints the face.
     const auto markProps = [&] {
-      for (const qint64 id : occupant->props) {
-        const auto p = drawnProp(id);
+      for (const auto& worn : occupant->props) {
+        const auto p = drawnProp(worn->ID);
         if (!p) continue;
         face = face || isHeadProp(*p);
         paintrect(occupant->x + p->OffX, occupant->y + p->OffY, p->PROP->Width(), p->PROP->Height(), false);
@@ -69,13 +69,15 @@ void TheRoom::dressprops(const std::shared_ptr<UserInfo>& occupant, bool repaint
       const auto p = PropM::PROPfind(id, 0);
       if (p && (PropM::GetFlag(p->FLAG, PropM::kFlagCustomPng) || PropM::GetFlag(p->FLAG, PropM::kFlagAdvanced)))
         candidates.append(id);
-      occupant->props.append(id);
+      // A prop not in the cache is worn without its picture until it arrives.
+      occupant->props.push_back(p ? p : std::make_shared<PropInfo>(id, 0, 0, 0, 0, nullptr));
       if (own) OwnPropIDs.push_back(id);
     }
     PropM::CacheRemovePropThrottled();
     if (own) SuggestPropUploads(candidates);
-    for (const qint64 id : occupant->props)
-      if (const auto p = drawnProp(id)) occupant->headprop = occupant->headprop || isHeadProp(*p);
+    for (const auto& worn : occupant->props)
+      if (const auto p = drawnProp(worn->ID)) occupant->headprop = occupant->headprop || isHeadProp(*p);
+    occupant->InitAnimate();
     if (showProps) markProps();
     if (face) paintrect(occupant->x - kFaceSize / 2, occupant->y - kFaceSize / 2, kFaceSize, kFaceSize, false);
   }
@@ -89,7 +91,7 @@ void TheRoom::Setprops(const QList<qint64>& props, bool byUser) {
 }
 
 bool TheRoom::propIsBeingWorn(qint64 propId) const {
-  return std::any_of(user.begin(), user.end(), [&](const auto& occupant) { return occupant->props.contains(propId); });
+  return std::any_of(user.begin(), user.end(), [&](const auto& occupant) { return occupant->HasProp(propId); });
 }
 
 bool TheRoom::propWornInAnyRoom(qint64 propId) {
@@ -192,7 +194,7 @@ void TheRoom::exportavatar() {
   avatar.fill(Qt::transparent);
   {
     QPainter painter(&avatar);
-    for (const qint64 id : currentUser->props)
+    for (const qint64 id : currentUser->toPropIds())
       if (const auto p = drawnProp(id))
         painter.drawImage(QPoint(int(p->OffX) + kAvatarSize / 2, int(p->OffY) + kAvatarSize / 2),
                           p->PROP->RBPicture(false));

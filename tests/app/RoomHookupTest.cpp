@@ -36,7 +36,7 @@ TEST(RoomHookup, TheRoomTitleReachesTheMainWindowAndWornPropsStayCached) {
   room->UpdateRoomTitles();
   EXPECT_EQ(Main::instance()->windowTitle(), QStringLiteral("Srv - Room"));
   room->AppendRoomuser(QStringLiteral("bob"), 3, 0, 0, 0, 0, ByteBlock(), false);
-  room->getUser(3)->props = {11};
+  room->getUser(3)->props = {std::make_shared<PropInfo>(11, 0, 0, 0, 0, nullptr)};
   PropM::prop = {std::make_shared<PropInfo>(11, 0, 0, 0, 0, nullptr),
                  std::make_shared<PropInfo>(12, 0, 0, 0, 0, nullptr)};
   PropM::CacheRemoveProp(false, false);

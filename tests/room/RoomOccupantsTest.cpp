@@ -4,6 +4,7 @@
 #include "common/Pref.h"
 #include "graphics/GdiPlus.h"
 #include "graphics/MyPicture.h"
+#include "props/PropInfo.h"
 #include "room/DoorInfo.h"
 #include "room/RuzuduZizodezizi.h"
 #include "room/UserInfo.h"
@@ -213,9 +214,10 @@ TEST(PropIdTexts, IdsReadFromTextAndWrittenAsText) {
   auto occupant = std::make_shared<UserInfo>();
   EXPECT_EQ(TheRoom::ID2String(occupant), QString());
   EXPECT_EQ(TheRoom::ID2String(nullptr), QString());
-  occupant->props = {0};
+  occupant->props = {std::make_shared<PropInfo>(0, 0, 0, 0, 0, nullptr)};
   EXPECT_EQ(TheRoom::ID2String(occupant), QStringLiteral(" 0"));
-  occupant->props = {123, -45};
+  occupant->props = {std::make_shared<PropInfo>(123, 0, 0, 0, 0, nullptr),
+                     std::make_shared<PropInfo>(-45, 0, 0, 0, 0, nullptr)};
   EXPECT_EQ(TheRoom::ID2String(occupant), QStringLiteral(" 123 -45"));
   EXPECT_EQ(TheRoom::IDstring2DATA(TheRoom::ID2String(occupant)), (QList<qint64>{123, -45}));
 }

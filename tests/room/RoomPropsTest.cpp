@@ -168,7 +168,7 @@ TEST_P(DressTest, AHeadPropRepaintsTheFaceAndTheSameListChangesNothing) {
   mRoom->PAINTrects.assign(1, 0);
   mRoom->dressprops(bob, true, {2, 1}, false, false);
   EXPECT_TRUE(bob->headprop);
-  EXPECT_EQ(bob->props, (QList<qint64>{2, 1}));
+  EXPECT_EQ(bob->toPropIds(), (QList<qint64>{2, 1}));
   // Both props' rectangles (the second is covered by the first), then the face.
   EXPECT_EQ(std::vector<qint64>(mRoom->PAINTrects.begin() + 1, mRoom->PAINTrects.end()),
             (std::vector<qint64>{78, 78, 44, 44}));
@@ -179,7 +179,7 @@ TEST_P(DressTest, AHeadPropRepaintsTheFaceAndTheSameListChangesNothing) {
   bob->propmuted = true;
   mRoom->dressprops(bob, true, {1, 2}, false, false);
   EXPECT_EQ(mRoom->PAINTrects.size(), 1u);
-  EXPECT_EQ(bob->props, (QList<qint64>{1, 2}));
+  EXPECT_EQ(bob->toPropIds(), (QList<qint64>{1, 2}));
   EXPECT_TRUE(mRoom->propIsBeingWorn(2));
   EXPECT_FALSE(mRoom->propIsBeingWorn(5));
 }
@@ -236,9 +236,9 @@ TEST_P(DressTest, ScriptLockedPropsIgnoreTheUser) {
   mRoom->AppendRoomuser(QStringLiteral("me"), 7, 100, 100, 0, 0, ByteBlock(), false);
   mRoom->lockUserProps = true;
   mRoom->Setprops({5}, true);
-  EXPECT_TRUE(mRoom->currentUser->props.isEmpty());
+  EXPECT_TRUE(mRoom->currentUser->props.empty());
   mRoom->Setprops({5}, false);
-  EXPECT_EQ(mRoom->currentUser->props, QList<qint64>{5});
+  EXPECT_EQ(mRoom->currentUser->toPropIds(), QList<qint64>{5});
 }
 
 TEST_P(DressTest, TheAvatarIsExportedCroppedToItsProps) {
