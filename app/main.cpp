@@ -3,6 +3,7 @@
 // event loop ends.
 #include "app/App.h"
 #include "common/StallWatch.h"
+#include "graphics/GdiPlus.h"
 #include "ui/menus/FileTypes.h"
 
 #include <QApplication>
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // Before any window or dialog can ask for a type.
   FileTypes::Initialize();
+  // Every picture and drawing surface goes through GDI+; without it they
+  // stay empty (and say so through their statuses) rather than fail.
+  GdiPlus::Startup();
 
   if (!App::Event_Open(QCoreApplication::arguments())) return 0;
   QObject::connect(&app, &QGuiApplication::applicationStateChanged,

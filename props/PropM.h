@@ -1,6 +1,10 @@
 #pragma once
 // The prop store: props decoded and held in memory, the prop codec's
-// checksum and flags, and the prop bag's index and record file.
+// checksum and flags, and the prop bag's index and record file. The Vivivu
+// palette (PropM::palcolor, VivivuClutOpen, VivivuClutClose) lives with the
+// pictures that encode against it.
+#include "graphics/PropMPalette.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 

@@ -1,6 +1,7 @@
 #include "platform/win32/ExportTable.h"
 
 #include "common/RuntimeException.h"
+#include "platform/win32/Clipboard.h"
 #include "platform/win32/Comctl32.h"
 #include "platform/win32/Gdi32.h"
 #include "platform/win32/GuiResources.h"
@@ -29,11 +30,19 @@ const Export kExports[] = {
     QH_EXPORT("gdi32", GetObjectA),
     QH_EXPORT("kernel32", GetCurrentProcess),
     QH_EXPORT("kernel32", GetModuleHandleW),
+    QH_EXPORT("kernel32", GlobalAlloc),
+    QH_EXPORT("kernel32", GlobalFree),
+    QH_EXPORT("kernel32", GlobalLock),
     QH_EXPORT("kernel32", GlobalMemoryStatusEx),
+    QH_EXPORT("kernel32", GlobalSize),
+    QH_EXPORT("kernel32", GlobalUnlock),
     QH_EXPORT("kernel32", K32GetProcessMemoryInfo),
+    QH_EXPORT("user32", CloseClipboard),
     QH_EXPORT("user32", CreateWindowExW),
     QH_EXPORT("user32", DestroyWindow),
+    QH_EXPORT("user32", EmptyClipboard),
     QH_EXPORT("user32", FindWindowA),
+    QH_EXPORT("user32", GetClipboardData),
     QH_EXPORT("user32", GetDesktopWindow),
     QH_EXPORT("user32", GetDoubleClickTime),
     QH_EXPORT("user32", GetDpiForWindow),
@@ -42,9 +51,12 @@ const Export kExports[] = {
     QH_EXPORT("user32", GetWindowLongW),
     QH_EXPORT("user32", GetWindowTextW),
     QH_EXPORT("user32", InvalidateRect),
+    QH_EXPORT("user32", IsClipboardFormatAvailable),
     QH_EXPORT("user32", IsIconic),
     QH_EXPORT("user32", IsWindow),
+    QH_EXPORT("user32", OpenClipboard),
     QH_EXPORT("user32", SendMessageW),
+    QH_EXPORT("user32", SetClipboardData),
     QH_EXPORT("user32", SetForegroundWindow),
     QH_EXPORT("user32", SetWindowLongPtrW),
     QH_EXPORT("user32", SetWindowLongW),

@@ -3,6 +3,7 @@
 #include "common/FolderItem.h"
 #include "graphics/MyPicture.h"
 #include "graphics/PictureReader.h"
+#include "tests/graphics/MyPictureFixtures.h"
 #include "tests/support/DiagnosticsFixture.h"
 #include "tests/support/FileReadBack.h"
 #include "tests/support/WebPFixtures.h"
@@ -109,8 +110,8 @@ TEST_F(InterfacePictures, SmartLoadingOfOrdinaryPictures) {
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Width(), 30);
   EXPECT_EQ(picture->Height(), 20);
-  EXPECT_EQ(picture->PixelFormat(), MyPicture::PixelFormat32bppPARGB);
-  EXPECT_EQ(picture->Image().pixelColor(3, 3), QColor(200, 40, 10));
+  EXPECT_EQ(picture->GetPixelFormat(), MyPicture::PixelFormat32bppPARGB);
+  EXPECT_EQ(QColor::fromRgba(MyPictureFixtures::argbAt(*picture, 3, 3)), QColor(200, 40, 10));
   EXPECT_TRUE(webLines().empty());  // no WebP, no log line
 }
 
@@ -159,8 +160,8 @@ TEST_F(SmartWebP, AnAnimationGetsAnEmptyPlaceholderOfItsCanvasSize) {
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Width(), 120);
   EXPECT_EQ(picture->Height(), 80);
-  EXPECT_EQ(picture->PixelFormat(), MyPicture::PixelFormat32bppARGB);
-  EXPECT_EQ(qAlpha(picture->Image().pixel(10, 10)), 0);
+  EXPECT_EQ(picture->GetPixelFormat(), MyPicture::PixelFormat32bppARGB);
+  EXPECT_EQ(MyPictureFixtures::alphaOf(MyPictureFixtures::argbAt(*picture, 10, 10)), 0);
   const auto lines = webLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].text,
@@ -174,8 +175,8 @@ TEST_F(SmartWebP, AStillPictureIsDecoded) {
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Width(), 24);
   EXPECT_EQ(picture->Height(), 18);
-  EXPECT_EQ(picture->PixelFormat(), MyPicture::PixelFormat32bppARGB);
-  EXPECT_EQ(picture->Image().pixelColor(5, 5), QColor(200, 40, 10));
+  EXPECT_EQ(picture->GetPixelFormat(), MyPicture::PixelFormat32bppARGB);
+  EXPECT_EQ(QColor::fromRgba(MyPictureFixtures::argbAt(*picture, 5, 5)), QColor(200, 40, 10));
   const auto lines = webLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].text, QStringLiteral("[webp] LoadMyPictureSmart: decoded still.webp"));

@@ -152,12 +152,12 @@ TEST_F(MainToolbarTest, IconIdsOnlyNameFilesInsideTheResourceFolder) {
     tBarItem item(QStringLiteral("x"), QString::fromLatin1(id));
     ASSERT_TRUE(item.icon);
     EXPECT_EQ(item.icon->Width(), 32) << id;
-    EXPECT_EQ(qAlpha(item.icon->Image().pixel(10, 10)), 0) << id;
+    EXPECT_EQ(item.icon->Pixel(10, 10).GetAlpha(), 0) << id;
   }
   // An id outside the cache is read from the resource folder.
   tBarItem trash(QStringLiteral("Trash"), QStringLiteral("trash"));
   EXPECT_EQ(trash.icon->Width(), 32);
-  EXPECT_EQ(qAlpha(trash.icon->Image().pixel(16, 4)), 255);
+  EXPECT_EQ(trash.icon->Pixel(16, 4).GetAlpha(), 255);
   // Cached ids share one picture: an adjustment through one shows on all.
   tBarItem a(QStringLiteral("a"), QStringLiteral("back"));
   tBarItem b(QStringLiteral("b"), QStringLiteral("back"));

@@ -2,6 +2,7 @@
 
 #include "common/CrashRing.h"
 #include "common/DebugCategories.h"
+#include "graphics/FrameworkGraphics.h"
 #include "graphics/MyGraphics.h"
 #include "graphics/MyPicture.h"
 #include "ui/controls/ToolTip2.h"
@@ -133,7 +134,7 @@ tBarItem* MainToolbar::GetButtonByName(const QString& name) {
 void MainToolbar::ButtonEnabled(const QString& name, bool enabled) {
   tBarItem* item = GetButtonByName(name);
   if (!item) return;
-  if (item->icon) item->icon->setOpacity(enabled ? 1.0F : 0.3F);
+  if (item->icon) item->icon->Opacity(enabled ? 1.0F : 0.3F);
   item->enabled = enabled;
   reDraw();
 }
@@ -231,11 +232,12 @@ void MainToolbar::reDraw() {
     bottom = bg;
   }
   {
-    MyGraphics g(mBuffer);
-    g.setLineWidth(1.0F);
-    g.setAntiAlias(true);
-    g.SetPixelOffsetMode(2);
-    g.SetInterpolationMode(7);
+    FrameworkGraphics context(mBuffer);
+    MyGraphics g(&context);
+    g.LineWidth(1.0F);
+    g.AntiAlias(true);
+    g.SetPixelOffsetMode(GdiPlus::PixelOffsetMode::HighQuality);
+    g.SetInterpolationMode(GdiPlus::InterpolationMode::HighQualityBicubic);
     const int pw = mBuffer.width();
     const int ph = mBuffer.height();
     g.GradientLinear(0, 0, 0, static_cast<float>(ph), 255, bg, 255, bottom, MyGraphics::WrapModeTile);
@@ -290,7 +292,7 @@ void MainToolbar::drawButton(MyGraphics& g, const tBarItem& item, bool pressed, 
     g.LineColor(static_cast<int>(item.highLightOpacity / 2), dark);
     g.DrawRoundedRect(rx, 1, h - 2, h - 2, 8);
   }
-  if (item.icon) g.DrawPicture(true, *item.icon, iconX, mPadding, iconSize, iconSize, 0, 0, 0, 0);
+  if (item.icon) g.DrawPicture(true, item.icon.get(), iconX, mPadding, iconSize, iconSize, 0, 0, 0, 0);
 }
 
 void MainToolbar::paintCanvas(QPainter& painter) const {

@@ -91,10 +91,10 @@ void MainToolbar::HoverTimer_Action() {
       item.highLightOpacity = 0;
     } else if (item.mouseOver) {
       item.highLightOpacity += 35;
-      if (item.icon) item.icon->setBrightness(qMin(item.icon->Brightness() + 0.04F, 0.1F));
+      if (item.icon) item.icon->Brightness(qMin(item.icon->Brightness() + 0.04F, 0.1F));
       if (item.highLightOpacity > 100) item.highLightOpacity = 100;
     } else {
-      if (item.icon) item.icon->setBrightness(0);
+      if (item.icon) item.icon->Brightness(0);
       if (item.highLightOpacity > 0) item.highLightOpacity = qMax(0.0F, item.highLightOpacity - 10);
     }
     still = still || unsettled(item);
