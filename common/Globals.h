@@ -62,4 +62,8 @@ inline std::shared_ptr<QLockFile> m;
 // Element i becomes the colour of hue i/16, saturation 0.5, brightness 1.0.
 void FillBubbleColors();
 
+// True when rectangles A and B (left, top, width, height) overlap; touching
+// along an edge is no overlap.
+[[nodiscard]] bool CheckRegion(qint64 xa, qint64 ya, qint64 wa, qint64 ha, qint64 xb, qint64 yb, qint64 wb, qint64 hb);
+
 }  // namespace Globals

@@ -13,8 +13,10 @@
 #include <mutex>
 #include <vector>
 
+class MyPicture;
 class PropInfo;
 class QFile;
+class QString;
 
 namespace PropM {
 
@@ -28,6 +30,20 @@ inline std::vector<std::shared_ptr<PropInfo>> prop;
 [[nodiscard]] std::uint32_t GenerateCRC(QByteArrayView data);
 // True when any bit of the mask is set in the flags.
 [[nodiscard]] bool GetFlag(std::int64_t flags, std::int64_t mask);
+
+// ---- Smileys ----
+
+// The prop id of the smiley of that face and colour: face + 13 x colour
+// - 2^31 (its checksum is that id + 2^31 + 1).
+[[nodiscard]] std::int64_t givesmiley(std::int64_t face, std::int64_t colour);
+// The cached prop of that id and, unless the checksum is 0, that checksum.
+[[nodiscard]] std::shared_ptr<PropInfo> PROPfind(std::int64_t id, std::uint32_t checksum);
+// The 44 x 44 face of the current smiley set (face at most 12, colour at
+// most 15), or none when no set can be read.
+[[nodiscard]] std::shared_ptr<MyPicture> BuildSmileyFromSet(std::int64_t face, std::int64_t colour);
+// The same with the sets folder given.
+[[nodiscard]] std::shared_ptr<MyPicture> BuildSmileyFromSetIn(const QString& setsFolder, std::int64_t face,
+                                                              std::int64_t colour);
 
 // ---- Prop bag ----
 // Records are big-endian: a 32-byte name field (length byte, at most 31

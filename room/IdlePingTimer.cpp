@@ -2,23 +2,22 @@
 
 #include "room/TheRoom.h"
 
-// The timer is a child of its room, so it never outlives it.
-IdlePingTimer::IdlePingTimer(TheRoom* room) : QTimer(room), mRoom(room) {
+IdlePingTimer::IdlePingTimer(TheRoom* room) : QTimer(room), parentroom(room) {
   setInterval(kPeriodMs);
-  connect(this, &QTimer::timeout, this, &IdlePingTimer::fire);
+  connect(this, &QTimer::timeout, this, &IdlePingTimer::Event_Action);
   start();
 }
 
 void IdlePingTimer::Reset() {
-  if (mRoom) start();
+  if (parentroom) start();
 }
 
 void IdlePingTimer::Unlink() {
+  parentroom = nullptr;
   stop();
-  mRoom = nullptr;
 }
 
-void IdlePingTimer::fire() {
-  if (!mRoom || mRoom->error) return;
-  mRoom->sendPing();
+void IdlePingTimer::Event_Action() {
+  if (!parentroom || parentroom->error) return;
+  parentroom->sendPing();
 }

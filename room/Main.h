@@ -29,6 +29,9 @@ class Main final : public QMainWindow {
   QPointer<ChatEnvironment> ChatEnvironment1;
   // One entry per tab; an entry may be empty.
   std::vector<std::shared_ptr<TheRoom>> roomarray;
+  // True during a contextual press in the room: a face under a head prop
+  // shows while it is set.
+  bool blegging = false;
   // True while the debug console is switched on.
   bool DebugEnabled = false;
   // True while beta debug mode is on.

@@ -36,12 +36,16 @@ struct RoomHost {
   std::function<void(TheRoom& room, int how)> Authenticate;
   // An internal sound by name ("SignOn", "DoorClose", ...).
   std::function<void(const QString& name)> PlayInternalSound;
-  // Room media: a file piece, a missing file, a picture request (true when
-  // it was loaded at once), the server's default room script.
-  std::function<void(TheRoom& room, const QByteArray& message)> FileData;
-  std::function<void(TheRoom& room, const QString& name)> FileNotFound;
+  // Room media: a picture request (true when it was loaded at once), the
+  // server's default room script.
   std::function<bool(TheRoom& room, const QString& name, bool background, const QString& customUrl)> RequestPicture;
   std::function<void(TheRoom& room, const QString& roomText)> requestDefaultRoomScript;
+  // Plays a sound of the room's server media folder (a missing one is asked
+  // for when `fetchIfMissing`).
+  std::function<void(TheRoom& room, const QString& name, bool repeat, bool asMidi, bool fetchIfMissing)> playsound;
+  // Reads text aloud (the speech bridge); `interrupt` cuts off what is
+  // being read.
+  std::function<void(const QString& text, bool interrupt)> SpeakText;
   // The main window's occupant count text.
   std::function<void(const QString& text)> UserCountText;
 };

@@ -32,6 +32,10 @@ QString TheRoom::decodeServerText(QByteArrayView bytes) const {
   return Pref::DefineUTF8(bytes, Pref::GetEncodingByName(serverTextEncoding));
 }
 
+QByteArray TheRoom::encodeServerText(const QString& text) const {
+  return Pref::GetEncodingByName(serverTextEncoding).encode(text);
+}
+
 QString TheRoom::decodeChatText(QByteArrayView bytes) const {
   return Pref::DefineChatUTF8(bytes, Pref::GetEncodingByName(serverTextEncoding));
 }

@@ -28,7 +28,9 @@ class QTimer;
 
 class Dictionary;
 class DoorInfo;
+class Bubbles;
 class DrawInfo;
+class MyPicture;
 class PictureInfo;
 class GifAnimation;
 class IdlePingTimer;
@@ -145,6 +147,48 @@ class TheRoom : public ZivezaDudazi,
   std::vector<std::shared_ptr<VideoBGPlayer>> doorVideoPlayers;
   std::vector<qint32> createdWebViewHandles;
   std::vector<std::shared_ptr<vivivuFiler>> vivivufile;
+
+  // ---- Occupants, balloons and files ----
+  // The room's background picture; its size is the room's size.
+  std::shared_ptr<MyPicture> CurrentBG;
+  [[nodiscard]] qint64 RoomWidth() const;
+  [[nodiscard]] qint64 RoomHeight() const;
+  // Records a rectangle to repaint, clipped to the room; an empty one, one
+  // outside the room or one inside a recorded rectangle is dropped.
+  void paintrect(qint64 x, qint64 y, qint64 width, qint64 height, bool flush);
+  // Sends the worn prop ids and dresses the user's own occupant with them.
+  void Setprops(const QList<qint64>& ids, bool checkRank);
+  // The chat balloons, oldest first, and their fade animator.
+  std::vector<std::shared_ptr<Bubbles>> bubble;
+  QTimer* mBubbleAnimator = nullptr;
+  void StartBubbleAnimator();
+  // Empties the list: every balloon's life stops and its links go.
+  void ReleaseBalloons();
+  void BubbleAnimatorTick();
+
+  // Files the server sends in pieces (the pending downloads are
+  // `vivivufile`). Asks for the file whose ".tmp" path is given, unless its
+  // name is unsafe or already asked for.
+  void DownloadVivivuAsset(const QString& tmpFile);
+  // Ends every pending download and deletes its temporary file.
+  void DownloadsHault();
+  // One whole "sFil" message.
+  void FileData(const ByteBlock& message);
+  void FileNotFound(const QString& name);
+  // True when a missing file of that (lower-case) name is to be reported:
+  // at most once in 3 seconds per name.
+  [[nodiscard]] bool ShouldLogImageMiss(const QString& name);
+  std::map<QString, double> mImageMissTimes;
+  // Marks the download-progress strip of the shown room.
+  void Downloadfileprogress();
+  // Installs a picture as the room's background and repaints it.
+  bool LoadBackgroundPic(const std::shared_ptr<MyPicture>& picture, bool fromNetwork, const QString& file);
+  // Marks the first picture-list entry of the file's name loaded.
+  bool LoadDoorPic(const QString& file, bool paintNow);
+  // Plays a sound of the server's media folder.
+  void playsound(const QString& name, bool repeat, bool asMidi, bool fetchIfMissing);
+  // Text in the server's encoding.
+  [[nodiscard]] QByteArray encodeServerText(const QString& text) const;
 
   // ---- Script event context ----
   qint64 tempInt = 0;    // WHOSENT, WHOCHANGE

@@ -40,6 +40,7 @@ void TheRoom::Connected() {
   vivivuToken.clear();
   vivivuTokenPrefixes.clear();
   serverhttp.clear();
+  DownloadsHault();
 
   logNet(QStringLiteral("TheRoom.Connected: step B (helptag/cache)"));
   alreadyAutoOp = false;

@@ -19,6 +19,7 @@ void TheRoom::disconnect() {
     WaitForBytesWritten(kGoodbyeWaitMs);
   }
   CancelWhisper();
+  DownloadsHault();
   mWhisperSentCount = 0;
   mGroupWhisperSkip = 0;
   mOnlineUserIds.reset();
@@ -37,6 +38,7 @@ void TheRoom::Destroy() {
   mDestroyed = true;
   StopAutoReconnect();
   TCPDNSSocket::Close();
+  DownloadsHault();
   doorAnimations.clear();
   doorWebPAnimations.clear();
   doorWebPDecoders.clear();
@@ -46,7 +48,11 @@ void TheRoom::Destroy() {
   createdWebViewHandles.clear();
   DaveveViridaz->Clear();
   DaveveViridaz->parentroom.reset();
-  for (const auto& occupant : user) occupant->parentroom.reset();
+  ReleaseBalloons();
+  for (const auto& occupant : user) {
+    occupant->StopAnimation();
+    occupant->parentroom.reset();
+  }
   user.clear();
   userLayered.clear();
   if (currentUser) {

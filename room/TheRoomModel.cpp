@@ -61,7 +61,11 @@ void TheRoom::clearroom(bool all) {
     newdooradded = false;
     navInProgress = false;
     outchatNav = false;
-    for (const auto& occupant : user) occupant->parentroom.reset();
+    ReleaseBalloons();
+    for (const auto& occupant : user) {
+      occupant->StopAnimation();
+      occupant->parentroom.reset();
+    }
     if (currentUser) currentUser->parentroom.reset();
     currentUser.reset();
     user.clear();
@@ -151,8 +155,15 @@ void TheRoom::roomdata(const RoomDescription& d, bool newRoom, PictureMap* oldPi
     }
     PICTURES.push_back(picture);
   }
-  for (const RoomDescription::Paint& p : d.paint)
-    draw.push_back(std::make_shared<DrawInfo>(p.data, d.littleEndian, p.type));
+  // A stroke whose record is too short for its kind is left out alone.
+  for (const RoomDescription::Paint& p : d.paint) {
+    try {
+      draw.push_back(std::make_shared<DrawInfo>(p.data, d.littleEndian, p.type));
+    } catch (const OutOfBoundsException& e) {
+      Globals::DebugLogCat(Globals::DebugCat::IPT, QStringLiteral("[ROOMDATA] paint stroke dropped: ") + e.Message,
+                           QColor(0xCC, 0x00, 0x00));
+    }
+  }
 }
 
 void TheRoom::LOOSEpropADD(qint64 y, qint64 x, qint64 propId, quint32 checksum, bool append) {

@@ -4,6 +4,8 @@
 #include "common/DebugCategories.h"
 #include "common/Pref.h"
 #include "common/Strings.h"
+#include "props/PropInfo.h"
+#include "props/PropM.h"
 #include "room/RoomHost.h"
 #include "room/RoomMessageFields.h"
 #include "room/RuzuduZizodezizi.h"
@@ -31,7 +33,6 @@ void TheRoom::AppendRoomuser(const QString& name, qint64 userId, qint64 x, qint6
   Q_UNUSED(entering);
   auto occupant = std::make_shared<UserInfo>();
   occupant->userid = userId;
-  occupant->name = name;
   occupant->x = x;
   occupant->y = y;
   occupant->face = quint8(face & 0xFF);
@@ -40,6 +41,8 @@ void TheRoom::AppendRoomuser(const QString& name, qint64 userId, qint64 x, qint6
   user.push_back(occupant);
   userLayered.push_back(occupant);
   if (userId == currentUserId) currentUser = occupant;
+  occupant->CacheSmiley();
+  occupant->updatename(name, false);
   dressprops(occupant, false, UserInfo::blockPIDs2Ary(props), false, false);
   Globals::DebugLogCat(Globals::DebugCat::USR,
                        QStringLiteral("user joined: ") + name + QStringLiteral(" id=") + QString::number(userId));
@@ -67,6 +70,7 @@ void TheRoom::ROOMUserLeft(const std::shared_ptr<UserInfo>& occupant, bool signe
   std::erase(user, occupant);
   std::erase(userLayered, occupant);
   if (currentUser == occupant) currentUser.reset();
+  occupant->StopAnimation();
   occupant->parentroom.reset();
 }
 
@@ -103,7 +107,14 @@ void TheRoom::dressprops(const std::shared_ptr<UserInfo>& occupant, bool repaint
   Q_UNUSED(repaintFace);
   Q_UNUSED(flush);
   if (!occupant) return;
-  occupant->props = props;
+  // A prop not in the cache is worn without its picture until it arrives.
+  occupant->props.clear();
+  for (const qint64 id : props) {
+    std::shared_ptr<PropInfo> worn = PropM::PROPfind(id, 0);
+    if (!worn) worn = std::make_shared<PropInfo>(id, 0, 0, 0, 0, nullptr);
+    occupant->props.push_back(std::move(worn));
+  }
+  occupant->InitAnimate();
 }
 
 void TheRoom::usercount() {

@@ -15,13 +15,10 @@ constexpr quint32 kAuthColour = 0xFF8C00;
 
 }  // namespace
 
-void TheRoom::ReceivedFilePiece(const ByteBlock& m) {
-  if (const auto& file = RoomHosting::Host().FileData) file(*this, m.Bytes());
-}
+void TheRoom::ReceivedFilePiece(const ByteBlock& m) { FileData(m); }
 
 void TheRoom::ReceivedFileNotFound(const ByteBlock& m) {
-  const QString name = decodeServerText(RoomMessageFields::LengthPrefixed(m, 12));
-  if (const auto& missing = RoomHosting::Host().FileNotFound) missing(*this, name);
+  FileNotFound(decodeServerText(RoomMessageFields::LengthPrefixed(m, 12)));
 }
 
 void TheRoom::ReceivedMediaAddress(const ByteBlock& m) {

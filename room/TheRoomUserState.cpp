@@ -3,6 +3,7 @@
 #include "common/CrashRing.h"
 #include "common/Pref.h"
 #include "common/Strings.h"
+#include "graphics/MyPicture.h"
 #include "room/RoomHost.h"
 #include "room/RoomMessageFields.h"
 #include "room/RuzuduZizodezizi.h"
@@ -56,6 +57,10 @@ void TheRoom::ReceivedUserOutfit(const ByteBlock& m) {
     occupant->facecolor = quint8(colour & 0xFF);
     DaveveViridaz->triggerEvents(QStringLiteral("COLORCHANGE"));
   }
+  occupant->CacheSmiley();
+  occupant->CreateNameTag();
+  paintrect(occupant->NameXbounds(occupant->x), occupant->NameYbounds(occupant->y), occupant->tag->Width(),
+            occupant->tag->Height(), false);
   const QList<qint64> props = UserInfo::blockPIDs2Ary(tail(m, 20));
   dressprops(occupant, true, props, true, true);
 }

@@ -31,12 +31,6 @@ void guardRoomCanvas() { suppressBgClickUntil = Clock::Microseconds() + 250000.0
 
 }  // namespace
 
-bool CheckRegion(qint64 xa, qint64 ya, qint64 wa, qint64 ha, qint64 xb, qint64 yb, qint64 wb, qint64 hb) {
-  // Wide sums: extreme coordinates must not overflow.
-  using Wide = __int128;
-  return Wide(xb) + wb > xa && Wide(xa) + wa > xb && Wide(yb) + hb > ya && Wide(ya) + ha > yb;
-}
-
 double WinDpiScale() {
   Main* main = Main::existing();
   ChatEnvironment* container = main ? main->ChatEnvironment1.data() : nullptr;

@@ -1,9 +1,7 @@
 #pragma once
-// Helpers around windows and simple dialogs: rectangle overlap, the room
-// view's display scale, tool windows tied to the main window, the room
-// canvas's tooltip, the standard alerts (which guard the room against the
-// click that closed them), the keyboard answer of theme-drawn dialogs and
-// the now-playing text of a media player.
+// Helpers around windows and simple dialogs: the room view's display scale, tool windows tied to the main window, the
+// room canvas's tooltip, the standard alerts (which guard the room against the click that closed them), the keyboard
+// answer of theme-drawn dialogs and the now-playing text of a media player.
 #include <QList>
 #include <QString>
 
@@ -20,10 +18,6 @@ inline bool cascadingMinimize = false;
 inline QList<qint64> minimizeHidden;
 // Native handles in stacking order, recorded before the main window minimizes.
 inline QList<qint64> preMinimizeZOrder;
-
-// True when rectangles A and B (left, top, width, height) overlap; touching
-// along an edge is no overlap.
-[[nodiscard]] bool CheckRegion(qint64 xa, qint64 ya, qint64 wa, qint64 ha, qint64 xb, qint64 yb, qint64 wb, qint64 hb);
 
 // The scale of the room view's display: its DPI / 96, 1.0 when there is no
 // room view or its DPI is below 48.

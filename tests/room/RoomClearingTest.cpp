@@ -21,7 +21,7 @@ class RoomClearingTest : public RoomMessageTest {
       mRoom->door.push_back(spot);
     }
     mRoom->LOOSEpropADD(1, 2, 3, 4, true);
-    mRoom->draw.push_back(std::make_shared<DrawInfo>(QByteArray("x"), le(), 1));
+    mRoom->draw.push_back(std::make_shared<DrawInfo>(OnePointStroke('x'), le(), 1));
     auto occupant = std::make_shared<UserInfo>();
     occupant->parentroom = mRoom;
     mRoom->user.push_back(occupant);

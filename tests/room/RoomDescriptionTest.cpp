@@ -108,7 +108,7 @@ class RoomDescriptionTest : public RoomMessageTest {
     const qint64 firstProp = d.add(d.entry().i16(second).i16(0).i32(42).i32(7).zeros(8).i16(1).i16(2).data());
     d.set16(32, 2).set16(34, firstProp);
     const qint64 paint = d.end();
-    d.add(d.entry().i16(paint + 13).i16(0).i16(0x0101).i16(3).i16(paint + 10).data() + "abc");
+    d.add(d.entry().i16(paint + 24).i16(0).i16(0x0101).i16(14).i16(paint + 10).data() + OnePointStroke('s'));
     d.set16(26, 1).set16(28, paint);
     return d.data();
   }
@@ -166,7 +166,7 @@ TEST_P(RoomDescriptionTest, FillsTheRoomModel) {
 
   ASSERT_EQ(mRoom->draw.size(), 1u);
   EXPECT_EQ(mRoom->draw[0]->type, 0x0101);
-  EXPECT_EQ(mRoom->draw[0]->rawData, QByteArray("abc"));
+  EXPECT_EQ(mRoom->draw[0]->rawData, OnePointStroke('s'));
   EXPECT_EQ(mRoom->draw[0]->littleEndian, le());
 }
 

@@ -21,9 +21,11 @@ class RoomSaveTest : public RoomMessageTest {
     mRoom->door.push_back(spot);
     return spot;
   }
-  void addStrokes(qint64 n, qsizetype bytes = 4) {
+  // A one-point record of that many bytes (at least 14).
+  static QByteArray stroke(qsizetype bytes, char fill) { return OnePointStroke(fill) + QByteArray(bytes - 14, fill); }
+  void addStrokes(qint64 n, qsizetype bytes = 14) {
     for (qint64 i = 0; i < n; ++i)
-      mRoom->draw.push_back(std::make_shared<DrawInfo>(QByteArray(bytes, char('a' + i % 26)), le(), 0x0100 + i));
+      mRoom->draw.push_back(std::make_shared<DrawInfo>(stroke(bytes, char('a' + i % 26)), le(), 0x0100 + i));
   }
   // The message's body offset `at` as a signed 16-bit value.
   [[nodiscard]] qint64 field(const QByteArray& message, qsizetype at) const {
@@ -127,7 +129,7 @@ TEST_P(RoomSaveTest, ARoomReadsBackAsItWasSaved) {
   EXPECT_EQ(copy->loosepropsy, mRoom->loosepropsy);
   ASSERT_EQ(copy->draw.size(), 2u);
   EXPECT_EQ(copy->draw[1]->type, 0x0101);
-  EXPECT_EQ(copy->draw[1]->rawData, QByteArray("bbbb"));
+  EXPECT_EQ(copy->draw[1]->rawData, stroke(14, 'b'));
 
   // And the copy saves to the same bytes.
   EXPECT_EQ(copy->roomdataSEND(false, true), saved);

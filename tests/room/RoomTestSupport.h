@@ -150,3 +150,11 @@ class RoomMessageTest : public ::testing::TestWithParam<bool> {
   MainWindowRooms mRooms;
   std::shared_ptr<TheRoom> mRoom;
 };
+
+// A paint record of one point that any stroke reader accepts: its point
+// count is 0 whatever the byte order; the other bytes are `fill`.
+[[nodiscard]] inline QByteArray OnePointStroke(char fill) {
+  QByteArray record(14, fill);
+  record[2] = record[3] = '\0';
+  return record;
+}

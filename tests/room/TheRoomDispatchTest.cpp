@@ -101,12 +101,12 @@ TEST_P(DispatchTest, ThePacketLogNamesEachMessage) {
 TEST_P(DispatchTest, AHandlerThatFailsHalfWayKeepsWhatItDid) {
   mRoom->AppendRoomuser(QStringLiteral("ann"), 7, 10, 10, 0, 0, ByteBlock(), false);
   const auto ann = mRoom->getUser(7);
-  ann->props = {1, 2};
+  mRoom->dressprops(ann, false, {1, 2}, false, false);
   // Face 3, colour 4, then one whole prop entry and two stray bytes.
   receive(MessageCode::UserOutfit, 7, Body(le()).i16(3).i16(4).i32(1).i32(9).i32(0).bytes("xx").data());
   EXPECT_EQ(ann->face, 3);
   EXPECT_EQ(ann->facecolor, 4);
-  EXPECT_EQ(ann->props, (QList<qint64>{1, 2}));
+  EXPECT_EQ(ann->toPropIds(), (QList<qint64>{1, 2}));
   EXPECT_EQ(DebugLinesWith(QStringLiteral("[PacketReceived] caught ")).size(), 1);
 }
 

@@ -127,7 +127,7 @@ TEST_P(MessagesTest, OccupantsMoveDressLeaveAndSayBye) {
   // The count field says 3; the four whole entries count.
   receive(MessageCode::UserProps, 7,
           Body(le()).i32(3).i32(11).i32(0).i32(12).i32(0).i32(13).i32(0).i32(14).i32(0).data());
-  EXPECT_EQ(mRoom->getUser(7)->props, (QList<qint64>{11, 12, 13, 14}));
+  EXPECT_EQ(mRoom->getUser(7)->toPropIds(), (QList<qint64>{11, 12, 13, 14}));
   receive(MessageCode::UserLeft, 7);
   EXPECT_FALSE(mRoom->getUser(7));
   receive(MessageCode::Bye, 9, Body(le()).i32(42).data());
@@ -315,11 +315,11 @@ TEST_P(RoomStateTest, PaintCommandsAddClearAndUndo) {
   const auto draw = [&](qint64 command, const QByteArray& record) {
     receive(MessageCode::Draw, 0, Body(le()).i32(0).i16(command).zeros(4).bytes(record).data());
   };
-  draw(0, "one");
-  draw(0, "two");
+  draw(0, OnePointStroke('1'));
+  draw(0, OnePointStroke('2'));
   draw(4, {});
   ASSERT_EQ(mRoom->draw.size(), 1u);
-  EXPECT_EQ(mRoom->draw[0]->rawData, QByteArray("one"));
+  EXPECT_EQ(mRoom->draw[0]->rawData, OnePointStroke('1'));
   draw(3, {});
   EXPECT_TRUE(mRoom->draw.empty());
 }
