@@ -30,6 +30,90 @@ inline std::vector<std::shared_ptr<PropInfo>> prop;
 [[nodiscard]] std::uint32_t GenerateCRC(QByteArrayView data);
 // True when any bit of the mask is set in the flags.
 [[nodiscard]] bool GetFlag(std::int64_t flags, std::int64_t mask);
+// Sets (value true) or clears the mask's bits in the flags; a mask already
+// in that state leaves the flags as they are.
+void SetFlag(std::int64_t& flags, std::int64_t mask, bool value);
+
+// Flag bits of a prop record.
+inline constexpr std::int64_t kFlagHead = 0x0002;
+inline constexpr std::int64_t kFlagGhost = 0x0004;
+inline constexpr std::int64_t kFlagRare = 0x0008;
+inline constexpr std::int64_t kFlagAnimated = 0x0010;
+inline constexpr std::int64_t kFlagBounce = 0x0020;
+inline constexpr std::int64_t kFlag20Bit = 0x0040;
+inline constexpr std::int64_t kFlag16Bit = 0x0080;
+inline constexpr std::int64_t kFlag32Bit = 0x0100;
+inline constexpr std::int64_t kFlagS20Bit = 0x0200;
+inline constexpr std::int64_t kFlagPictureData = 0x0400;
+inline constexpr std::int64_t kFlagWebP = 0x0800;
+
+// Layout of a prop record (big-endian): name field, header, image data.
+inline constexpr int kRecordNameBytes = 32;
+inline constexpr int kRecordWidthAt = 32;
+inline constexpr int kRecordHeightAt = 34;
+inline constexpr int kRecordOffXAt = 36;
+inline constexpr int kRecordOffYAt = 38;
+inline constexpr int kRecordFlagsAt = 42;
+inline constexpr int kRecordDataAt = 44;
+// An advanced prop: the S20 fallback image, then the advanced header and
+// the payload.
+inline constexpr int kAdvancedLengthAt = 4884;
+inline constexpr int kAdvancedWidthAt = 4888;
+inline constexpr int kAdvancedHeightAt = 4890;
+inline constexpr int kAdvancedOffXAt = 4892;
+inline constexpr int kAdvancedOffYAt = 4894;
+inline constexpr int kAdvancedSpeedAt = 4896;
+inline constexpr int kAdvancedFlagsAt = 4898;
+inline constexpr int kAdvancedPayloadAt = 4900;
+// Declared data lengths the decoder accepts lie below this; so do records
+// the bag stores (up to and including it).
+inline constexpr std::int64_t kMaxPropData = 3145728;
+
+// ---- Classic pixel encodings (44 x 44) ----
+
+inline constexpr int kPropSide = 44;
+// A decoded pixel buffer: blue, green, red, alpha a pixel, rows of 176 bytes.
+inline constexpr int kPropPixelBytes = kPropSide * kPropSide * 4;
+inline constexpr int k16BitDataBytes = kPropSide * kPropSide * 2;
+inline constexpr int kPairDataBytes = kPropSide * kPropSide / 2 * 5;
+// Kinds of StringtoVivivuProp.
+inline constexpr std::int64_t kKindS20Bit = 1;
+inline constexpr std::int64_t kKind20Bit = 2;
+inline constexpr std::int64_t kKind32Bit = 3;
+
+// A zero-filled (fully transparent) decoded pixel buffer.
+[[nodiscard]] std::shared_ptr<QByteArray> NewPropPixelBuffer();
+// 8-bit runs of palette indices; reads at most the data given, writes
+// only inside the grid. A ghost level above 1 halves the opacity.
+[[nodiscard]] std::shared_ptr<QByteArray> Decode8bitProp(QByteArrayView data, std::uint8_t ghost);
+// The 20-bit, S20-bit or 32-bit data decoded. Fewer than 5 bytes: the
+// transparent buffer; 5 or more but short of the encoding's length:
+// OutOfBoundsException.
+[[nodiscard]] std::shared_ptr<QByteArray> StringtoVivivuProp(QByteArrayView data, std::int64_t kind,
+                                                             std::uint8_t ghost);
+// The 16-bit data (3872 bytes; shorter raises OutOfBoundsException) as a
+// straight-ARGB picture.
+[[nodiscard]] std::shared_ptr<MyPicture> propdecode16BIT(QByteArrayView data);
+
+// ---- Prop data decoder ----
+
+// Frames and delays (ms) of the last animated WebP prop decoded; every
+// decode empties them first.
+inline std::vector<std::shared_ptr<MyPicture>> tmpAnimFrames;
+inline std::vector<std::int64_t> tmpAnimDelays;
+// Deepest nesting of decodes; a deeper one is dropped.
+inline constexpr int kMaxDecodeDepth = 8;
+
+// The picture of a prop's data: classic image data (uncompressed) or an
+// advanced prop's payload. A length outside 1..3145727, data shorter than
+// the length or of the wrong length for its encoding give the placeholder;
+// a picture-data payload that does not load gives none; so does a decode
+// nested deeper than kMaxDecodeDepth. `keepStraight` keeps a classic or
+// still WebP picture in straight ARGB.
+[[nodiscard]] std::shared_ptr<MyPicture> DecodePropData(std::int64_t length, std::int64_t flags, const QByteArray& data,
+                                                        bool keepStraight);
+[[nodiscard]] std::shared_ptr<MyPicture> DecodePropDataInner(std::int64_t length, std::int64_t flags,
+                                                             const QByteArray& data, bool keepStraight);
 
 // ---- Smileys ----
 

@@ -111,7 +111,7 @@ void TheRoom::dressprops(const std::shared_ptr<UserInfo>& occupant, bool repaint
   occupant->props.clear();
   for (const qint64 id : props) {
     std::shared_ptr<PropInfo> worn = PropM::PROPfind(id, 0);
-    if (!worn) worn = std::make_shared<PropInfo>(id, 0, 0, 0, 0, nullptr);
+    if (!worn) worn = std::make_shared<PropInfo>(id);
     occupant->props.push_back(std::move(worn));
   }
   occupant->InitAnimate();
