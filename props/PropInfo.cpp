@@ -26,6 +26,15 @@ PropInfo::PropInfo(qint64 id, quint32 checksum, qint16 h, qint16 v, qint64 flags
   }
 }
 
+void PropInfo::updateProp() {
+  mDimmedNativePic = QImage();
+  mBrightenedNativePic = QImage();
+  if (fadein >= kFadedIn && PROP) {
+    PROP->InvalidateCache();
+    PROP->Opacity(1.0F);
+  }
+}
+
 std::shared_ptr<MyPicture> PropInfo::FailedProp() {
   constexpr int side = kPlaceholderSide;
   constexpr int frame = 4;

@@ -51,6 +51,18 @@ class PropInfo final {
   QImage mDimmedNativePic;
   QImage mBrightenedNativePic;
 
+  // The picture changed: drops the cached variants and, once faded in,
+  // shows the picture at full opacity.
+  void updateProp();
+
+  // A copy of the picture with every pixel's opacity times the amount
+  // (limited to 0..1) and its colours kept; a null image for none.
+  [[nodiscard]] static QImage BuildDimmedPicture(const QImage& picture, float amount);
+  // A copy with amount x 255 (truncated, not limited; negative darkens)
+  // added to each colour channel and the opacity kept; the picture itself
+  // when that is 0; a null image for none.
+  [[nodiscard]] static QImage BuildBrightenedPicture(const QImage& picture, float amount);
+
   // A new placeholder picture: a yellow 132 x 132 card with a black frame
   // asking the user to update. Every call draws a picture of its own.
   [[nodiscard]] static std::shared_ptr<MyPicture> FailedProp();

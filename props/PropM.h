@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 class MyPicture;
@@ -94,6 +96,39 @@ inline constexpr std::int64_t kKind32Bit = 3;
 // The 16-bit data (3872 bytes; shorter raises OutOfBoundsException) as a
 // straight-ARGB picture.
 [[nodiscard]] std::shared_ptr<MyPicture> propdecode16BIT(QByteArrayView data);
+
+// ---- Record encoder ----
+
+struct PropRecord {
+  QByteArray record;           // the whole record, big-endian, uncompressed
+  std::uint32_t checksum = 0;  // the prop checksum
+};
+// The record of a new prop: the picture encoded as the flags choose
+// (0x0800 WebP payload, 0x0400 PNG of the full picture, each behind the
+// picture as S20 fallback; 0x0040, 0x0100, 0x0200; else 8-bit, which needs
+// the colour table open), the header with the offsets and flags, and the
+// name (an empty or blank one takes the preference's). The checksum covers
+// the zlib stream of the image data, the fallback image alone for an
+// advanced prop, or the raw 8-bit data. A missing picture raises
+// NilObjectException.
+[[nodiscard]] PropRecord EncodePropRecord(MyPicture* picture, std::int64_t flags, std::int64_t offX, std::int64_t offY,
+                                          MyPicture* full, std::int64_t fullX, std::int64_t fullY,
+                                          const QByteArray& webp, std::int16_t speed, const QString& name);
+
+// ---- Animation control ----
+
+// Frames held by id (pause or seek); none until the first hold.
+inline std::optional<std::unordered_map<std::int64_t, std::int64_t>> mAnimPropLockedFrame;
+// Holds the newest cached prop with the id at the frame it shows.
+void PausePropAnim(std::int64_t id);
+// Releases the hold of the id.
+void PlayPropAnim(std::int64_t id);
+// Releases the hold and shows frame 0.
+void RestartPropAnim(std::int64_t id);
+// Shows the frame (clamped to the prop's frames) and holds it there.
+void SeekPropFrame(std::int64_t id, std::int64_t frame);
+// The held frame of the id, or -1.
+[[nodiscard]] std::int64_t GetAnimLockedFrame(std::int64_t id);
 
 // ---- Prop data decoder ----
 

@@ -62,3 +62,30 @@ TEST(PropInfo, PlaceholderIsAnOpaqueFramedYellowCard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PropInfoVariants, DimmingScalesOpacityAndKeepsColour) {
+  QImage picture(2, 1, QImage::Format_ARGB32);
+  picture.setPixel(0, 0, qRgba(10, 20, 30, 255));
+  picture.setPixel(1, 0, qRgba(40, 50, 60, 100));
+  const QImage half = PropInfo::BuildDimmedPicture(picture, 0.5F);
+  // T = 0 -> 0 + 255 x 0.5 = 127 (alpha 128); T = 155 -> 155 + 100 x 0.5 = 205 (alpha 50).
+  EXPECT_EQ(half.pixel(0, 0), qRgba(10, 20, 30, 128));
+  EXPECT_EQ(half.pixel(1, 0), qRgba(40, 50, 60, 50));
+  EXPECT_EQ(PropInfo::BuildDimmedPicture(picture, 7.0F).pixel(1, 0), qRgba(40, 50, 60, 100));
+  EXPECT_EQ(qAlpha(PropInfo::BuildDimmedPicture(picture, -1.0F).pixel(0, 0)), 0);
+  EXPECT_TRUE(PropInfo::BuildDimmedPicture(QImage(), 0.5F).isNull());
+}
+
+TEST(PropInfoVariants, BrighteningLiftsColourAndKeepsOpacity) {
+  QImage picture(1, 1, QImage::Format_ARGB32);
+  picture.setPixel(0, 0, qRgba(10, 200, 250, 77));
+  EXPECT_EQ(PropInfo::BuildBrightenedPicture(picture, 0.25F).pixel(0, 0), qRgba(73, 255, 255, 77));
+  EXPECT_EQ(PropInfo::BuildBrightenedPicture(picture, -0.1F).pixel(0, 0), qRgba(0, 175, 225, 77));
+  // Nothing to add: the picture itself.
+  EXPECT_EQ(PropInfo::BuildBrightenedPicture(picture, 0.001F).constBits(), picture.constBits());
+  EXPECT_TRUE(PropInfo::BuildBrightenedPicture(QImage(), 0.5F).isNull());
+}
+
+}  // namespace
