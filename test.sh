@@ -14,8 +14,8 @@ ctest --output-on-failure --parallel "$(nproc)"
 if [ "${QH_FUZZ_SECONDS:-0}" -gt 0 ] && command -v clang++ >/dev/null; then
   cd ../..
   CC=clang CXX=clang++ qh_configure build/fuzz -DCMAKE_BUILD_TYPE=Debug -DQH_SANITIZE=ON -DQH_FUZZ=ON
-  cmake --build build/fuzz --target fuzz_iptora fuzz_room_dispatch fuzz_room_description
-  for target in iptora room_dispatch room_description; do
+  cmake --build build/fuzz --target fuzz_iptora fuzz_room_dispatch fuzz_room_description fuzz_prop_decode
+  for target in iptora room_dispatch room_description prop_decode; do
     mkdir -p "build/fuzz/corpus-$target"
     QT_QPA_PLATFORM=offscreen "build/fuzz/fuzz/fuzz_$target" "build/fuzz/corpus-$target" -max_total_time="$QH_FUZZ_SECONDS" \
       -rss_limit_mb=512 -timeout=5 -max_len=4096

@@ -1,17 +1,64 @@
 #include "props/PropInfo.h"
 
+#include "graphics/MyGraphics.h"
 #include "graphics/MyPicture.h"
 
-#include <QImage>
+namespace {
+
+// The record's offsets count from the cell's corner; the drawing position
+// from the wearer's, which lies 21 pixels in.
+constexpr int kCellToWearer = 21;
+
+}  // namespace
+
+PropInfo::PropInfo(qint64 id) : ID(id) {}
 
 PropInfo::PropInfo(qint64 id, quint32 checksum, qint16 h, qint16 v, qint64 flags, std::shared_ptr<MyPicture> picture)
-    : ID(id), CRC(checksum), FLAG(flags), OffX(qint16(h - 21)), OffY(qint16(v - 21)), PROP(std::move(picture)) {}
+    : CRC(checksum),
+      FLAG(flags),
+      ID(id),
+      OffX(qint16(h - kCellToWearer)),
+      OffY(qint16(v - kCellToWearer)),
+      PROP(std::move(picture)) {
+  if (!PROP) {
+    PROP = FailedProp();
+    isPlaceholder = true;
+  }
+}
+
+void PropInfo::updateProp() {
+  mDimmedNativePic = QImage();
+  mBrightenedNativePic = QImage();
+  if (fadein >= kFadedIn && PROP) {
+    PROP->InvalidateCache();
+    PROP->Opacity(1.0F);
+  }
+}
 
 std::shared_ptr<MyPicture> PropInfo::FailedProp() {
-  static const std::shared_ptr<MyPicture> failed = [] {
-    QImage blank(44, 44, QImage::Format_ARGB32_Premultiplied);
-    blank.fill(0);
-    return std::make_shared<MyPicture>(blank, MyPicture::PixelFormat32bppPARGB);
-  }();
-  return failed;
+  constexpr int side = kPlaceholderSide;
+  constexpr int frame = 4;
+  auto picture = std::make_shared<MyPicture>(side, side, MyPicture::PixelFormat32bppPARGB);
+  const std::shared_ptr<MyGraphics> g = picture->Graphics();
+  g->FillColor(255, 255, 220, 60);
+  g->FillRect(0, 0, side, side);
+  g->FillColor(255, 0, 0, 0);
+  g->FillRect(0, 0, side, frame);
+  g->FillRect(0, side - frame, side, frame);
+  g->FillRect(0, 0, frame, side);
+  g->FillRect(side - frame, 0, frame, side);
+  g->TextFont = QStringLiteral("Arial");
+  g->bold = true;
+  g->TextSize = 16;
+  g->DrawString(QStringLiteral("Update"), 30, 44, 116, 22);
+  g->DrawString(QStringLiteral("Quillhaven"), 16, 66, 116, 22);
+  g->bold = false;
+  g->TextSize = 9;
+  const auto centred = [&](const QString& text, float y) {
+    const double width = g->StringSize(text, side, 14)[0];
+    g->DrawString(text, float((side - width) / 2), y, 0, 0);
+  };
+  centred(QStringLiteral("to see this"), 99);
+  centred(QStringLiteral("new prop format"), 113);
+  return picture;
 }

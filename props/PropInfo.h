@@ -1,10 +1,13 @@
 #pragma once
-// One prop: its identity (id and checksum), its flags, the offset of its
-// picture from the wearer's position and the decoded picture, which is
-// none until the prop's data has arrived and been decoded.
+// One decoded prop in memory: its identity (id and checksum), its flags, the
+// position of its picture relative to its wearer, the picture drawn for it,
+// the frames of an animated prop and the fade-in state of a new arrival.
+// Shared by the prop cache, the occupants that wear it and the painters.
+#include <QImage>
 #include <QtGlobal>
 
 #include <memory>
+#include <vector>
 
 class MyPicture;
 class QImage;
@@ -15,27 +18,58 @@ class PropInfo final {
   static constexpr qint64 kHead = 2;
   static constexpr qint64 kAnimate = 16;
   static constexpr qint64 kBounce = 32;
+  // Fade-in step of a prop fully shown.
+  static constexpr quint8 kFadedIn = 10;
+  // The placeholder picture is this wide and high, and so recognised.
+  static constexpr int kPlaceholderSide = 132;
 
-  // `h` and `v` are the record's offsets, which count from the centre of the
-  // 44 x 44 face: the picture's top-left corner lies at (h - 21, v - 21)
-  // from the wearer's position.
+  // A prop that carries only its id: it holds the place of a prop that has
+  // not arrived yet, with no picture.
+  explicit PropInfo(qint64 id);
+  // A decoded prop. `h` and `v` are the record's offsets, which count from
+  // the corner of the 44 x 44 cell: the picture's top-left corner lies at
+  // (h - 21, v - 21) from the wearer's position. With no picture the prop
+  // shows the placeholder and is marked as such.
   PropInfo(qint64 id, quint32 checksum, qint16 h, qint16 v, qint64 flags, std::shared_ptr<MyPicture> picture);
 
-  qint64 ID = 0;
   quint32 CRC = 0;
+  quint8 fadein = 0;
   qint64 FLAG = 0;
+  qint64 ID = 0;
+  bool isPlaceholder = false;
   qint16 OffX = 0;
   qint16 OffY = 0;
   std::shared_ptr<MyPicture> PROP;
+  // Frames of an animated prop with their delays in ms, played by the
+  // animator; PROP is the frame shown.
+  std::vector<std::shared_ptr<MyPicture>> webpFrames;
+  std::vector<qint64> webpDelays;
+  qint64 webpFrameIndex = 0;
+  bool webpBounceFwd = true;
+  // Playback speed of an animated prop in percent.
+  qint16 speedPercent = 100;
+  // Cached dimmed and brightened variants of the picture.
+  QImage mDimmedNativePic;
+  QImage mBrightenedNativePic;
 
-  // The picture shown for a prop that failed: one shared 44 x 44 picture.
+  // The picture changed: drops the cached variants and, once faded in,
+  // shows the picture at full opacity.
+  void updateProp();
+
+  // A copy of the picture with every pixel's opacity times the amount
+  // (limited to 0..1) and its colours kept; a null image for none.
+  [[nodiscard]] static QImage BuildDimmedPicture(const QImage& picture, float amount);
+  // A copy with amount x 255 (truncated, not limited; negative darkens)
+  // added to each colour channel and the opacity kept; the picture itself
+  // when that is 0; a null image for none.
+  [[nodiscard]] static QImage BuildBrightenedPicture(const QImage& picture, float amount);
+
+  // A new placeholder picture: a yellow 132 x 132 card with a black frame
+  // asking the user to update. Every call draws a picture of its own.
   [[nodiscard]] static std::shared_ptr<MyPicture> FailedProp();
 
-  // The source made more transparent: every pixel's opacity scaled by the
-  // factor (clamped to 0..1), colour kept. None for no source or an empty
-  // one.
+  // The same two copies premultiplied for drawing; none for no source or an
+  // empty one.
   [[nodiscard]] static std::shared_ptr<QImage> BuildDimmedPicture(const QImage* source, float factor);
-  // The source with brightness × 255 added to each colour channel (clamped
-  // to 0..255), opacity kept. None for no source or an empty one.
   [[nodiscard]] static std::shared_ptr<QImage> BuildBrightenedPicture(const QImage* source, float brightness);
 };

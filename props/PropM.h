@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 class MyPicture;
@@ -33,11 +35,123 @@ inline std::vector<std::shared_ptr<PropInfo>> prop;
 [[nodiscard]] bool GetFlag(std::int64_t flags, std::int64_t mask);
 // The cached prop with the id, or none. Checksum 0 matches any checksum.
 [[nodiscard]] std::shared_ptr<PropInfo> PROPfind(std::int64_t propId, std::uint32_t checksum);
+// Sets (value true) or clears the mask's bits in the flags; a mask already
+// in that state leaves the flags as they are.
+void SetFlag(std::int64_t& flags, std::int64_t mask, bool value);
 
-// Flag bits of the prop's flag word.
+// Flag bits of a prop record.
 inline constexpr std::int64_t kFlagHead = 0x0002;
-inline constexpr std::int64_t kFlagCustomPng = 0x0400;
-inline constexpr std::int64_t kFlagAdvanced = 0x0800;
+inline constexpr std::int64_t kFlagGhost = 0x0004;
+inline constexpr std::int64_t kFlagRare = 0x0008;
+inline constexpr std::int64_t kFlagAnimated = 0x0010;
+inline constexpr std::int64_t kFlagBounce = 0x0020;
+inline constexpr std::int64_t kFlag20Bit = 0x0040;
+inline constexpr std::int64_t kFlag16Bit = 0x0080;
+inline constexpr std::int64_t kFlag32Bit = 0x0100;
+inline constexpr std::int64_t kFlagS20Bit = 0x0200;
+inline constexpr std::int64_t kFlagPictureData = 0x0400;
+inline constexpr std::int64_t kFlagWebP = 0x0800;
+
+// Layout of a prop record (big-endian): name field, header, image data.
+inline constexpr int kRecordNameBytes = 32;
+inline constexpr int kRecordWidthAt = 32;
+inline constexpr int kRecordHeightAt = 34;
+inline constexpr int kRecordOffXAt = 36;
+inline constexpr int kRecordOffYAt = 38;
+inline constexpr int kRecordFlagsAt = 42;
+inline constexpr int kRecordDataAt = 44;
+// An advanced prop: the S20 fallback image, then the advanced header and
+// the payload.
+inline constexpr int kAdvancedLengthAt = 4884;
+inline constexpr int kAdvancedWidthAt = 4888;
+inline constexpr int kAdvancedHeightAt = 4890;
+inline constexpr int kAdvancedOffXAt = 4892;
+inline constexpr int kAdvancedOffYAt = 4894;
+inline constexpr int kAdvancedSpeedAt = 4896;
+inline constexpr int kAdvancedFlagsAt = 4898;
+inline constexpr int kAdvancedPayloadAt = 4900;
+// Declared data lengths the decoder accepts lie below this; so do records
+// the bag stores (up to and including it).
+inline constexpr std::int64_t kMaxPropData = 3145728;
+
+// ---- Classic pixel encodings (44 x 44) ----
+
+inline constexpr int kPropSide = 44;
+// A decoded pixel buffer: blue, green, red, alpha a pixel, rows of 176 bytes.
+inline constexpr int kPropPixelBytes = kPropSide * kPropSide * 4;
+inline constexpr int k16BitDataBytes = kPropSide * kPropSide * 2;
+inline constexpr int kPairDataBytes = kPropSide * kPropSide / 2 * 5;
+// Kinds of StringtoVivivuProp.
+inline constexpr std::int64_t kKindS20Bit = 1;
+inline constexpr std::int64_t kKind20Bit = 2;
+inline constexpr std::int64_t kKind32Bit = 3;
+
+// A zero-filled (fully transparent) decoded pixel buffer.
+[[nodiscard]] std::shared_ptr<QByteArray> NewPropPixelBuffer();
+// 8-bit runs of palette indices; reads at most the data given, writes
+// only inside the grid. A ghost level above 1 halves the opacity.
+[[nodiscard]] std::shared_ptr<QByteArray> Decode8bitProp(QByteArrayView data, std::uint8_t ghost);
+// The 20-bit, S20-bit or 32-bit data decoded. Fewer than 5 bytes: the
+// transparent buffer; 5 or more but short of the encoding's length:
+// OutOfBoundsException.
+[[nodiscard]] std::shared_ptr<QByteArray> StringtoVivivuProp(QByteArrayView data, std::int64_t kind,
+                                                             std::uint8_t ghost);
+// The 16-bit data (3872 bytes; shorter raises OutOfBoundsException) as a
+// straight-ARGB picture.
+[[nodiscard]] std::shared_ptr<MyPicture> propdecode16BIT(QByteArrayView data);
+
+// ---- Record encoder ----
+
+struct PropRecord {
+  QByteArray record;           // the whole record, big-endian, uncompressed
+  std::uint32_t checksum = 0;  // the prop checksum
+};
+// The record of a new prop: the picture encoded as the flags choose
+// (0x0800 WebP payload, 0x0400 PNG of the full picture, each behind the
+// picture as S20 fallback; 0x0040, 0x0100, 0x0200; else 8-bit, which needs
+// the colour table open), the header with the offsets and flags, and the
+// name (an empty or blank one takes the preference's). The checksum covers
+// the zlib stream of the image data, the fallback image alone for an
+// advanced prop, or the raw 8-bit data. A missing picture raises
+// NilObjectException.
+[[nodiscard]] PropRecord EncodePropRecord(MyPicture* picture, std::int64_t flags, std::int64_t offX, std::int64_t offY,
+                                          MyPicture* full, std::int64_t fullX, std::int64_t fullY,
+                                          const QByteArray& webp, std::int16_t speed, const QString& name);
+
+// ---- Animation control ----
+
+// Frames held by id (pause or seek); none until the first hold.
+inline std::optional<std::unordered_map<std::int64_t, std::int64_t>> mAnimPropLockedFrame;
+// Holds the newest cached prop with the id at the frame it shows.
+void PausePropAnim(std::int64_t id);
+// Releases the hold of the id.
+void PlayPropAnim(std::int64_t id);
+// Releases the hold and shows frame 0.
+void RestartPropAnim(std::int64_t id);
+// Shows the frame (clamped to the prop's frames) and holds it there.
+void SeekPropFrame(std::int64_t id, std::int64_t frame);
+// The held frame of the id, or -1.
+[[nodiscard]] std::int64_t GetAnimLockedFrame(std::int64_t id);
+
+// ---- Prop data decoder ----
+
+// Frames and delays (ms) of the last animated WebP prop decoded; every
+// decode empties them first.
+inline std::vector<std::shared_ptr<MyPicture>> tmpAnimFrames;
+inline std::vector<std::int64_t> tmpAnimDelays;
+// Deepest nesting of decodes; a deeper one is dropped.
+inline constexpr int kMaxDecodeDepth = 8;
+
+// The picture of a prop's data: classic image data (uncompressed) or an
+// advanced prop's payload. A length outside 1..3145727, data shorter than
+// the length or of the wrong length for its encoding give the placeholder;
+// a picture-data payload that does not load gives none; so does a decode
+// nested deeper than kMaxDecodeDepth. `keepStraight` keeps a classic or
+// still WebP picture in straight ARGB.
+[[nodiscard]] std::shared_ptr<MyPicture> DecodePropData(std::int64_t length, std::int64_t flags, const QByteArray& data,
+                                                        bool keepStraight);
+[[nodiscard]] std::shared_ptr<MyPicture> DecodePropDataInner(std::int64_t length, std::int64_t flags,
+                                                             const QByteArray& data, bool keepStraight);
 
 // ---- Smileys ----
 

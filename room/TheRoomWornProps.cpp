@@ -67,10 +67,10 @@ void TheRoom::dressprops(const std::shared_ptr<UserInfo>& occupant, bool repaint
     RequestProp(props, false);
     for (const qint64 id : props) {
       const auto p = PropM::PROPfind(id, 0);
-      if (p && (PropM::GetFlag(p->FLAG, PropM::kFlagCustomPng) || PropM::GetFlag(p->FLAG, PropM::kFlagAdvanced)))
+      if (p && (PropM::GetFlag(p->FLAG, PropM::kFlagPictureData) || PropM::GetFlag(p->FLAG, PropM::kFlagWebP)))
         candidates.append(id);
       // A prop not in the cache is worn without its picture until it arrives.
-      occupant->props.push_back(p ? p : std::make_shared<PropInfo>(id, 0, 0, 0, 0, nullptr));
+      occupant->props.push_back(p ? p : std::make_shared<PropInfo>(id));
       if (own) OwnPropIDs.push_back(id);
     }
     PropM::CacheRemovePropThrottled();

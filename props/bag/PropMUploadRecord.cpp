@@ -30,8 +30,8 @@ QByteArray NewPropRecord(std::int64_t propId) {
   try {
     const std::int64_t start = PBstart.at(at);
     const qint16 flags = int16At(PropBagRead(start + kFlagOffset, 2), 0);
-    const bool advanced = (flags & kFlagAdvanced) != 0;
-    if (!advanced && (flags & kFlagCustomPng) == 0) return {};
+    const bool advanced = (flags & kFlagWebP) != 0;
+    if (!advanced && (flags & kFlagPictureData) == 0) return {};
     const qsizetype nameLength = quint8(PropBagRead(start, 1).at(0));
     QByteArray name = FastJSON::escapeJsonString(PropBagRead(start + 1, nameLength));
     name.replace('\0', QByteArray());

@@ -10,6 +10,14 @@ std::uint32_t GenerateCRC(QByteArrayView data) {
   return crc;
 }
 
-bool GetFlag(std::int64_t flags, std::int64_t mask) { return (flags & mask) != 0; }
+bool GetFlag(std::int64_t flags, std::int64_t mask) { return (flags & mask) > 0; }
+
+void SetFlag(std::int64_t& flags, std::int64_t mask, bool value) {
+  if (value) {
+    if ((flags & mask) == 0) flags |= mask;
+  } else if ((flags & mask) != 0) {
+    flags ^= mask;
+  }
+}
 
 }  // namespace PropM

@@ -64,7 +64,8 @@ TEST_F(UserInfoTest, TheSmileyComesFromTheCacheElseTheSetElseThePlaceholder) {
   mOccupant->CacheSmiley();
   ASSERT_TRUE(mOccupant->Smiley);
   EXPECT_EQ(mOccupant->Smiley->ID, 0);
-  EXPECT_EQ(mOccupant->Smiley->PROP, PropInfo::FailedProp());
+  ASSERT_TRUE(mOccupant->Smiley->PROP);
+  EXPECT_EQ(mOccupant->Smiley->PROP->Width(), PropInfo::kPlaceholderSide);
   EXPECT_EQ(mOccupant->Smiley->OffX, -22);
 
   // A set whose cell j is filled with red j: face 2, colour 3 is cell 41.

@@ -65,8 +65,14 @@ class OccupantTest : public ::testing::Test {
   }
 
   // A worn prop of that id; with a picture and flags it can be a frame.
+  // A worn prop; one not loaded is known by its id alone, as before its
+  // data arrives.
   static std::shared_ptr<PropInfo> Prop(qint64 id, qint64 flags = 0, bool loaded = true) {
-    return std::make_shared<PropInfo>(id, quint32(id + 1), 21, 21, flags, loaded ? SolidPicture(10, 10) : nullptr);
+    if (loaded) return std::make_shared<PropInfo>(id, quint32(id + 1), 21, 21, flags, SolidPicture(10, 10));
+    auto p = std::make_shared<PropInfo>(id);
+    p->CRC = quint32(id + 1);
+    p->FLAG = flags;
+    return p;
   }
 
   TestClock mClock;
