@@ -27,6 +27,12 @@ class LoggedOnRoomTest : public ::testing::TestWithParam<bool> {
     send(MessageCode::RoomDescription, 0, roomBody());
     send(MessageCode::UserEntered, kOwnId, arrival(kOwnId, "Ann"));
     ASSERT_TRUE(EventLoopWait::until([&] { return mRoom->fullyloggedin; }));
+    // The own arrival announces the user and asks for the user and room
+    // lists; the test's own sends count from after these have arrived.
+    ASSERT_TRUE(EventLoopWait::until([&] {
+      return sent(MessageCode::BlowThrough) == 1 && sent(MessageCode::UserList) == 1 &&
+             sent(MessageCode::RoomList) == 1;
+    }));
     mSeen = mServer.frames(0).size();
   }
   void TearDown() override { RoomHosting::SetRoomHost({}); }
