@@ -23,59 +23,6 @@
 
 namespace {
 
-// A prop bag file of records written in order, each record's index entry
-// filled in; the file stays open as the bag's record file.
-class TestBag {
- public:
-  explicit TestBag(const QString& folder) : mPath(folder + QStringLiteral("/bag.dat")) {}
-  ~TestBag() {
-    ClosePropBagForTest();
-    PropM::prop.clear();
-  }
-  TestBag(const TestBag&) = delete;
-  TestBag& operator=(const TestBag&) = delete;
-
-  // A record with its own picture format (flag 0x0800 or 0x0400) or a
-  // classic one, 4898 bytes, with size 44 x 44 and offsets -22.
-  void add(qint32 id, quint32 crc, qint16 flags, const QByteArray& name, qint16 speed = 50) {
-    QByteArray record(4898, '\0');
-    record[0] = char(name.size());
-    record.replace(1, name.size(), name);
-    const auto put = [&](qsizetype at, qint16 v) { qToBigEndian(v, record.data() + at); };
-    put(42, flags);
-    put(4888, 44);
-    put(4890, 44);
-    put(4892, -22);
-    put(4894, -22);
-    put(4896, speed);
-    PropM::PBid.push_back(id);
-    PropM::PBcrc.push_back(crc);
-    PropM::PBstart.push_back(mBytes.size());
-    PropM::PBlen.push_back(quint32(record.size()));
-    mBytes += record;
-  }
-  // An index entry whose record lies past the end of the file.
-  void addUnreadable(qint32 id) {
-    PropM::PBid.push_back(id);
-    PropM::PBcrc.push_back(1);
-    PropM::PBstart.push_back(1 << 20);
-    PropM::PBlen.push_back(5000);
-  }
-  void open() {
-    QFile out(mPath);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(mBytes);
-    out.close();
-    auto file = std::make_shared<QFile>(mPath);
-    ASSERT_TRUE(file->open(QIODevice::ReadOnly));
-    PropM::PropBagStream = file;
-  }
-
- private:
-  QString mPath;
-  QByteArray mBytes;
-};
-
 // A cached prop with a picture of the given size.
 std::shared_ptr<PropInfo> cacheProp(qint64 id, qint64 flags, int width = 44, int height = 44) {
   auto p = std::make_shared<PropInfo>(id, 0, 0, 0, flags, nullptr);
