@@ -2,27 +2,17 @@
 // A room logged on to the scripted Vivivu server in the byte order of the
 // test's parameter (true: little-endian), so that what the room sends can be
 // read back from the wire: the room is user 7 in room 25, alone.
-#include "room/Connection.h"
-#include "tests/room/RoomTestSupport.h"
-#include "tests/support/EventLoopWait.h"
-#include "tests/support/TestNetwork.h"
+#include "tests/room/ConnectedRoomTest.h"
 
-#include <gtest/gtest.h>
-
-class LoggedOnRoomTest : public ::testing::TestWithParam<bool> {
+class LoggedOnRoomTest : public ConnectedRoomTest {
  protected:
   static constexpr qint64 kOwnId = 7;
   static constexpr qint64 kRoomId = 25;
 
   void SetUp() override {
     Globals::CrashRingReset();
-    mServer.speak(le(), 12345);
-    ASSERT_TRUE(mServer.listen());
-    mHost.Install();
-    mRoom = mRooms.Add();
-    Globals::newconnection(false, false, QStringLiteral("127.0.0.2:%1/25").arg(mServer.port()), QStringLiteral("Ann"),
-                           mRoom);
-    ASSERT_TRUE(EventLoopWait::until([&] { return sent(MessageCode::Registration) == 1; }));
+    ConnectedRoomTest::SetUp();
+    if (HasFatalFailure()) return;
     send(MessageCode::UserStatus, kOwnId, Body(le()).i16(0).data());
     send(MessageCode::RoomDescription, 0, roomBody());
     send(MessageCode::UserEntered, kOwnId, arrival(kOwnId, "Ann"));
@@ -35,8 +25,6 @@ class LoggedOnRoomTest : public ::testing::TestWithParam<bool> {
     }));
     mSeen = mServer.frames(0).size();
   }
-  void TearDown() override { RoomHosting::SetRoomHost({}); }
-  [[nodiscard]] bool le() const { return GetParam(); }
 
   void send(MessageCode code, qint64 reference, const QByteArray& body = {}) {
     mServer.send(0, mServer.message(quint32(code), quint32(reference), body));
@@ -49,13 +37,6 @@ class LoggedOnRoomTest : public ::testing::TestWithParam<bool> {
       if (frames[i].code == quint32(code)) found.push_back(frames[i]);
     return found;
   }
-  [[nodiscard]] int sent(MessageCode code) const {
-    if (mServer.connectionCount() == 0) return 0;
-    int n = 0;
-    for (const auto& f : mServer.frames(0))
-      if (f.code == quint32(code)) ++n;
-    return n;
-  }
   // A body field in the server's byte order.
   [[nodiscard]] qint64 int32At(const QByteArray& body, qsizetype at) const {
     return ByteBlock(body, le()).Int32Value(at);
@@ -63,10 +44,5 @@ class LoggedOnRoomTest : public ::testing::TestWithParam<bool> {
   [[nodiscard]] QByteArray roomBody() const { return LobbyDescription(le()); }
   [[nodiscard]] QByteArray arrival(qint64 id, const QByteArray& name) const { return ArrivalBody(le(), id, name); }
 
-  TestVivivuServer mServer;
-  TestAllowList mAllow{{QHostAddress(QStringLiteral("127.0.0.2"))}};
-  RecordedHost mHost;
-  MainWindowRooms mRooms;
-  std::shared_ptr<TheRoom> mRoom;
   std::size_t mSeen = 0;
 };
