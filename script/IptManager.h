@@ -51,6 +51,12 @@ class IptManager {
   virtual void beep() {}
   // A new context of the class that executionContextClass names.
   [[nodiscard]] virtual IptRef<IptExecutionContext> makeExecutionContext();
+  // Whether the running script is a room script (a spot's, the room's or
+  // one the server sent) rather than the user's own.
+  [[nodiscard]] virtual bool isRoomScript() const { return false; }
+  // The room's own folder name inside the media folder (the server's name
+  // made safe); empty before the server has told it.
+  [[nodiscard]] virtual QString serverMedia() const { return {}; }
 
   // --- Entry points. ---
   // Runs script text to its end in a new context (spot id in its hotspotId).

@@ -38,6 +38,8 @@ class TestIptManager : public IptManager {
     debugColours << colour;
   }
   void prepareAlarm(std::int64_t spotid) override { preparedSpots << spotid; }
+  bool isRoomScript() const override { return roomScript; }
+  QString serverMedia() const override { return serverMediaName; }
   IptRef<IptExecutionContext> makeExecutionContext() override {
     lastMade = IptManager::makeExecutionContext();
     return lastMade;
@@ -61,6 +63,8 @@ class TestIptManager : public IptManager {
   std::function<bool()> escapeHeld;
   bool started = false;
   IptRef<IptExecutionContext> lastMade;
+  bool roomScript = false;
+  QString serverMediaName;
 };
 
 // The texts of the tokens on a context's stack, bottom first (a variable as
