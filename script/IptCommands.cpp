@@ -10,6 +10,7 @@
 #include "script/commands/MediaFileCommands.h"
 #include "script/commands/NameCommands.h"
 #include "script/commands/RegexCommands.h"
+#include "script/commands/SELECTFILECommand.h"
 #include "script/commands/TextCommands.h"
 #include "script/operators/ArithmeticOperators.h"
 #include "script/operators/AssignmentOperators.h"
@@ -141,6 +142,7 @@ const Registration kBuilt[] = {
     built<FILEDATECommand>(),
     built<FILEDELETECommand>(),
     built<GETTIMEZONECommand>(),
+    built<SELECTFILECommand>(),
 };
 
 Factory builtFactory(const char* className) {

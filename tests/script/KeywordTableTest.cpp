@@ -558,7 +558,6 @@ const char* const kPending[] = {
     "SPOTRESTART",
     "SETROOMPIC",
     "SOUNDSETVOLUME",
-    "SELECTFILE",
     "SETSPOTCLIP",
     "SETPICBLUR",
     "SETPICHUE",

@@ -6,6 +6,8 @@
 #include "script/FileToken.h"
 #include "script/IptTokenStack.h"
 #include "script/commands/MediaFileCommands.h"
+#include "script/commands/SELECTFILECommand.h"
+#include "tests/script/IptScriptRunner.h"
 #include "tests/script/ScriptRunSupport.h"
 #include "tests/support/TempHome.h"
 
@@ -226,6 +228,72 @@ TEST(IptFileToken, NameSizeCloneAndTypedPops) {
   } catch (const IptError& error) {
     EXPECT_EQ(error.Message, "Expected HashToken element.  Got FileToken element instead.");
   }
+}
+
+TEST(IptSelectFile, MimeTypesBecomeOneFileType) {
+  using Type = SELECTFILECommand::FileType;
+  const auto same = [](const Type& a, const Type& b) { return a.name == b.name && a.extensions == b.extensions; };
+  EXPECT_TRUE(same(SELECTFILECommand::getFileTypeByMime("image/png"), {"image/png", ".png"}));
+  EXPECT_TRUE(same(SELECTFILECommand::getFileTypeByMime("  image/png \t"), {"image/png", ".png"}));
+  EXPECT_TRUE(same(SELECTFILECommand::getFileTypeByMime("image/x-no-such-type"), SELECTFILECommand::anyFile()));
+  EXPECT_TRUE(same(SELECTFILECommand::getFileTypeByMime(""), SELECTFILECommand::anyFile()));
+  EXPECT_TRUE(same(SELECTFILECommand::getFileTypeByMime("Image/*"), {"Image/*", ""})) << "letter case counts";
+  EXPECT_TRUE(same(SELECTFILECommand::getFileTypeByMime("*/*"), {"*/*", ""}));
+  const Type images = SELECTFILECommand::getFileTypeByMime("image/*");
+  EXPECT_EQ(images.name, "image/*");
+  ASSERT_TRUE(images.extensions.startsWith(';'));
+  const QStringList listed = images.extensions.mid(1).split(';');
+  EXPECT_TRUE(listed.contains(".png"));
+  EXPECT_TRUE(listed.contains(".jpeg") || listed.contains(".jpg"));
+  // Reverse name order: image/webp comes before image/png.
+  EXPECT_LT(listed.indexOf(".webp"), listed.indexOf(".png"));
+}
+
+TEST(IptSelectFile, TheScriptWaitsAsideAndGoesOnWithTheChoice) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("upload.bin"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("abc");
+  file.close();
+
+  TestIptManager manager;
+  manager.roomScript = true;
+  manager.spotid = 12;
+  ScriptRun run = runScript(manager, "\"image/png\" SELECTFILE F = F ITOA N = \"after\"");
+  ASSERT_EQ(manager.fileRequests.size(), 1u);
+  EXPECT_EQ(manager.fileRequests[0].title, "File Upload");
+  EXPECT_EQ(manager.fileRequests[0].typeName, "image/png");
+  EXPECT_EQ(manager.fileRequests[0].extensions, ".png");
+  EXPECT_TRUE(run.stack().isEmpty()) << "nothing ran past SELECTFILE yet";
+  EXPECT_FALSE(manager.moreToExecute()) << "the call stack is empty while the dialog is open";
+
+  // Another script runs meanwhile, as the user's own.
+  manager.roomScript = false;
+  manager.spotid = 0;
+  EXPECT_EQ(runScript(manager, "1 2 +").stack(), QStringList({"3"}));
+
+  manager.fileRequests[0].done(path);
+  EXPECT_TRUE(manager.roomScript);
+  EXPECT_EQ(manager.spotid, 12);
+  EXPECT_EQ(run.variable("F"), "upload.bin");
+  EXPECT_EQ(run.variable("N"), "3");
+  EXPECT_EQ(run.stack(), QStringList({"after"}));
+  EXPECT_EQ(run.context->variableStore->getVariable("F")->value()->tokenType(), IptConstants::File);
+
+  ScriptRun cancelled = runScript(manager, "\"text/plain\" SELECTFILE");
+  ASSERT_EQ(manager.fileRequests.size(), 2u);
+  manager.fileRequests[1].done(QString());
+  EXPECT_EQ(cancelled.stack(), QStringList({"0"}));
+
+  // Without a host that shows dialogs, nothing is chosen and the script goes on.
+  struct NoDialogs final : TestIptManager {
+    void chooseFile(const QString& title, const QString& typeName, const QString& extensions,
+                    std::function<void(const QString&)> done) override {
+      IptManager::chooseFile(title, typeName, extensions, std::move(done));
+    }
+  } plain;
+  EXPECT_EQ(runScript(plain, "\"image/png\" SELECTFILE 1").stack(), QStringList({"0", "1"}));
 }
 
 }  // namespace
