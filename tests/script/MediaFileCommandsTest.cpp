@@ -188,18 +188,22 @@ TEST_F(IptMediaFileCommandsTest, DatesAreTheUtcMoment) {
   tzset();
 }
 
+// Writes (or adds to) a file in the folder; gives its path.
+QString writeFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
+  const QString path = folder.filePath(name);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::Append));
+  file.write(bytes);
+  return path;
+}
+
 TEST(IptFileToken, NameSizeCloneAndTypedPops) {
   QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("pick.txt"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("12345");
-  file.flush();
+  const QString path = writeFile(folder, QStringLiteral("pick.txt"), "12345");
   const auto token = makeIpt<FileToken>(path, -1);
   EXPECT_EQ(token->toString(), "pick.txt");
   EXPECT_EQ(token->toInteger(), 5);
-  file.write("67");
-  file.close();
+  writeFile(folder, QStringLiteral("pick.txt"), "67");
   EXPECT_EQ(token->toInteger(), 7) << "the size is read when asked";
   EXPECT_TRUE(token->toBoolean());
   EXPECT_TRUE(token->isNumerical());
@@ -251,11 +255,7 @@ TEST(IptSelectFile, MimeTypesBecomeOneFileType) {
 
 TEST(IptSelectFile, TheScriptWaitsAsideAndGoesOnWithTheChoice) {
   QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("upload.bin"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("abc");
-  file.close();
+  const QString path = writeFile(folder, QStringLiteral("upload.bin"), "abc");
 
   TestIptManager manager;
   manager.roomScript = true;
