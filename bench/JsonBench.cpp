@@ -2,6 +2,8 @@
 // the string fields of the JSON the uploads write.
 #include "common/FastBuffer.h"
 #include "common/FastJSON.h"
+#include "script/HashToken.h"
+#include "script/commands/JSONipt.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +44,20 @@ void BM_ParsePropAnswer(benchmark::State& state) {
   state.SetBytesProcessed(qint64(state.iterations()) * text.size());
 }
 BENCHMARK(BM_ParsePropAnswer)->Arg(10)->Arg(200);
+
+// Scripts read such answers into hashes and write hashes back.
+void BM_ScriptJsonRead(benchmark::State& state) {
+  const QByteArray text = propAnswer(int(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(JSONipt::parseIpt(text));
+  state.SetBytesProcessed(qint64(state.iterations()) * text.size());
+}
+BENCHMARK(BM_ScriptJsonRead)->Arg(10)->Arg(200);
+
+void BM_ScriptJsonWrite(benchmark::State& state) {
+  const IptRef<HashToken> hash = JSONipt::parseIpt(propAnswer(int(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(JSONipt::serialise(hash.get()));
+}
+BENCHMARK(BM_ScriptJsonWrite)->Arg(10)->Arg(200);
 
 void BM_EscapeJsonString(benchmark::State& state) {
   const QByteArray name = QByteArrayLiteral("Wizard's \"best\" hat / caf\xC3\xA9 \\ line\nbreak\ttab");

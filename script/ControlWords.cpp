@@ -29,6 +29,13 @@ void IFELSECommand::execute(IptExecutionContext& context) {
 
 namespace {
 
+// An empty element or entry (JSON's null) arrives as 0: the operand stack
+// holds no empty entries.
+IptRef<IptToken> entryOrZero(IptRef<IptToken> entry) {
+  if (entry) return entry;
+  return makeIpt<IntegerToken>(std::int64_t(0), -1);
+}
+
 class WhileFrame final : public IptLoopFrame {
  public:
   // Reports name the loop by its keyword's class.
@@ -112,7 +119,7 @@ class ForeachFrame final : public IptLoopFrame {
         _end();
         return;
       }
-      run->stack->Push(array->items()[std::size_t(currentItemIndex)]);
+      run->stack->Push(entryOrZero(array->items()[std::size_t(currentItemIndex)]));
     } else {
       if (currentItemIndex >= std::int64_t(hash->entries.size())) {
         _end();
@@ -129,7 +136,7 @@ class ForeachFrame final : public IptLoopFrame {
       const QVariant& key = keys[std::size_t(currentItemIndex)];
       if (key.typeId() == QMetaType::QByteArray) run->chargeWork(0, key.toByteArray().size());
       run->stack->Push(IptUtil::varToIptToken(key));
-      run->stack->Push(values[std::size_t(currentItemIndex)]);
+      run->stack->Push(entryOrZero(values[std::size_t(currentItemIndex)]));
     }
     body->execute(*run);
     ++currentItemIndex;

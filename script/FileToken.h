@@ -10,6 +10,10 @@ class FileToken final : public VariantToken {
   explicit FileToken(QString path = {}, std::int64_t offset = -1)
       : VariantToken(IptConstants::File, offset), data(std::move(path)) {}
 
+  // A second token for the same file.
+  [[nodiscard]] IptRef<IptToken> clone() const override { return makeIpt<FileToken>(data, -1); }
+  // The file's path.
+  [[nodiscard]] QVariant dataValue() const override { return data; }
   [[nodiscard]] bool isNumerical() const override { return true; }
   // The file's length; raises NilObjectException when no file is held.
   [[nodiscard]] std::int64_t toInteger() const override;

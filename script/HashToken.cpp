@@ -51,8 +51,12 @@ void HashToken::setValue(const QVariant& key, IptRef<IptToken> value) {
     entries[std::size_t(i)].second = std::move(value);
     return;
   }
-  entries.emplace_back(key, std::move(value));
+  appendNew(key, std::move(value));
+}
+
+void HashToken::appendNew(QVariant key, IptRef<IptToken> value) {
   const std::int64_t length = keyLength(key);
+  entries.emplace_back(std::move(key), std::move(value));
   mKeyBytes += length;
   noteMade(1 + weightOfBytes(length));
 }

@@ -14,12 +14,17 @@ class HashToken final : public IptToken {
   // A new hash with the same keys and the very same value objects.
   [[nodiscard]] IptRef<IptToken> clone() const override;
   [[nodiscard]] QVariant dataValue() const override;
+  // A hash where text is wanted contributes nothing.
+  [[nodiscard]] QByteArray toString() const override { return {}; }
 
   // The value under the key, or null when the key is absent.
   [[nodiscard]] IptRef<IptToken> lookup(const QVariant& key) const;
   [[nodiscard]] bool hasKey(const QVariant& key) const { return find(key) >= 0; }
   // Adds the key at the end, or replaces the value of the key already there.
   void setValue(const QVariant& key, IptRef<IptToken> value);
+  // Adds the key at the end without looking for it: for a maker that keeps
+  // its own index of the keys it added.
+  void appendNew(QVariant key, IptRef<IptToken> value);
   void remove(const QVariant& key);
   // The length of all text keys together: what a look-up may compare.
   [[nodiscard]] std::int64_t keyBytes() const { return mKeyBytes; }

@@ -4,6 +4,14 @@
 #include "script/EngineWords.h"
 #include "script/IptError.h"
 #include "script/StackWords.h"
+#include "script/commands/ArrayEditCommands.h"
+#include "script/commands/BitCommands.h"
+#include "script/commands/HashCommands.h"
+#include "script/commands/MediaFileCommands.h"
+#include "script/commands/NameCommands.h"
+#include "script/commands/RegexCommands.h"
+#include "script/commands/SELECTFILECommand.h"
+#include "script/commands/TextCommands.h"
 #include "script/operators/ArithmeticOperators.h"
 #include "script/operators/AssignmentOperators.h"
 #include "script/operators/ComparisonOperators.h"
@@ -108,6 +116,33 @@ const Registration kBuilt[] = {
     built<TICKSCommand>(),
     built<DATETIMECommand>(),
     built<UNIXTIMECommand>(),
+    built<BITANDCommand>(),
+    built<BITORCommand>(),
+    built<BITXORCommand>(),
+    built<BITSHIFTLEFTCommand>(),
+    built<BITSHIFTRIGHTCommand>(),
+    built<REPLACECommand>(),
+    built<REPLACEALLCommand>(),
+    built<NUMTOCHARCommand>(),
+    built<CHARTONUMCommand>(),
+    built<EXPLODECommand>(),
+    built<IMPLODECommand>(),
+    built<REGEXPCommand>(),
+    built<REGEXPREPLACECommand>(),
+    built<ARRAYAPPENDCommand>(),
+    built<ARRAYINSERTCommand>(),
+    built<ARRAYREMOVECommand>(),
+    built<ARRAYSEARCHCommand>(),
+    built<NEWHASHCommand>(),
+    built<JSONTOHASHCommand>(),
+    built<HASHTOJSONCommand>(),
+    built<ISFUNCTIONCommand>(),
+    built<SGLOBALCommand>(),
+    built<FILEEXISTSCommand>(),
+    built<FILEDATECommand>(),
+    built<FILEDELETECommand>(),
+    built<GETTIMEZONECommand>(),
+    built<SELECTFILECommand>(),
 };
 
 Factory builtFactory(const char* className) {

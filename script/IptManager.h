@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,6 +52,33 @@ class IptManager {
   virtual void beep() {}
   // A new context of the class that executionContextClass names.
   [[nodiscard]] virtual IptRef<IptExecutionContext> makeExecutionContext();
+  // Whether the running script is a room script (a spot's, the room's or
+  // one the server sent) rather than the user's own.
+  [[nodiscard]] virtual bool isRoomScript() const { return false; }
+  // The room's own folder name inside the media folder (the server's name
+  // made safe); empty before the server has told it.
+  [[nodiscard]] virtual QString serverMedia() const { return {}; }
+  // The kind of the running script and the spot whose script it is, as the
+  // host records them: a command that waits for the user puts them back
+  // before its script goes on.
+  struct RunKind {
+    bool roomScript = false;
+    std::int64_t spotid = 0;
+  };
+  [[nodiscard]] virtual RunKind runKind() const { return {isRoomScript(), 0}; }
+  virtual void setRunKind(const RunKind& kind) { (void)kind; }
+  // Opens the open-file dialog titled `title`, offering one file type:
+  // `typeName` with its extensions (each with its dot, joined by ";"; none
+  // admits every file). Returns at once; `done` gets the chosen file's path,
+  // or the empty text when the user cancels. The host never calls `done`
+  // once this manager is gone. Without a host nothing can be chosen.
+  virtual void chooseFile(const QString& title, const QString& typeName, const QString& extensions,
+                          std::function<void(const QString& path)> done) {
+    (void)title;
+    (void)typeName;
+    (void)extensions;
+    done(QString());
+  }
 
   // --- Entry points. ---
   // Runs script text to its end in a new context (spot id in its hotspotId).

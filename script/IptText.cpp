@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace IptText {
@@ -101,6 +102,11 @@ int compareFolded(const QByteArray& left, const QByteArray& right) {
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+QByteArray foldCase(const QByteArray& text) {
+  if (isAscii(text)) return text.toLower();
+  return folded(QString::fromUtf8(text)).toUtf8();
+}
+
 std::int64_t indexOfFolded(const QByteArray& text, const QByteArray& part) {
   if (isAscii(text) && isAscii(part))
     return firstOccurrence(text.constData(), text.size(), part.constData(), part.size(), asciiLower);
@@ -115,6 +121,69 @@ std::int64_t indexOfFolded(const QByteArray& text, const QByteArray& part) {
     if (!wide[i].isLowSurrogate()) ++count;
   }
   return count;
+}
+
+namespace {
+
+// Where each occurrence of `part` lies in `text` (first unit and length in
+// units), left to right and not overlapping; only the first unless `all`.
+template <class Unit, class Fold>
+std::vector<std::pair<qsizetype, qsizetype>> occurrences(const Unit* text, qsizetype n, const Unit* part, qsizetype m,
+                                                         bool all, Fold fold) {
+  std::vector<std::pair<qsizetype, qsizetype>> found;
+  qsizetype from = 0;
+  while (from <= n) {
+    const qsizetype at = firstOccurrence(text + from, n - from, part, m, fold);
+    if (at < 0) break;
+    found.emplace_back(from + at, m);
+    if (!all) break;
+    from += at + m;
+  }
+  return found;
+}
+
+// `text` with the spans replaced; `bytesOf` gives the byte length of a span,
+// so the result's length is known (and checked) before it is built.
+template <class Text, class BytesOf>
+Text replaceSpans(const Text& text, const std::vector<std::pair<qsizetype, qsizetype>>& spans, const Text& replacement,
+                  std::int64_t textBytes, std::int64_t replacementBytes, BytesOf bytesOf) {
+  std::int64_t bytes = textBytes;
+  for (const auto& span : spans) bytes += replacementBytes - bytesOf(span);
+  checkLength(bytes);
+  Text result;
+  qsizetype from = 0;
+  for (const auto& span : spans) {
+    result += text.mid(from, span.first - from);
+    result += replacement;
+    from = span.first + span.second;
+  }
+  result += text.mid(from);
+  return result;
+}
+
+}  // namespace
+
+QByteArray replaceFolded(const QByteArray& text, const QByteArray& part, const QByteArray& replacement, bool all) {
+  if (part.isEmpty()) return text;
+  if (isAscii(text) && isAscii(part)) {
+    const auto spans = occurrences(text.constData(), text.size(), part.constData(), part.size(), all, asciiLower);
+    if (spans.empty()) return text;
+    return replaceSpans(text, spans, replacement, text.size(), replacement.size(),
+                        [](const std::pair<qsizetype, qsizetype>& span) { return std::int64_t(span.second); });
+  }
+  // A case folding keeps the number of UTF-16 units, so a span found in the
+  // folded text is the same span of the text itself.
+  const QString wide = QString::fromUtf8(text);
+  const QString foldedText = folded(wide);
+  const QString foldedPart = folded(QString::fromUtf8(part));
+  const auto spans = occurrences(foldedText.constData(), foldedText.size(), foldedPart.constData(), foldedPart.size(),
+                                 all, [](QChar c) { return c; });
+  if (spans.empty()) return text;
+  return replaceSpans(wide, spans, QString::fromUtf8(replacement), text.size(), replacement.size(),
+                      [&wide](const std::pair<qsizetype, qsizetype>& span) {
+                        return std::int64_t(QStringView(wide).mid(span.first, span.second).toUtf8().size());
+                      })
+      .toUtf8();
 }
 
 std::int64_t characterCount(const QByteArray& text) {

@@ -12,9 +12,18 @@ namespace IptText {
 
 // Three-way comparison ignoring letter case: negative, 0 or positive.
 [[nodiscard]] int compareFolded(const QByteArray& left, const QByteArray& right);
+// The text with each character case-folded: two texts compare equal
+// ignoring case when their foldings are the same bytes.
+[[nodiscard]] QByteArray foldCase(const QByteArray& text);
 // The character position of the first occurrence of `part` in `text`,
 // letter case ignored; -1 when there is none.
 [[nodiscard]] std::int64_t indexOfFolded(const QByteArray& text, const QByteArray& part);
+// The text with the first occurrence of `part` (or every one, left to
+// right, without overlaps) replaced by `replacement`, letter case ignored.
+// An empty part leaves the text as it is. Raises "Text too long." before
+// building a result past the text limit.
+[[nodiscard]] QByteArray replaceFolded(const QByteArray& text, const QByteArray& part, const QByteArray& replacement,
+                                       bool all);
 // The number of characters.
 [[nodiscard]] std::int64_t characterCount(const QByteArray& text);
 // The characters from `first` on, at most `count` of them (both not negative).

@@ -85,6 +85,7 @@ int IptTextWriter::writeArray(const IptTokenArray& array) {
   int height = 0;
   for (const auto& element : array.items) {
     if (++mElements >= mNextTimeCheck && outOfTime()) break;
+    if (!element) continue;  // an empty element (JSON's null) has no text
     write(*element, height);
     if (mStopped) break;
   }

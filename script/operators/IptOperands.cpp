@@ -37,11 +37,11 @@ IptRef<IptVariable> popVariable(IptTokenStack& stack) {
   return IptRef<IptVariable>(static_cast<IptVariable*>(token.get()));
 }
 
-namespace {
-
-// An operand's text for a comparison; an array's is written out and charged.
-std::optional<QByteArray> comparedText(IptExecutionContext& context, IptTextWriter& writer, const IptToken& token) {
-  if (token.tokenType() != IptConstants::Array) return token.toString();
+std::optional<QByteArray> chargedText(IptExecutionContext& context, IptTextWriter& writer, const IptToken* value) {
+  if (!value) return QByteArray();
+  const IptToken& token = *value;
+  const std::int64_t type = token.tokenType();
+  if (type != IptConstants::Array && type != IptConstants::Variable) return token.toString();
   const std::int64_t walked = writer.elementsWalked();
   const std::int64_t written = writer.bytesWritten();
   std::optional<QByteArray> text = writer.textOf(token);
@@ -49,12 +49,14 @@ std::optional<QByteArray> comparedText(IptExecutionContext& context, IptTextWrit
   return text;
 }
 
+namespace {
+
 // The two texts compared ignoring letter case, the bytes read charged.
 std::optional<int> compareTexts(IptExecutionContext& context, const IptToken& left, const IptToken& right) {
   IptTextWriter writer(context.manager);
-  const std::optional<QByteArray> a = comparedText(context, writer, left);
+  const std::optional<QByteArray> a = chargedText(context, writer, &left);
   if (!a) return std::nullopt;
-  const std::optional<QByteArray> b = comparedText(context, writer, right);
+  const std::optional<QByteArray> b = chargedText(context, writer, &right);
   if (!b) return std::nullopt;
   context.chargeWork(0, std::int64_t(a->size()) + b->size());
   return IptText::compareFolded(*a, *b);

@@ -11,6 +11,8 @@
 
 #include <QByteArray>
 
+class IptTextWriter;
+
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -58,6 +60,12 @@ struct Pair {
 // then an integer operand, and stores `combine(current value, operand)`.
 // A variable that does not hold a number raises the error that names it.
 void assignArithmetic(IptExecutionContext& context, std::int64_t (*combine)(std::int64_t, std::int64_t));
+
+// A value's text as scripts see it (none for an empty entry); an array's is
+// written out by the writer and the walk charged to the running script.
+// Nothing when it ran out of time on the way.
+[[nodiscard]] std::optional<QByteArray> chargedText(IptExecutionContext& context, IptTextWriter& writer,
+                                                    const IptToken* value);
 
 // The two texts joined (IptText::join), the bytes written charged to the
 // running script.

@@ -53,6 +53,8 @@ void GETCommand::execute(IptExecutionContext& context) {
       throw IptError(QStringLiteral("Attempted to fetch nonexistant array item at index %1.").arg(i), -1);
     }
     found = items[std::size_t(i)];
+    // An empty element (JSON's null) reads as 0, as a missing hash key does.
+    if (!found) found = makeIpt<IntegerToken>(std::int64_t(0), -1);
   } else if (container->tokenType() == IptConstants::Hash) {
     QVariant key;
     if (index->tokenType() == IptConstants::String)

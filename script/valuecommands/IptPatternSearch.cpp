@@ -1,6 +1,8 @@
 #include "script/valuecommands/IptPatternSearch.h"
 
+#include "script/IptError.h"
 #include "script/IptExecutionContext.h"
+#include "script/IptManager.h"
 
 #include <array>
 
@@ -120,6 +122,21 @@ std::optional<QRegularExpressionMatch> firstMatch(const QRegularExpression& expr
   const Pattern pattern = inspect(expression.pattern());
   if (pattern.hasVerbs) return searchByPositions(pattern.fromSubjectStart, subject, context);
   return searchByWindows(pattern.fromSubjectStart, expression.captureCount(), subject, context);
+}
+
+std::optional<bool> searchAndKeep(const QString& pattern, const QByteArray& subject, IptExecutionContext& context) {
+  context.chargeWork(0, std::int64_t(pattern.size()) + subject.size());
+  const QRegularExpression expression(pattern, QRegularExpression::DotMatchesEverythingOption);
+  if (!expression.isValid()) {
+    throw IptError(QStringLiteral("Bad GREPSTR search pattern: ") + expression.errorString(), -1);
+  }
+  // A search that runs into the engine's limits comes back as no match; one
+  // that runs out of time leaves nothing, as the run ends after this step.
+  std::optional<QRegularExpressionMatch> match = firstMatch(expression, QString::fromUtf8(subject), context);
+  if (!match) return std::nullopt;
+  const bool found = match->hasMatch();
+  context.manager->grepMatchData = found ? std::move(*match) : QRegularExpressionMatch();
+  return found;
 }
 
 }  // namespace IptPatternSearch

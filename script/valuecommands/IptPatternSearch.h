@@ -33,4 +33,13 @@ namespace IptPatternSearch {
                                                                 const QString& subject,
                                                                 const IptExecutionContext& context);
 
+// The search of GREPSTR and REGEXP: compiles `pattern` (case regarded, "."
+// matching line breaks), searches `subject` from its start and keeps the
+// outcome as the manager's last match (the match, or none when nothing
+// matched). A pattern the engine refuses raises "Bad GREPSTR search
+// pattern: " and the engine's message, keeping the earlier match. Whether
+// it matched; nothing when the script ran out of time while searching.
+[[nodiscard]] std::optional<bool> searchAndKeep(const QString& pattern, const QByteArray& subject,
+                                                IptExecutionContext& context);
+
 }  // namespace IptPatternSearch

@@ -144,20 +144,9 @@ QString translate(const QString& pattern) {
 void GREPSTRCommand::execute(IptExecutionContext& context) {
   const QByteArray pattern = context.stack->popType(IptConstants::String)->toString();
   const QByteArray subject = context.stack->popType(IptConstants::String)->toString();
-  context.chargeWork(0, std::int64_t(pattern.size()) + subject.size());
-  const QRegularExpression expression(translate(QString::fromUtf8(pattern)),
-                                      QRegularExpression::DotMatchesEverythingOption);
-  if (!expression.isValid()) {
-    throw IptError(QStringLiteral("Bad GREPSTR search pattern: ") + expression.errorString(), -1);
-  }
-  // A search that runs into the engine's limits comes back as no match; one
-  // that runs out of time leaves nothing, as the run ends after this step.
-  std::optional<QRegularExpressionMatch> match =
-      IptPatternSearch::firstMatch(expression, QString::fromUtf8(subject), context);
-  if (!match) return;
-  const bool found = match->hasMatch();
-  context.manager->grepMatchData = found ? std::move(*match) : QRegularExpressionMatch();
-  context.stack->Push(makeIpt<IntegerToken>(found, -1));
+  const std::optional<bool> found =
+      IptPatternSearch::searchAndKeep(translate(QString::fromUtf8(pattern)), subject, context);
+  if (found) context.stack->Push(makeIpt<IntegerToken>(*found, -1));
 }
 
 void GREPSUBCommand::execute(IptExecutionContext& context) {

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 // Bound for tests that tell linear work from quadratic or exponential work
 // by the wall clock. The slow forms they guard against take minutes in a
@@ -38,6 +39,24 @@ class TestIptManager : public IptManager {
     debugColours << colour;
   }
   void prepareAlarm(std::int64_t spotid) override { preparedSpots << spotid; }
+  bool isRoomScript() const override { return roomScript; }
+  QString serverMedia() const override { return serverMediaName; }
+  RunKind runKind() const override { return {roomScript, spotid}; }
+  void setRunKind(const RunKind& kind) override {
+    roomScript = kind.roomScript;
+    spotid = kind.spotid;
+  }
+  // Keeps the dialog's request; the test answers it when it likes.
+  struct FileRequest {
+    QString title;
+    QString typeName;
+    QString extensions;
+    std::function<void(const QString&)> done;
+  };
+  void chooseFile(const QString& title, const QString& typeName, const QString& extensions,
+                  std::function<void(const QString&)> done) override {
+    fileRequests.push_back({title, typeName, extensions, std::move(done)});
+  }
   IptRef<IptExecutionContext> makeExecutionContext() override {
     lastMade = IptManager::makeExecutionContext();
     return lastMade;
@@ -61,6 +80,10 @@ class TestIptManager : public IptManager {
   std::function<bool()> escapeHeld;
   bool started = false;
   IptRef<IptExecutionContext> lastMade;
+  bool roomScript = false;
+  std::int64_t spotid = 0;
+  QString serverMediaName;
+  std::vector<FileRequest> fileRequests;
 };
 
 // The texts of the tokens on a context's stack, bottom first (a variable as
