@@ -47,8 +47,9 @@ QString MediaFolder() {
 
 QString FindScriptMediaFile(const QString& mediaFolder, const QString& serverFolder, const QString& name) {
   if (mediaFolder.isEmpty()) return {};
-  const QFileInfo media(mediaFolder);
-  if (media.isSymLink() || !media.isDir()) return {};
+  // The media folder itself is the user's to place (it may be a link to
+  // another disk); only what a script names below it is held inside.
+  if (!QFileInfo(mediaFolder).isDir()) return {};
   QString path = name;
   path.replace(QLatin1Char('\\'), QLatin1Char('/'));
   const QStringList nameParts = path.split(QLatin1Char('/'));

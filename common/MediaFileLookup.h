@@ -6,8 +6,8 @@
 // The name must have passed Globals::ValidateScriptFilename. A "\" in it
 // separates folders as "/" does; each part matches an entry of its folder
 // exactly, else ignoring letter case (media file names compare ignoring
-// case). A symbolic link is never followed, so nothing outside the media
-// folder is reached.
+// case). A symbolic link below the media folder is never followed, so
+// nothing outside it is reached.
 #include <QString>
 
 namespace MediaFileLookup {
