@@ -119,6 +119,7 @@ void TheRoom::autoLayerUser() {
 
 void TheRoom::ROOMUserLeft(const std::shared_ptr<UserInfo>& occupant, bool signedOff) {
   if (!occupant) return;
+  BUBBLEpopUserBubbles(occupant);
   const bool whisperTarget = std::find(whisperIds.begin(), whisperIds.end(), occupant->userid) != whisperIds.end();
   if (Pref::enterleave || whisperTarget)
     logmsg(occupant->name + u' ' + (signedOff ? Strings::hassignedoff() : Strings::haslefttheroom()), kNoticeColour);
@@ -145,6 +146,8 @@ void TheRoom::ROOMUserMove(const std::shared_ptr<UserInfo>& occupant, qint64 x, 
   if (!occupant) return;
   Globals::DebugLogCat(Globals::DebugCat::USR,
                        QStringLiteral("user moved: %1 -> (%2,%3)").arg(occupant->name).arg(x).arg(y), kUserLogColour);
+  // A moving speaker's balloons go, also when the place stays.
+  BUBBLEpopUserBubbles(occupant);
   if (occupant->x == x && occupant->y == y) return;
   markOccupant(*this, *occupant);
   occupant->x = x;
