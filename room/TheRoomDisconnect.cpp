@@ -3,6 +3,7 @@
 #include "common/Dictionary.h"
 #include "net/PWSrequestTimer.h"
 #include "net/PropRequestTimer.h"
+#include "props/PropM.h"
 #include "room/DoorInfo.h"
 #include "room/IdlePingTimer.h"
 #include "room/Main.h"
@@ -31,13 +32,17 @@ void TheRoom::disconnect() {
   mGroupWhisperSkip = 0;
   mOnlineUserIds.reset();
   if (isCurrentRoom()) multiWhisperOn = false;
+  PICTURES.clear();
   PAINTrects.assign(1, 0);
   clearroom(true);
   OwnPropIDs.clear();
+  // Props only this connection wore leave the cache now.
+  PropM::CacheRemoveProp(false, true);
   currentUserStatus = 0;
   ryit = false;
   error = true;
   fullyloggedin = false;
+  PAINTROOM();
   TCPDNSSocket::Close();
 }
 

@@ -17,6 +17,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -91,6 +92,7 @@ void TheRoom::clearroom(bool all) {
     navInProgress = false;
     outchatNav = false;
     ReleaseBalloons();
+    if (mBubbleAnimator) mBubbleAnimator->stop();
     for (const auto& occupant : user) {
       occupant->StopAnimation();
       occupant->parentroom.reset();

@@ -114,10 +114,12 @@ void TheRoom::ReceivedUserEntered(const ByteBlock& m) {
       sendRoomListRequest();
       DaveveViridaz->triggerEvents(QStringLiteral("SIGNON"));
       AutoResolveSelfNickConflict();
-      if (host.RoomInfoChecked && host.RoomInfoChecked()) DisplayRoomInfo();
     } else if (host.requestDefaultRoomScript) {
       host.requestDefaultRoomScript(*this, QString::number(ROOMINFOid));
     }
+    // The authoring window shows the new room, never a spot of the old one.
+    if (host.DoorInfoOpen && host.DoorInfoOpen() && host.CloseDoorInfo) host.CloseDoorInfo();
+    if (host.RoomInfoChecked && host.RoomInfoChecked()) DisplayRoomInfo();
     DaveveViridaz->triggerEvents(QStringLiteral("ENTER"));
   }
   // Every arrival fires USERENTER, the user's own included.

@@ -62,6 +62,19 @@ TEST_P(RoomSpotMessagesTest, ARoomEntryClosesViewsAndPutsBackAuthoringCopies) {
   for (const auto& s : {one, two}) EXPECT_TRUE(s->parentroom.expired());
 }
 
+TEST_P(RoomSpotMessagesTest, ADisconnectEmptiesTheRoomAndPaintsIt) {
+  mPaints = 0;
+  mRoom->disconnect();
+  EXPECT_TRUE(mRoom->door.empty());
+  EXPECT_TRUE(mRoom->PICTURES.empty());
+  EXPECT_EQ(DebugLinesWith(QStringLiteral("closeWebEmbed: destroying spot=1 handle=4")).size(), 1);
+  EXPECT_TRUE(one->parentroom.expired());
+  EXPECT_EQ(mPaints, 1);
+  EXPECT_FALSE(mRoom->fullyloggedin);
+  // The goodbye left before the socket closed.
+  EXPECT_TRUE(EventLoopWait::until([&] { return sent(MessageCode::Bye) == 1; }));
+}
+
 TEST_P(RoomSpotMessagesTest, TeardownLeavesNoSpotPointingAtTheRoom) {
   two->storeCopy();
   two->name = QStringLiteral("Edited");
