@@ -204,6 +204,8 @@ void PictureInfo::RemovePicture(DoorInfo& spot, qint64 index, bool repaint) {
   if (pic) {
     const auto it = std::find(room->PICTURES.begin(), room->PICTURES.end(), pic);
     if (it != room->PICTURES.end()) room->PICTURES.erase(it);
+    // Every kind of player of the picture stops, not only the GIF ones.
+    room->PruneRoomMedia();
   }
   if (repaint) room->PAINTnow();
 }

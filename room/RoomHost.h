@@ -16,7 +16,6 @@
 #include <memory>
 
 class FolderItem;
-class PictureInfo;
 class TheRoom;
 
 // The room page of the authoring window, as DisplayRoomInfo fills it.
@@ -128,8 +127,6 @@ struct RoomHost {
   std::function<void(TheRoom& room, const AuthorSpotPage& page)> ShowDoorInfo;
 
   // ---- Painting and media ----
-  // Loads a room picture; with repaint its area is painted once it is in.
-  std::function<void(TheRoom& room, const std::shared_ptr<PictureInfo>& picture, bool repaint)> LoadDoorPic;
   // One prop web-service query for the ids.
   std::function<void(TheRoom& room, const QList<qint64>& ids)> QueryPropWebService;
   // Asks for a PNG file to write; `chosen` gets the path, or nothing when

@@ -188,6 +188,9 @@ class TheRoom : public ZivezaDudazi,
   // Looks for a picture in the server's media folder, else downloads it
   // (from `address`, or from the server's media address).
   bool RequestPicture(const QString& name, bool background, const QString& address);
+  // Stops the spot players whose pictures no state of a spot shows any
+  // more; the number stopped.
+  qint64 PruneRoomMedia();
 
   // ---- Occupants, balloons and files ----
   // The room's size: its background picture's.
@@ -200,6 +203,9 @@ class TheRoom : public ZivezaDudazi,
   // Empties the list: every balloon's life stops and its links go.
   void ReleaseBalloons();
   void BubbleAnimatorTick();
+  // Takes the occupant's balloons out of the room; those waiting for room
+  // may show.
+  void BUBBLEpopUserBubbles(const std::shared_ptr<UserInfo>& occupant);
 
   // Files the server sends in pieces (the pending downloads are
   // `vivivufile`). Asks for the file whose ".tmp" path is given, unless its
@@ -437,11 +443,16 @@ class TheRoom : public ZivezaDudazi,
   // Reads a room description into the room model. A description that
   // cannot be read whole raises before the model changes.
   void roomdata(const ByteBlock& message, bool newRoom);
-  // `oldPictures` (picture id to the room's picture before a save's
-  // re-read) lends each picture whose name and transparency come back
-  // unchanged, so its loaded image stays; the entries used are taken out.
+  // On a save's re-read, `oldSpots` (spot id to the room's spot before) gives
+  // each described spot of that id its old object, which merges the new
+  // data and takes the described place; `oldPictures` (picture id to the
+  // room's picture before) lends each picture whose name and transparency
+  // come back unchanged, so its loaded image stays. The entries used are
+  // taken out of both.
+  using SpotMap = std::map<qint64, std::shared_ptr<DoorInfo>>;
   using PictureMap = std::map<qint64, std::shared_ptr<PictureInfo>>;
-  void roomdata(const RoomDescription& description, bool newRoom, PictureMap* oldPictures = nullptr);
+  void roomdata(const RoomDescription& description, bool newRoom, SpotMap* oldSpots = nullptr,
+                PictureMap* oldPictures = nullptr);
   // The description of a "room" or "sRom" message, or none when it cannot be
   // read whole; then the refusal is logged and the room stays as it was.
   [[nodiscard]] std::optional<RoomDescription> readRoomDescription(const ByteBlock& message) const;
@@ -518,6 +529,13 @@ class TheRoom : public ZivezaDudazi,
   [[nodiscard]] std::shared_ptr<UserInfo> userFromReference(const ByteBlock& m) const;
   void spotMessage(const ByteBlock& m, qint64 lockState);
   [[nodiscard]] QByteArray buildRoomSave(bool probe, bool withPaint);
+  // The script host's side of reading a spot from a room description.
+  void parseSpotScript(DoorInfo& spot);
+  // After a save's re-read: appends the script spots and the script
+  // pictures the saved room lacks; a script picture whose id the saved room
+  // gave another picture moves to a free id.
+  void carryScriptContent(const std::vector<std::shared_ptr<DoorInfo>>& scriptSpots,
+                          const std::vector<std::shared_ptr<PictureInfo>>& previousPictures);
 
   std::vector<LogLine> mLogLines;
   QTimer* mPaintFlushTimer = nullptr;

@@ -23,6 +23,21 @@ void TheRoom::ReleaseBalloons() {
   bubble.clear();
 }
 
+void TheRoom::BUBBLEpopUserBubbles(const std::shared_ptr<UserInfo>& occupant) {
+  if (!occupant) return;
+  for (std::size_t k = bubble.size(); k-- > 0;) {
+    const std::shared_ptr<Bubbles> b = bubble[k];
+    if (b->owner != occupant) continue;
+    b->StopLife();
+    b->BUBBLEdrawPrep();
+    b->owner.reset();
+    bubble.erase(bubble.begin() + std::ptrdiff_t(k));
+  }
+  StartPaintFlushTimer();
+  // Balloons that waited for the space these took may show now.
+  Bubbles::OfferWaiting(*this);
+}
+
 void TheRoom::StartBubbleAnimator() {
   if (!mBubbleAnimator) {
     mBubbleAnimator = new QTimer(this);

@@ -26,3 +26,10 @@ bool TheRoom::LoadBackgroundPic(const std::shared_ptr<MyPicture>& picture, bool 
 void TheRoom::playsound(const QString& name, bool repeat, bool asMidi, bool fetchIfMissing) {
   if (const auto& play = RoomHosting::Host().playsound) play(*this, name, repeat, asMidi, fetchIfMissing);
 }
+
+qint64 TheRoom::PruneRoomMedia() {
+  // Spot players are made only by the animated-picture loaders, which this
+  // build does not have yet: every player list stays empty, so there is
+  // nothing to stop.
+  return 0;
+}

@@ -2,6 +2,7 @@
 
 #include "common/CrashRing.h"
 #include "common/DebugCategories.h"
+#include "common/Dictionary.h"
 #include "common/RuntimeException.h"
 #include "common/StringUtils.h"
 #include "graphics/MyPicture.h"
@@ -16,6 +17,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -55,9 +57,16 @@ void TheRoom::clearroom(bool all) {
                            QStringLiteral(" doors=") + QString::number(spots) + QStringLiteral(" temp=") +
                            QString::number(temp) + suffix,
                        QColor(0x00, 0xFF, 0x00));
-  // On a save's re-read the spots stay whole: the reader merges them.
+  // On a save's re-read the spots stay whole: the reader merges them. On a
+  // room entry each spot's view closes and its authoring copy is put back
+  // before it lets go of the room.
   if (all)
-    for (const auto& spot : door) spot->parentroom.reset();
+    for (const auto& spot : door) {
+      spot->closeWebEmbed(false);
+      spot->restore(false);
+      spot->parentroom.reset();
+      if (spot->IptEventHandlers) *spot->IptEventHandlers = Dictionary();
+    }
   if (all) {
     doorAnimations.clear();
     doorWebPAnimations.clear();
@@ -83,6 +92,7 @@ void TheRoom::clearroom(bool all) {
     navInProgress = false;
     outchatNav = false;
     ReleaseBalloons();
+    if (mBubbleAnimator) mBubbleAnimator->stop();
     for (const auto& occupant : user) {
       occupant->StopAnimation();
       occupant->parentroom.reset();
@@ -116,7 +126,14 @@ std::optional<RoomDescription> TheRoom::readRoomDescription(const ByteBlock& mes
 
 void TheRoom::roomdata(const ByteBlock& message, bool newRoom) { roomdata(RoomDescription::Parse(message), newRoom); }
 
-void TheRoom::roomdata(const RoomDescription& d, bool newRoom, PictureMap* oldPictures) {
+void TheRoom::parseSpotScript(DoorInfo& spot) {
+  // The spot's handlers are parsed by the script host, which reads these
+  // two to name the script in its reports.
+  DaveveViridaz->lastParsedSpotid = spot.id;
+  DaveveViridaz->isRoomScript = true;
+}
+
+void TheRoom::roomdata(const RoomDescription& d, bool newRoom, SpotMap* oldSpots, PictureMap* oldPictures) {
   doubleclickdoor = -1;
   ROOMINFOflags = d.flags;
   ROOMINFOartist = decodeServerText(d.artist);
@@ -155,8 +172,7 @@ void TheRoom::roomdata(const RoomDescription& d, bool newRoom, PictureMap* oldPi
     spot->state = s.state;
     spot->name = decodeServerText(s.name);
     spot->script = decodeServerText(s.script);
-    DaveveViridaz->lastParsedSpotid = s.id;
-    DaveveViridaz->isRoomScript = true;
+    parseSpotScript(*spot);
     spot->Points.insert(spot->Points.end(), s.points.begin(), s.points.end());
     const qint64 points = qint64(s.points.size() / 2);
     if (noteInvisible && points < 3)
@@ -164,9 +180,26 @@ void TheRoom::roomdata(const RoomDescription& d, bool newRoom, PictureMap* oldPi
                  QStringLiteral("\nYou can type ~selectdoorid ") + QString::number(s.id) +
                  QStringLiteral(" to open this doors info."),
              0x0000FF);
+    spot->doorPrep();
     for (const RoomDescription::State& st : s.states) spot->AddStatePic(st.picId, st.picX, st.picY, false);
+    spot->RememberPacket();
+    // A spot the room already had takes the description into itself and
+    // keeps its place, so its web view, pictures and run-time handlers stay.
+    if (oldSpots) {
+      const auto old = oldSpots->find(s.id);
+      if (old != oldSpots->end()) {
+        const std::shared_ptr<DoorInfo> kept = old->second;
+        oldSpots->erase(old);
+        kept->MergePacket(*spot);
+        door.back() = kept;
+      }
+    }
   }
-  newdooradded = false;
+  // The operator's new spot arrives last and is placed around its outline.
+  if (newdooradded) {
+    newdooradded = false;
+    if (!door.empty()) door.back()->ReCenterDoor();
+  }
   ROOMINFOid = d.id;
   PICTURES.clear();
   for (const RoomDescription::Picture& p : d.pictures) {
@@ -187,6 +220,9 @@ void TheRoom::roomdata(const RoomDescription& d, bool newRoom, PictureMap* oldPi
       picture->transparency = p.transparency;
     }
     PICTURES.push_back(picture);
+    // Entering a room fetches every picture; a save's re-read leaves that
+    // to its handler, which knows the pictures it kept.
+    if (!oldPictures) picture->specialrequest(*this);
   }
   // A stroke whose record is too short for its kind is left out alone.
   for (const RoomDescription::Paint& p : d.paint) {

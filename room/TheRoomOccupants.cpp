@@ -26,17 +26,11 @@ namespace {
 constexpr qsizetype kRecordSize = 124;
 // Avatars keep this far from the background's edges.
 constexpr qint64 kEdge = 22;
-constexpr qint64 kFaceSize = 44;
 constexpr qint64 kDontMoveHere = 0x0002;
 constexpr qint64 kNavArea = 5;
 constexpr quint32 kNoticeColour = 0x0000FF;
 constexpr quint32 kWarningColour = 0xFF0000;
 const QColor kUserLogColour(0x00, 0xFF, 0x00);
-
-// Queues the occupant's face area for repaint.
-void markOccupant(TheRoom& room, const UserInfo& occupant) {
-  room.paintrect(occupant.x - kFaceSize / 2, occupant.y - kFaceSize / 2, kFaceSize, kFaceSize, false);
-}
 
 }  // namespace
 
@@ -119,6 +113,7 @@ void TheRoom::autoLayerUser() {
 
 void TheRoom::ROOMUserLeft(const std::shared_ptr<UserInfo>& occupant, bool signedOff) {
   if (!occupant) return;
+  BUBBLEpopUserBubbles(occupant);
   const bool whisperTarget = std::find(whisperIds.begin(), whisperIds.end(), occupant->userid) != whisperIds.end();
   if (Pref::enterleave || whisperTarget)
     logmsg(occupant->name + u' ' + (signedOff ? Strings::hassignedoff() : Strings::haslefttheroom()), kNoticeColour);
@@ -128,7 +123,7 @@ void TheRoom::ROOMUserLeft(const std::shared_ptr<UserInfo>& occupant, bool signe
   Globals::DebugLogCat(Globals::DebugCat::USR,
                        QStringLiteral("user left: %1 (id=%2)").arg(occupant->name).arg(occupant->userid),
                        kUserLogColour);
-  markOccupant(*this, *occupant);
+  occupant->PrepDrawEntity();
   occupant->StopAnimation();
   occupant->parentroom.reset();
   if (std::find(user.begin(), user.end(), occupant) != user.end()) {
@@ -145,12 +140,14 @@ void TheRoom::ROOMUserMove(const std::shared_ptr<UserInfo>& occupant, qint64 x, 
   if (!occupant) return;
   Globals::DebugLogCat(Globals::DebugCat::USR,
                        QStringLiteral("user moved: %1 -> (%2,%3)").arg(occupant->name).arg(x).arg(y), kUserLogColour);
+  // A moving speaker's balloons go, also when the place stays.
+  BUBBLEpopUserBubbles(occupant);
   if (occupant->x == x && occupant->y == y) return;
-  markOccupant(*this, *occupant);
+  occupant->PrepDrawEntity();
   occupant->x = x;
   occupant->y = y;
   autoLayerUser();
-  markOccupant(*this, *occupant);
+  occupant->PrepDrawEntity();
   if (slideBatchPaint)
     StartSlidePaintTimer();
   else

@@ -4,6 +4,7 @@
 #include "common/CrashRing.h"
 #include "common/Pref.h"
 #include "common/Strings.h"
+#include "room/DoorInfo.h"
 #include "room/RoomHost.h"
 #include "room/RoomMessageFields.h"
 #include "room/RuzuduZizodezizi.h"
@@ -57,9 +58,11 @@ void TheRoom::ReceivedRoomDescriptionEnd(const ByteBlock& m) {
   updateLater = false;
   roomloading = false;
   transfering = false;
-  const RoomHost& host = RoomHosting::Host();
-  const bool loaded = host.RequestPicture ? host.RequestPicture(*this, ROOMINFObgname, true, customBGurl) : false;
-  if (!loaded && isCurrentRoom()) PAINTrects.assign(1, 0);
+  // A background still to come is painted over the room as it stands.
+  if (!RequestPicture(ROOMINFObgname, true, customBGurl) && isCurrentRoom()) {
+    PAINTrects.assign(1, 0);
+    PAINTROOM();
+  }
 }
 
 void TheRoom::ReceivedRoomList(const ByteBlock& m) {
@@ -91,6 +94,10 @@ void TheRoom::ReceivedUserEntered(const ByteBlock& m) {
   const ByteBlock props(m.StringValue(20, propCount * 8), m.LittleEndian);
   AppendRoomuser(name, id, m.Int16Value(18), m.Int16Value(16), m.Int16Value(96), m.Int16Value(94), props, true);
   if (Pref::enterleave) logmsg(name + u' ' + Strings::hasenteredtheroom(), kEnterColour);
+  if (!user.empty()) {
+    user.back()->PrepDrawEntity();
+    PAINTROOM();
+  }
   usercount();
   if (id == currentUserId) {
     const RoomHost& host = RoomHosting::Host();
@@ -107,10 +114,12 @@ void TheRoom::ReceivedUserEntered(const ByteBlock& m) {
       sendRoomListRequest();
       DaveveViridaz->triggerEvents(QStringLiteral("SIGNON"));
       AutoResolveSelfNickConflict();
-      if (host.RoomInfoChecked && host.RoomInfoChecked()) DisplayRoomInfo();
     } else if (host.requestDefaultRoomScript) {
       host.requestDefaultRoomScript(*this, QString::number(ROOMINFOid));
     }
+    // The authoring window shows the new room, never a spot of the old one.
+    if (host.DoorInfoOpen && host.DoorInfoOpen() && host.CloseDoorInfo) host.CloseDoorInfo();
+    if (host.RoomInfoChecked && host.RoomInfoChecked()) DisplayRoomInfo();
     DaveveViridaz->triggerEvents(QStringLiteral("ENTER"));
   }
   // Every arrival fires USERENTER, the user's own included.
@@ -164,19 +173,33 @@ void TheRoom::ReceivedUserLoggedOn(const ByteBlock& m) {
 void TheRoom::spotMessage(const ByteBlock& m, qint64 lockState) {
   const qint64 roomId = m.Int16Value(12);
   const qint64 spotId = m.Int16Value(14);
-  if (roomId == ROOMINFOid) setdoorstate(roomId, spotId, lockState, false);
+  if (roomId != ROOMINFOid) return;
+  setdoorstate(roomId, spotId, lockState, false);
+  if (const auto spot = ServerSpot(roomId, spotId)) spot->NoteServerState(lockState);
 }
 
+// The server's word on a spot also becomes the spot's served version, so a
+// later save's echo is merged against it.
 void TheRoom::ReceivedSpotState(const ByteBlock& m) {
-  setdoorstate(m.Int16Value(12), m.Int16Value(14), m.Int16Value(16), false);
+  const qint64 roomId = m.Int16Value(12);
+  const qint64 spotId = m.Int16Value(14);
+  const qint64 state = m.Int16Value(16);
+  setdoorstate(roomId, spotId, state, false);
+  if (const auto spot = ServerSpot(roomId, spotId)) spot->NoteServerState(state);
 }
 
 void TheRoom::ReceivedSpotMove(const ByteBlock& m) {
-  spotmove(m.Int16Value(12), m.Int16Value(14), m.Int16Value(18), m.Int16Value(16));
+  const qint64 roomId = m.Int16Value(12);
+  const qint64 spotId = m.Int16Value(14);
+  spotmove(roomId, spotId, m.Int16Value(18), m.Int16Value(16));
+  if (const auto spot = ServerSpot(roomId, spotId)) spot->NoteServerLoc();
 }
 
 void TheRoom::ReceivedSpotPictureMove(const ByteBlock& m) {
-  setpicloc(m.Int16Value(12), m.Int16Value(14), -1, m.Int16Value(16), m.Int16Value(18));
+  const qint64 roomId = m.Int16Value(12);
+  const qint64 spotId = m.Int16Value(14);
+  setpicloc(roomId, spotId, -1, m.Int16Value(16), m.Int16Value(18));
+  if (const auto spot = ServerSpot(roomId, spotId)) spot->NoteServerPicLoc();
 }
 
 void TheRoom::ReceivedDoorLock(const ByteBlock& m) {

@@ -20,41 +20,6 @@
 #include <algorithm>
 #include <iterator>
 
-void TheRoom::ReceivedRoomSaved(const ByteBlock& m) {
-  // The room stays: occupants and what plays keep going; the description
-  // that was saved replaces the room's information, loose props and paint.
-  const std::optional<RoomDescription> description = readRoomDescription(m);
-  if (!description) return;
-  const QString previousBackground = ROOMINFObgfullname;
-  PictureMap oldPictures;
-  for (const auto& picture : PICTURES) oldPictures.emplace(picture->id, picture);  // the first of each id
-  // Spots a script made exist on this client only: the save left them out,
-  // so they come back after the saved ones.
-  std::vector<std::shared_ptr<DoorInfo>> scriptSpots;
-  std::copy_if(door.begin(), door.end(), std::back_inserter(scriptSpots), [](const auto& spot) { return spot->temp; });
-  clearroom(false);
-  roomdata(*description, false, &oldPictures);
-  door.insert(door.end(), scriptSpots.begin(), scriptSpots.end());
-  // While authoring the spots keep the server's order for the gestures.
-  if (isAuthoring())
-    mHasPinnedDoors = std::any_of(door.begin(), door.end(), [](const auto& spot) { return spot->pinLayer != 0; });
-  else
-    ApplyDoorPins();
-  const bool backgroundKept = ROOMINFObgfullname == previousBackground && mBgLoadedFor == ROOMINFObgfullname;
-  if (backgroundKept) {
-    Globals::DebugLogCat(Globals::DebugCat::IPT,
-                         QStringLiteral("[ROOMSET] background kept: ") + ROOMINFObgname +
-                             QStringLiteral("; ROOMREADY only for new or changed spots:"),
-                         QColor(0x00, 0x88, 0x00));
-    if (isCurrentRoom()) PAINTrects.assign(1, 0);
-    return;
-  }
-  mBgLoadedFor.clear();
-  const RoomHost& host = RoomHosting::Host();
-  const bool loaded = host.RequestPicture ? host.RequestPicture(*this, ROOMINFObgname, true, customBGurl) : false;
-  if (!loaded && isCurrentRoom()) PAINTrects.assign(1, 0);
-}
-
 namespace {
 
 constexpr qint64 kBaseSaveLimit = 15984;

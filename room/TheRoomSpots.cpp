@@ -29,16 +29,16 @@ std::shared_ptr<DoorInfo> TheRoom::ServerSpot(qint64 roomId, qint64 spotId) cons
 
 namespace {
 
-// Queues the area of a state's picture, or loads a picture not yet loaded.
+// Queues the area of a state's picture, or loads the file of a picture not
+// yet loaded.
 void queueStatePicture(TheRoom& room, DoorInfo& spot, qint64 stateIndex, bool repaintWhenLoaded) {
   if (stateIndex < 0) return;
   const std::shared_ptr<PictureInfo> picture = room.RETURNdoorpicINDEX(spot, stateIndex);
   if (!picture) return;
-  if (picture->image) {
+  if (picture->image)
     spot.PictureDrawprep(picture, false);
-  } else if (!picture->loaded) {
-    if (const auto& load = RoomHosting::Host().LoadDoorPic) load(room, picture, repaintWhenLoaded);
-  }
+  else if (!picture->loaded && picture->f)
+    room.LoadDoorPic(*picture->f, repaintWhenLoaded);
 }
 
 }  // namespace
@@ -77,7 +77,10 @@ void TheRoom::spotmove(qint64 roomId, qint64 spotId, qint64 x, qint64 y) {
   spot->prepDraw(false);
   spot->x = x;
   spot->y = y;
+  spot->doorPrep();
   spot->prepDraw(false);
+  // A page shown in the spot follows it.
+  spot->moveWebViewer();
   PAINTnow();
 }
 

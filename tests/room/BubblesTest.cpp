@@ -86,6 +86,29 @@ TEST_F(BubblesTest, AnOverlappingBalloonWaitsForTheEndOfTheOther) {
   EXPECT_EQ(second->Life(), 7000);  // waiting did not shorten it
 }
 
+TEST_F(BubblesTest, AMoveOrDepartureTakesTheSpeakersBalloonsAlong) {
+  auto other = std::make_shared<UserInfo>();
+  other->parentroom = mRoom;
+  other->userid = 8;
+  mRoom->user.push_back(other);
+  const auto own = balloon(100, 100);
+  own->owner = mOccupant;
+  ASSERT_TRUE(own->BUBBLEdrawOK());
+  const auto waiting = balloon(150, 110);  // overlaps: waits
+  waiting->owner = other;
+  EXPECT_FALSE(waiting->BUBBLEdrawOK());
+  // The place stays, yet the balloons go.
+  mRoom->ROOMUserMove(mOccupant, mOccupant->x, mOccupant->y);
+  EXPECT_FALSE(own->Living());
+  EXPECT_FALSE(own->owner);
+  ASSERT_EQ(mRoom->bubble.size(), 1u);
+  EXPECT_EQ(mRoom->bubble[0], waiting);
+  EXPECT_TRUE(waiting->image);  // the space is free
+  mRoom->ROOMUserLeft(other, false);
+  EXPECT_TRUE(mRoom->bubble.empty());
+  EXPECT_FALSE(waiting->owner);
+}
+
 TEST_F(BubblesTest, BodiesBlockOnlyPastOneColumnAndThreeRows) {
   const struct {
     qint64 x, y;

@@ -24,6 +24,10 @@ class DoorInfoWebTest : public SpotTest {
     mRoom->createdWebViewHandles = {5, 3, 3};
   }
   void TearDown() override {
+    // The rooms close their spots' views as they go, through the stand-in
+    // (a test may have pointed the bridge elsewhere).
+    WebView2::UseLibrary(QStringLiteral(QH_FAKE_GLAZEWICK));
+    MainWindowRooms::clear();
     if (mLibrary) dlclose(mLibrary);
     WebView2::UseLibrary(QString());
     SpotTest::TearDown();

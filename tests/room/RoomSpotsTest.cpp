@@ -23,8 +23,9 @@ class SpotsTest : public RoomMessageTest {
       ++mPaints;
       mPainted.insert(mPainted.end(), room.PAINTrects.begin() + 1, room.PAINTrects.end());
     };
-    host.LoadDoorPic = [this](TheRoom&, const std::shared_ptr<PictureInfo>& picture, bool repaint) {
-      mLoads.emplace_back(picture->id, repaint);
+    host.LoadDoorPicFile = [this](TheRoom&, const FolderItem& file, bool paintNow) {
+      mLoads.emplace_back(file.NativePath(), paintNow);
+      return true;
     };
     host.DoorInfoOpen = [this] { return mDoorInfoOpen; };
     host.CloseDoorInfo = [this] {
@@ -67,7 +68,7 @@ class SpotsTest : public RoomMessageTest {
 
   int mPaints = 0;
   std::vector<qint64> mPainted;
-  std::vector<std::pair<qint64, bool>> mLoads;
+  std::vector<std::pair<QString, bool>> mLoads;
   bool mDoorInfoOpen = false;
   int mCloses = 0;
   std::vector<AuthorSpotPage> mPages;
@@ -99,7 +100,7 @@ TEST_P(SpotsTest, AStateChangeRunsTheSpotsEventWithThePreviousState) {
   spot->AddStatePic(30, 10, 20, false);
   spot->AddStatePic(31, 0, 0, false);
   addPicture(30, 40, 20);
-  addPicture(31);  // not loaded yet
+  addPicture(31)->f = FolderItem(QStringLiteral("/media/p31.png"));  // not loaded yet
   std::vector<qint64> lastStates;
   mRoom->DaveveViridaz->AddSpotHandler(5, QStringLiteral("STATECHANGE"), [&](const QString&) {
     lastStates.push_back(mRoom->tempInt);
@@ -117,7 +118,8 @@ TEST_P(SpotsTest, AStateChangeRunsTheSpotsEventWithThePreviousState) {
   mRoom->setdoorstate(25, 5, 1, true);  // the authoring window: no event
   EXPECT_EQ(lastStates.size(), 1u);
   EXPECT_EQ(spot->state, 1);
-  EXPECT_EQ(mLoads, (std::vector<std::pair<qint64, bool>>{{31, true}}));
+  // The new state's picture file is loaded and painted once it is in.
+  EXPECT_EQ(mLoads, (std::vector<std::pair<QString, bool>>{{QStringLiteral("/media/p31.png"), true}}));
 }
 
 TEST_P(SpotsTest, LocksChangeTheStateOnlyInTheCurrentRoom) {

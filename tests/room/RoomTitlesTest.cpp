@@ -131,14 +131,28 @@ TEST_P(TitlesTest, TheRoomPageShowsFlagsAndRanks) {
   EXPECT_FALSE(page.entrypassVisible);
 }
 
-TEST_P(TitlesTest, TheFirstOwnArrivalFillsTheRoomPageWhenItsMenuItemIsTicked) {
+TEST_P(TitlesTest, EachOwnArrivalFillsTheRoomPageWhenItsMenuItemIsTicked) {
+  bool roomInfo = true;
+  bool doorInfo = true;
+  int doorInfoCloses = 0;
   RoomHost host = RoomHosting::Host();
-  host.RoomInfoChecked = [] { return true; };
+  host.RoomInfoChecked = [&] { return roomInfo; };
+  host.DoorInfoOpen = [&] { return doorInfo; };
+  host.CloseDoorInfo = [&] {
+    doorInfo = false;
+    ++doorInfoCloses;
+  };
   RoomHosting::SetRoomHost(std::move(host));
   mRoom->currentUserId = 7;
   receive(MessageCode::UserEntered, 7, ArrivalBody(le(), 7, "Ann"));
   receive(MessageCode::UserEntered, 7, ArrivalBody(le(), 7, "Ann"));
-  EXPECT_EQ(mRoomPages.size(), 1u);
+  EXPECT_EQ(mRoomPages.size(), 2u);
+  // The spot page of the room left behind closes, once.
+  EXPECT_EQ(doorInfoCloses, 1);
+  roomInfo = false;
+  receive(MessageCode::UserEntered, 7, ArrivalBody(le(), 7, "Ann"));
+  receive(MessageCode::UserEntered, 8, ArrivalBody(le(), 8, "Bob"));  // someone else
+  EXPECT_EQ(mRoomPages.size(), 2u);
 }
 
 TEST_P(TitlesTest, ARoomEntryClearsThroughTheLayersAbove) {
