@@ -2,6 +2,7 @@
 // Puts the process-wide prop bag state back to "no bag open", and writes
 // small bag files for tests.
 #include "props/PropM.h"
+#include "props/bag/PropBagFiles.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -9,11 +10,28 @@
 #include <gtest/gtest.h>
 
 inline void ClosePropBagForTest() {
+  PropM::PropBagClose();
   PropM::PropBagStream.reset();
+  PropM::PropBagIDStream.reset();
+  PropM::PropBagMacroStream.reset();
+  PropM::PropCatagories.clear();
   PropM::PBid.clear();
   PropM::PBcrc.clear();
   PropM::PBstart.clear();
   PropM::PBlen.clear();
+  PropM::PBCachePropNames.clear();
+  PropM::ResetBagLookups();
+  PropM::TheBag.clear();
+  PropM::loadedBAGversion = 0;
+  PropM::CurrentCatagoryIndex = 1;
+  PropM::mEditingOldPropID = 0;
+  PropM::BagCrashPoint = nullptr;
+  PropM::BagRetryPause = nullptr;
+  PropM::BagOpenRefused = nullptr;
+  for (bool* flag :
+       {&PropM::simulatePropBagWriteIOOnNext, &PropM::simulateFlushTimerIOOnNext, &PropM::simulatePropBagReadIOOnNext,
+        &PropM::simulatePropBagCorruptPayloadOnNext, &PropM::simulateGetPropAsPNGIOOnNext})
+    *flag = false;
 }
 
 // A prop bag file of records written in order, each record's index entry
