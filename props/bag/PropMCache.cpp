@@ -175,7 +175,8 @@ QByteArray readRetrievalBlock(std::size_t i) {
     if (length < kHeadBytes) return {};
     return PropBagRead(start + kRecordOffXAt, length - kRecordOffXAt);
   }
-  if (length < kAdvancedPayloadAt) return {};
+  // The length field may lie past a short record, never past the file.
+  if (start + kAdvancedLengthAt + 4 > fileLength) return {};
   std::int64_t payload = qFromBigEndian<qint32>(PropBagRead(start + kAdvancedLengthAt, 4).constData());
   if (simulatePropBagCorruptPayloadOnNext) {
     simulatePropBagCorruptPayloadOnNext = false;

@@ -1,5 +1,5 @@
-// The avatar macro file: 48 slotCount of 42 bytes, with the one-time move from
-// the older 38-byte slotCount.
+// The avatar macro file: 48 slots of 42 bytes, with the one-time move from
+// the older 38-byte slots.
 #include "common/CrashRing.h"
 #include "common/RuntimeException.h"
 #include "props/PropM.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr qint64 kOldSlot = 38;
 constexpr qint64 kSlotIds = 9;
 
-// Rewrites a file of 38-byte slotCount as 42-byte slotCount (decoration id 0)
+// Rewrites a file of 38-byte slots as 42-byte slots (decoration id 0)
 // through "macro.tmp", so a crash leaves either layout whole.
 void migrate(const QString& path) {
   const qint64 length = PropBagMacroStream->size();
@@ -37,7 +37,7 @@ void migrate(const QString& path) {
     return;
   }
   PropBagMacroStream = OpenBagFileWithRetry(path, true);
-  Globals::DebugLog(QStringLiteral("[macros] migrated %1 slotCount 38->42 (added decoID field)").arg(slotCount),
+  Globals::DebugLog(QStringLiteral("[macros] migrated %1 slots 38->42 (added decoID field)").arg(slotCount),
                     QColor(0, 0xFF, 0));
 }
 

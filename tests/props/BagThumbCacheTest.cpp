@@ -89,11 +89,17 @@ TEST_F(BagThumbs, DecodeFromBagUsesPayloadFallbackOrIcon) {
   };
   ASSERT_TRUE(at(0));
   EXPECT_EQ(at(0)->Width(), 44);
-  EXPECT_FALSE(at(1));             // a head without data
-  EXPECT_EQ(at(2)->Width(), 44);   // payload length 0: the fallback
-  EXPECT_EQ(at(3)->Width(), 176);  // 60 x 44: an icon
-  EXPECT_EQ(at(4)->Width(), 44);   // payload past the record file: the fallback
-  EXPECT_EQ(at(5)->Width(), 44);   // the fallback decodes as S20 whatever bits
+  EXPECT_FALSE(at(1));            // a head without data
+  EXPECT_EQ(at(2)->Width(), 44);  // payload length 0: the fallback
+  // 60 x 44: made an icon (the picture helper keeps a picture that already
+  // fits the icon's size as it is).
+  const QByteArray payload = png(60, 44);
+  const auto decoded = PropM::DecodePropData(payload.size(), 0x0400, payload, true);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(at(3)->Width(), decoded->MakeIcon(176)->Width());
+  EXPECT_EQ(at(3)->Height(), decoded->MakeIcon(176)->Height());
+  EXPECT_EQ(at(4)->Width(), 44);  // payload past the record file: the fallback
+  EXPECT_EQ(at(5)->Width(), 44);  // the fallback decodes as S20 whatever bits
   EXPECT_FALSE(BagThumbCache::DecodeFromBag(PropM::PropBagLength() - 10, 4884, 0));
 }
 

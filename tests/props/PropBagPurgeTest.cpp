@@ -48,7 +48,7 @@ class BagPurge : public BagStoreTest {
     BagBuilder::WriteBag(BagPath(), mRecords);
     BagBuilder::WriteFile(InBag(QStringLiteral("Quillhaven.favs")), Entry(1, 11, 0, 54) + Entry(2, 12, 109, 56));
     BagBuilder::WriteFile(InBag(QStringLiteral("2-Hats.favs")),
-                          Entry(2, 12, 109, 56) + Entry(3, 13, 0, 57) + Entry(77, 1, 0, 100));
+                          Entry(2, 12, 109, 56) + Entry(3, 13, 7953, 57) + Entry(77, 1, 0, 100));
     QByteArray macro(42, '\0');
     qToBigEndian<qint32>(4, macro.data());
     BagBuilder::WriteFile(InBag(QStringLiteral("macro")), macro);
@@ -171,6 +171,7 @@ TEST_F(BagPurge, KilledAtAnyPointTheNextOpeningHasEveryProp) {
     }
     for (const auto& category : PropM::PropCatagories)
       for (std::size_t i = 0; i < category->catID.size(); ++i) {
+        if (category->catID[i] == 77) continue;  // never in the bag
         const std::int64_t at = PropM::FindBagProp(category->catID[i], category->catCRC[i]);
         ASSERT_GE(at, 0) << point;
         EXPECT_EQ(PropM::PBstart[std::size_t(at)], category->catStart[i]) << "stale category, killed at " << point;

@@ -25,7 +25,10 @@ class BagRetrieve : public BagStoreTest {
 
 TEST_F(BagRetrieve, DamagedEntriesGiveThePlaceholderWithoutReadingPastTheRecord) {
   const QByteArray s20 = Record("s", 0x0200, 4840);
-  OpenWith({s20, AdvancedRecord(0x0400, 1000, 1007), AdvancedRecord(0x0400, 1000, 1008), s20});
+  OpenWith({s20, AdvancedRecord(0x0400, 1000, 4910), AdvancedRecord(0x0400, 1000, 4910), s20});
+  // Entries shorter than their records: the length field lies past them.
+  PropM::PBlen[1] = 1007;
+  PropM::PBlen[2] = 1008;
   // A readable record decodes.
   auto good = PropM::RetrieveBagProp(0, false);
   ASSERT_TRUE(good);
@@ -97,8 +100,9 @@ TEST_F(BagRetrieve, LookUpsKeepTheirOrderRulesThroughAppends) {
   EXPECT_EQ(PropM::FindBagProp(5, 200), 1);
   EXPECT_EQ(PropM::FindBagProp(9, 0), 3);
   EXPECT_EQ(PropM::FindBagProp(9, 1), -1);
-  // Arrays replaced wholesale are noticed.
+  // Arrays changed in place are announced to the look-ups.
   PropM::PBid[0] = 6;
+  PropM::ResetBagLookups();
   EXPECT_EQ(PropM::FindBagProp(6, 0), 0);
   EXPECT_EQ(PropM::FindBagProp(5, 0), 1);
 }

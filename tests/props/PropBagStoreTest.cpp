@@ -114,6 +114,7 @@ TEST_F(BagStore, AFailedAppendCutsBothFilesBack) {
 }
 
 TEST_F(BagStore, AppendsAddTheirNamesWhileNamesAreOn) {
+  BagBuilder::WriteBag(BagPath(), {{9, 1, Record("Cap", 0, 4)}});
   Pref::disableIptPropNames = true;
   Open();
   Pref::disableIptPropNames = false;
@@ -121,13 +122,14 @@ TEST_F(BagStore, AppendsAddTheirNamesWhileNamesAreOn) {
   // Names turned on after an opening without them: the list is not in step,
   // so the append leaves it and the look-up rebuilds it whole.
   EXPECT_TRUE(PropM::PBCachePropNames.empty());
-  EXPECT_EQ(PropM::FindPropName(QStringLiteral("hat")), 0);
+  EXPECT_EQ(PropM::FindPropName(QStringLiteral("hat")), 1);
+  EXPECT_EQ(PropM::FindPropName(QStringLiteral("CAP")), 0);
   ASSERT_TRUE(PropM::PropBagWrite(Record("", 0, 4), 2, 2, 0));
   ASSERT_TRUE(PropM::PropBagWrite(Record(QByteArray(40, 'L'), 0, 4), 3, 3, 0));
-  ASSERT_EQ(PropM::PBCachePropNames.size(), 3u);
-  EXPECT_EQ(PropM::PBCachePropNames[0], QByteArray("Hat"));
-  EXPECT_EQ(PropM::PBCachePropNames[1], QByteArray());
-  EXPECT_EQ(PropM::PBCachePropNames[2], QByteArray(31, 'L'));
+  ASSERT_EQ(PropM::PBCachePropNames.size(), 4u);
+  EXPECT_EQ(PropM::PBCachePropNames[1], QByteArray("Hat"));
+  EXPECT_EQ(PropM::PBCachePropNames[2], QByteArray());
+  EXPECT_EQ(PropM::PBCachePropNames[3], QByteArray(31, 'L'));
 }
 
 TEST_F(BagStore, FlushFailureOfTheRecordFileStillFlushesTheIndex) {
