@@ -21,6 +21,17 @@ void SetPropBagHost(PropBagHost newHost) { host() = std::move(newHost); }
 
 const PropBagHost& CurrentPropBagHost() { return host(); }
 
+bool PropEditorInUse() {
+  if (!host().propEditorOpen || !host().propEditorOpen()) return false;
+  BagBeep();
+  if (host().showPropEditor) host().showPropEditor();
+  return true;
+}
+
+void updatepropwindow() {
+  if (host().refreshPropWindow) host().refreshPropWindow(false);
+}
+
 void BagMessage(const QString& text) {
   if (host().showMessage)
     host().showMessage(text);

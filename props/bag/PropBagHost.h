@@ -48,6 +48,13 @@ struct PropBagHost {
 void SetPropBagHost(PropBagHost host);
 [[nodiscard]] const PropBagHost& CurrentPropBagHost();
 
+// True while the prop editor is open: sounds the alert and brings the
+// editor to the front, so the caller refuses its action.
+[[nodiscard]] bool PropEditorInUse();
+// Refreshes the prop bag window's controls and counts after props were
+// added to the bag.
+void updatepropwindow();
+
 // The host's message box, or a debug-log line without one.
 void BagMessage(const QString& text);
 void BagBeep();

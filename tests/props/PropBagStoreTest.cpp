@@ -5,6 +5,7 @@
 #include "common/RuntimeException.h"
 #include "props/bag/FlushTimer.h"
 #include "tests/props/PropBagTestSupport.h"
+#include "tests/support/EventLoopWait.h"
 
 #include <QFile>
 
@@ -221,6 +222,36 @@ TEST_F(BagStore, ANameLoaderFillsOneNamePerEntry) {
   EXPECT_EQ(PropM::FindPropName(QStringLiteral("p0")), 300);  // the newest wins
   Pref::disableIptPropNames = true;
   EXPECT_EQ(PropM::FindPropName(QStringLiteral("p0")), -1);
+}
+
+TEST_F(BagStore, TheEditorInUseRefusesWithTheAlert) {
+  EXPECT_FALSE(PropM::PropEditorInUse());  // no editor
+  bool open = false;
+  int shown = 0;
+  PropM::PropBagHost host = PropM::CurrentPropBagHost();
+  host.propEditorOpen = [&] { return open; };
+  host.showPropEditor = [&] { ++shown; };
+  PropM::SetPropBagHost(host);
+  EXPECT_FALSE(PropM::PropEditorInUse());
+  EXPECT_EQ(mBeeps, 0);
+  open = true;
+  EXPECT_TRUE(PropM::PropEditorInUse());
+  EXPECT_EQ(mBeeps, 1);
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(BagStore, ABurstOfAppendsIsFlushedOnceAfterTheLast) {
+  Open();
+  // The injected flush failure shows when the timer fired: the next flush
+  // consumes it.
+  PropM::simulateFlushTimerIOOnNext = true;
+  ASSERT_TRUE(PropM::PropBagWrite(Record("a", 0, 4), 1, 1, 300));
+  EventLoopWait::pump(200);
+  ASSERT_TRUE(PropM::PropBagWrite(Record("b", 0, 4), 2, 2, 300));
+  EventLoopWait::pump(200);  // 400 ms after the first: restarted, not fired
+  EXPECT_TRUE(PropM::simulateFlushTimerIOOnNext);
+  ASSERT_TRUE(EventLoopWait::until([] { return !PropM::simulateFlushTimerIOOnNext; }));
+  EXPECT_TRUE(Logged(QStringLiteral("FlushTimer: IO 131 flushing PropBagStream, skipped")));
 }
 
 }  // namespace
