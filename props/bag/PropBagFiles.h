@@ -50,6 +50,11 @@ void CommitBagSwaps(const std::vector<std::pair<QString, QString>>& renames);
 void MarkUnloadedCategory(const QString& fileName);
 [[nodiscard]] const std::vector<QString>& UnloadedCategories();
 
+// Parses whole 16-byte entries of an index or category file into the four
+// arrays (replacing them); a trailing partial entry is ignored.
+void ParseBagIndexEntries(const QByteArray& bytes, std::vector<std::int32_t>& ids, std::vector<std::uint32_t>& crcs,
+                          std::vector<std::int64_t>& starts, std::vector<std::uint32_t>& lengths);
+
 // The bag's file names.
 inline QString BagRecordFileName() { return AppInfo::ProductName() + QStringLiteral(".props"); }
 inline QString BagIndexFileName() { return AppInfo::ProductName() + QStringLiteral(".pids"); }

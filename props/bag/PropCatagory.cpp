@@ -10,7 +10,6 @@
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <cerrno>
 
@@ -60,18 +59,7 @@ PropCatagory::PropCatagory(const QString& categoryName, const QString& file, std
     mLoadFailed = true;
     return;
   }
-  const qsizetype n = content.size() / kEntryBytes;
-  catID.resize(std::size_t(n));
-  catCRC.resize(std::size_t(n));
-  catStart.resize(std::size_t(n));
-  catLen.resize(std::size_t(n));
-  for (qsizetype i = 0; i < n; ++i) {
-    const char* at = content.constData() + i * kEntryBytes;
-    catID[std::size_t(i)] = qFromBigEndian<qint32>(at);
-    catCRC[std::size_t(i)] = qFromBigEndian<quint32>(at + 4);
-    catStart[std::size_t(i)] = qFromBigEndian<quint32>(at + 8);
-    catLen[std::size_t(i)] = qFromBigEndian<quint32>(at + 12);
-  }
+  PropM::ParseBagIndexEntries(content, catID, catCRC, catStart, catLen);
 }
 
 PropCatagory::~PropCatagory() = default;
@@ -130,16 +118,18 @@ bool PropCatagory::SaveProp(std::int64_t id, std::uint32_t checksum, bool flush)
   return true;
 }
 
+void PropCatagory::setEntry(std::size_t i, std::size_t g) {
+  catStart[i] = PropM::PBstart[g];
+  catLen[i] = PropM::PBlen[g];
+  catID[i] = PropM::PBid[g];
+  catCRC[i] = PropM::PBcrc[g];
+}
+
 void PropCatagory::ReplaceProp(std::int64_t id, std::uint32_t checksum, std::int64_t index) {
   const std::int64_t g = bagEntry(id, checksum);
   if (g < 0) return;
   checkIndex(index, propCount());
-  const auto at = std::size_t(g);
-  const auto i = std::size_t(index);
-  catStart[i] = PropM::PBstart[at];
-  catLen[i] = PropM::PBlen[at];
-  catID[i] = PropM::PBid[at];
-  catCRC[i] = PropM::PBcrc[at];
+  setEntry(std::size_t(index), std::size_t(g));
   Resave();
 }
 
@@ -147,12 +137,8 @@ void PropCatagory::ReplacePropInPlace(std::int64_t index, std::int64_t id, std::
   if (index < 0 || index > propCount()) return;
   const std::int64_t g = bagEntry(id, checksum);
   if (g < 0) return;
-  const auto at = std::size_t(g);
   const auto i = std::size_t(index);
-  catStart[i] = PropM::PBstart[at];
-  catLen[i] = PropM::PBlen[at];
-  catID[i] = PropM::PBid[at];
-  catCRC[i] = PropM::PBcrc[at];
+  setEntry(i, std::size_t(g));
   if (!PropStream || !PropStream->isOpen() || PropM::PurgeRunning()) return;
   // Errors are let go: memory is right, and the next Resave writes it all.
   const qint64 p = kEntryBytes * index;

@@ -84,6 +84,8 @@ class PropCatagory final {
  private:
   [[nodiscard]] static std::int64_t RenameWithRetry(const QString& from, const QString& to);
   void checkIndex(std::int64_t index, std::int64_t last) const;
+  // Entry i becomes a copy of the bag's index entry g.
+  void setEntry(std::size_t i, std::size_t g);
   [[nodiscard]] QByteArray fileBytes() const;
   void reopen();
 

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QThread>
+#include <QtEndian>
 
 #include <unistd.h>
 #include <cerrno>
@@ -83,6 +84,22 @@ void ReplaceBagFile(const QString& path, const QByteArray& bytes) {
     throw;
   }
   if (BagCrashPoint) BagCrashPoint();
+}
+
+void ParseBagIndexEntries(const QByteArray& bytes, std::vector<std::int32_t>& ids, std::vector<std::uint32_t>& crcs,
+                          std::vector<std::int64_t>& starts, std::vector<std::uint32_t>& lengths) {
+  const auto n = std::size_t(bytes.size() / 16);
+  ids.assign(n, 0);
+  crcs.assign(n, 0);
+  starts.assign(n, 0);
+  lengths.assign(n, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    const char* at = bytes.constData() + i * 16;
+    ids[i] = qFromBigEndian<qint32>(at);
+    crcs[i] = qFromBigEndian<quint32>(at + 4);
+    starts[i] = qFromBigEndian<quint32>(at + 8);
+    lengths[i] = qFromBigEndian<quint32>(at + 12);
+  }
 }
 
 namespace {

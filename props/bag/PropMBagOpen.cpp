@@ -15,18 +15,28 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 namespace PropM {
 
 namespace {
 
-constexpr qsizetype kEntryBytes = 16;
-
 QString inBag(const QString& name) { return QDir(TheBag).filePath(name); }
 
 void showDataFolder() {
   if (CurrentPropBagHost().showFolder) CurrentPropBagHost().showFolder(QFileInfo(TheBag).path());
+}
+
+// Opens a file the bag cannot do without; none after the message that says
+// why (and, for a missing file, with the data folder shown).
+std::shared_ptr<QFile> openRequired(const QString& name, bool quoteFolder) {
+  if (!QFileInfo::exists(inBag(name))) {
+    BagMessage(MissingBagFileMessage(name, quoteFolder));
+    showDataFolder();
+    return nullptr;
+  }
+  auto stream = OpenBagFileWithRetry(inBag(name), true);
+  if (!stream) BagMessage(LockedBagFileMessage(name));
+  return stream;
 }
 
 void stopNameLoader() {
@@ -90,34 +100,14 @@ bool PropBagInitialize() {
 
 bool PropBagPidsInit() {
   if (TheBag.isEmpty()) return true;
-  const QString path = inBag(BagIndexFileName());
-  if (!QFileInfo::exists(path)) {
-    BagMessage(MissingBagFileMessage(BagIndexFileName(), false));
-    showDataFolder();
-    return false;
-  }
-  auto stream = OpenBagFileWithRetry(path, true);
-  if (!stream) {
-    BagMessage(LockedBagFileMessage(BagIndexFileName()));
-    return false;
-  }
+  auto stream = openRequired(BagIndexFileName(), false);
+  if (!stream) return false;
   const qint64 length = stream->size();
   QByteArray all = stream->read(length);
   if (all.size() != length) all.clear();
   const std::lock_guard lock(PropBagLock);
   PropBagIDStream = stream;
-  const qsizetype n = all.size() / kEntryBytes;
-  PBid.assign(std::size_t(n), 0);
-  PBcrc.assign(std::size_t(n), 0);
-  PBstart.assign(std::size_t(n), 0);
-  PBlen.assign(std::size_t(n), 0);
-  for (qsizetype i = 0; i < n; ++i) {
-    const char* at = all.constData() + i * kEntryBytes;
-    PBid[std::size_t(i)] = qFromBigEndian<qint32>(at);
-    PBcrc[std::size_t(i)] = qFromBigEndian<quint32>(at + 4);
-    PBstart[std::size_t(i)] = qFromBigEndian<quint32>(at + 8);
-    PBlen[std::size_t(i)] = qFromBigEndian<quint32>(at + 12);
-  }
+  ParseBagIndexEntries(all, PBid, PBcrc, PBstart, PBlen);
   ResetBagLookups();
   return true;
 }
@@ -125,16 +115,8 @@ bool PropBagPidsInit() {
 bool PropBagPropsInit() {
   if (TheBag.isEmpty()) return true;
   const QString path = inBag(BagRecordFileName());
-  if (!QFileInfo::exists(path)) {
-    BagMessage(MissingBagFileMessage(BagRecordFileName(), true));
-    showDataFolder();
-    return false;
-  }
-  auto stream = OpenBagFileWithRetry(path, true);
-  if (!stream) {
-    BagMessage(LockedBagFileMessage(BagRecordFileName()));
-    return false;
-  }
+  auto stream = openRequired(BagRecordFileName(), true);
+  if (!stream) return false;
   if (stream->error() != QFileDevice::NoError) {
     BagMessage(QStringLiteral("Error (%1) loading file:\n\n%2").arg(int(stream->error())).arg(path));
     return false;
