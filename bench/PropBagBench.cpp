@@ -72,9 +72,10 @@ BENCHMARK(BM_OpenAndLookUp)->Unit(benchmark::kMillisecond);
 
 void BM_FindBagProp(benchmark::State& state) {
   openIndex();
-  int k = 0;
+  (void)PropM::FindBagProp(0, 0);  // the hashes are built by the first look-up
+  std::uint32_t k = 0;
   for (auto _ : state) {
-    const int i = (k++ * 9973) % kProps;
+    const int i = int((k++ * 9973u) % kProps);
     benchmark::DoNotOptimize(PropM::FindBagProp(i * 7 - kProps, crcOf(i)));
   }
 }
