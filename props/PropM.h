@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,10 @@
 #include <unordered_map>
 #include <vector>
 
+class ByteBlock;
+class LoadPropNames;
 class MyPicture;
+class PropCatagory;
 class PropInfo;
 class QFile;
 class QString;
@@ -185,15 +189,21 @@ inline std::mutex PropBagLock;
 
 // The index of the prop in the bag, or -1. Checksum 0: the first record
 // with the id; otherwise the last record with the id and the checksum.
+// Answered from hashes over the index arrays, kept in step with appends;
+// code that replaces the arrays wholesale calls ResetBagLookups.
 [[nodiscard]] std::int64_t FindBagProp(std::int32_t propId, std::uint32_t checksum);
+// Forgets the hashes of FindBagProp; the next look-up rebuilds them.
+void ResetBagLookups();
 // The length of the record file; 0 when none is open.
 [[nodiscard]] std::int64_t PropBagLength();
 // Exactly `length` bytes of the record file from `position`. No file open,
 // a failed seek or a short read raise IOException.
 [[nodiscard]] QByteArray PropBagRead(std::int64_t position, std::int64_t length);
-// Reads the bag record at index `index` into the prop cache and answers it;
-// none when the record cannot be read. With `trimCache` the cache is
-// trimmed afterwards.
+// Reads the bag record at index `index` into the prop cache and answers it:
+// the decoded prop, or the placeholder when the record cannot be read or is
+// damaged (every read is bounded by the record and the file). With
+// `trimCache` the cache is trimmed afterwards. An index outside the arrays
+// raises OutOfBoundsException.
 std::shared_ptr<PropInfo> RetrieveBagProp(std::int64_t index, bool trimCache);
 // The new-prop record that offers the bag's prop to the prop web service:
 // one JSON object, or empty for a prop not in the bag, a classic prop, or a
@@ -205,9 +215,178 @@ std::shared_ptr<PropInfo> RetrieveBagProp(std::int64_t index, bool trimCache);
 // Whether an open room still uses the prop. The rooms install it; without
 // it every cached prop counts as used.
 inline std::function<bool(std::int64_t propId)> PropInUse;
-// Drops the cached props that no room uses.
-void CacheRemoveProp(bool all, bool deep);
-// CacheRemoveProp, deep at most every 1800 ticks.
+// `all`: empties the cache. Otherwise, when forced or when the cache holds
+// more than 20 props beyond what the rooms use, drops every cached prop
+// that no room uses.
+void CacheRemoveProp(bool all, bool force);
+// CacheRemoveProp, forced at most every 1800 ticks.
 void CacheRemovePropThrottled();
+
+// ---- Prop bag store: folder, streams, appends ----
+// The bag folder is "PropBag.bundle" in the per-user data folder. Its record
+// file ("Quillhaven.props") holds the records back to back and is only ever
+// appended to; its index ("Quillhaven.pids") holds one 16-byte big-endian
+// entry per record (id i32, checksum u32, start u32, length u32).
+
+// The bag folder's path; empty while no bag is open.
+inline QString TheBag;
+// The open index file and macro file, or none.
+inline std::shared_ptr<QFile> PropBagIDStream;
+inline std::shared_ptr<QFile> PropBagMacroStream;
+// Prop names by index entry (raw record bytes), kept while names are on.
+inline std::vector<QByteArray> PBCachePropNames;
+// The running prop-name loader, or none; changed under PropBagLock.
+inline std::shared_ptr<LoadPropNames> PropNameThread;
+// Format version of the open bag: 1 once open.
+inline std::uint8_t loadedBAGversion = 0;
+
+// The favourites: Trash at 0, the main category at 1, the user's from 2.
+inline std::vector<std::shared_ptr<PropCatagory>> PropCatagories;
+inline std::int64_t CurrentCatagoryIndex = 1;
+// The prop a prop editor is replacing, 0 for none.
+inline std::int64_t mEditingOldPropID = 0;
+
+// Fault injection for the diagnostic chat commands: the next operation of
+// the kind clears its switch and fails once.
+inline bool simulatePropBagWriteIOOnNext = false;
+inline bool simulateFlushTimerIOOnNext = false;
+inline bool simulatePropBagReadIOOnNext = false;
+inline bool simulatePropBagCorruptPayloadOnNext = false;
+inline bool simulateGetPropAsPNGIOOnNext = false;
+inline bool simulateGetSmileyIOOnNext = false;
+inline bool simulatePOSTNewIOOnNext = false;
+inline bool simulateQueryPropRequestIOOnNext = false;
+inline bool simulateMacroSetIOOnNext = false;
+inline bool simulateMacrosCellIOOnNext = false;
+
+// The largest record file: every start offset fits the index's u32.
+[[nodiscard]] std::int64_t BagMaxBytes();
+// Opens an existing bag file (read-write or read-only), trying 10 times
+// 200 ms apart while another program holds it, then once more; none when
+// the last try fails too.
+[[nodiscard]] std::shared_ptr<QFile> OpenBagFileWithRetry(const QString& path, bool readWrite);
+// Writes `bytes` to "<path>.tmp" in the same folder, flushes it to disk and
+// renames it over `path`; the old file stays whole until the rename. Raises
+// IOException (the .tmp is removed) when any step fails.
+void ReplaceBagFile(const QString& path, const QByteArray& bytes);
+// Called between the steps of every bag rewrite; tests kill the process
+// there to prove that any crash leaves a readable bag.
+inline std::function<void()> BagCrashPoint;
+
+// Opens the bag (creating a new one on first use): macro file, categories,
+// index, record file, then the name loader. False after a message that
+// says why the bag cannot be opened; the program must not run on then.
+[[nodiscard]] bool PropBagInitialize();
+// Stops the name loader and closes every bag stream.
+void PropBagClose();
+// Writes "Version" (the single byte 1). True when it could not be written.
+[[nodiscard]] bool PropBagSaveVersion();
+// Step functions of PropBagInitialize (false: a message was shown).
+[[nodiscard]] bool PropBagCreateNew();
+[[nodiscard]] bool PropBagPidsInit();
+[[nodiscard]] bool PropBagPropsInit();
+
+// Appends a record (8 to 3145728 bytes) to the record file, its entry to
+// the index file and the arrays, and arms the flush timer to flush both
+// files `flushMs` ms after the last append. False when nothing was stored
+// (no bag, bad size, bag full, I/O error: both files are cut back).
+[[nodiscard]] bool PropBagWrite(const QByteArray& data, std::int64_t propId, std::uint32_t checksum,
+                                std::int64_t flushMs);
+// Flushes the record and index files to disk now (what the timer does).
+void PropBagFlush();
+// True while a purge rewrites the bag: appends to categories, their rewrites
+// and renames are refused meanwhile; reads stay allowed.
+[[nodiscard]] bool PurgeRunning();
+// Set once the first full-bag refusal was reported; stays for the process.
+[[nodiscard]] bool PropBagFullLogged();
+
+// True while the record and index files are open.
+[[nodiscard]] bool PropBagIsOpen();
+
+// ---- Macro file ----
+// 48 slots of 42 bytes: nine i32 prop ids, face u8, colour u8, decoID i32.
+inline constexpr qsizetype kMacroSlotBytes = 42;
+// Opens "macro" (moving 38-byte slots to 42 once). False after a message.
+[[nodiscard]] bool PropBagMacroInit();
+// Whether any slot of the (big-endian) macro bytes names the prop id.
+[[nodiscard]] bool searchMacros(const QByteArray* buffer, std::int64_t propId);
+
+// ---- Favourites ----
+// Builds PropCatagories from the bag folder: Trash, the main category, then
+// "<n>-<name>.favs" by number.
+bool PropBagFavInit();
+// A category for the file; on a load error, an empty one in memory only.
+[[nodiscard]] std::shared_ptr<PropCatagory> SafeCategory(const QString& name, const QString& file);
+// Renumbers the user categories' files by their list positions.
+void renameAllPropCategories();
+// The bytes of every category file; the number of entries of all.
+[[nodiscard]] std::uint64_t GetFavPropLength();
+[[nodiscard]] std::int64_t CountFavProps();
+// The prop's index in the current category, or -1.
+[[nodiscard]] std::int64_t FindFavProp(std::int32_t propId);
+// Adds the prop to the current category unless its id is there already.
+bool PropBagSaveFav(std::int64_t propId, std::uint32_t checksum, bool flush);
+// Files a prop a prop editor just stored, as Pref::editPropSaveMode says.
+void PropBagSaveAfterEdit(std::int64_t propId, std::uint32_t checksum);
+// Asks, then empties the Trash category.
+void EmptyPropTrash();
+
+// ---- Purge ----
+// Compacts the bag to the records that categories, macros and cached
+// smiley faces use. However it ends, the bag is open again afterwards; a
+// failure is reported with its code. A purge asked for while one runs is
+// refused with the alert sound.
+void purgeprops();
+
+// ---- Backups and restore ----
+// At start-up, before the bag opens: a backup when automatic backups are on
+// and due, recorded in Pref::lastBagBackup (seconds since 1970, UTC).
+void BackupPropBagIfDue();
+// Copies every plain file of the bag folder into a new dated backup in
+// "PropBagBackups", then rotates; true when the backup is complete.
+[[nodiscard]] bool BackupPropBag(const QString& bag);
+// Copies one file in 1 MiB chunks, moving the progress bar from `start` to
+// `end`, and syncs it to disk; false when any step fails.
+[[nodiscard]] bool CopyBagFileWithProgress(const QString& source, const QString& target, std::int64_t start,
+                                           std::int64_t end);
+// Deletes the oldest backups beyond `keep` (at least 1); snapshots stay.
+void RotateBagBackups(const QString& backups, std::int64_t keep);
+// At start-up, before the bag opens: restores the backup that
+// Pref::pendingRestoreBackup names (and clears it). The bag is replaced only
+// by a complete bag, after a snapshot of it was made.
+void RestorePropBagIfPending();
+
+// ---- Prop bag look-ups ----
+
+// The index of the newest record with the name (letter case ignored), or
+// -1; -1 too while prop names are off.
+[[nodiscard]] std::int64_t FindPropName(const QString& name);
+// True when the bag holds exactly this record for the id and checksum.
+[[nodiscard]] bool BagHasIdenticalProp(std::int32_t propId, std::uint32_t checksum, const QByteArray& record);
+// A new prop id for a prop of that checksum: never reserved for the
+// built-in smileys, never in the bag.
+[[nodiscard]] std::int64_t createpropid(std::uint32_t checksum);
+// The built-in smileys' ids.
+inline constexpr std::int64_t kFirstReservedPropId = -2147483648LL;
+inline constexpr std::int64_t kLastReservedPropId = -2147483440LL;
+
+// ---- Prop cache ----
+
+// Turns a record into a cached prop (inserted at the front). From a server
+// (`fromServer`): the whole asset message in the connection's byte order;
+// a cached id gives none; a prop the bag lacks is stored. A message too
+// short for its fields raises OutOfBoundsException before anything is
+// cached or stored. From the bag: the retrieval block (the 8-byte head of
+// offsets, speed and flags, then the image data), or empty for the
+// placeholder of entry `index`.
+std::shared_ptr<PropInfo> CacheProp(bool fromServer, std::int64_t index, const ByteBlock& bytes, bool trimCache);
+// Whether an open room still uses the prop (no rooms: false).
+[[nodiscard]] bool propinuse(std::int64_t propId);
+// How many props the open rooms use at most; the rooms install it.
+inline std::function<std::int64_t()> PropInUseEstimate;
+// Empties the cache and has every room ask for its props again.
+void reloadallprops();
+// Installed by the rooms: every room forgets its prop requests and asks again.
+inline std::function<void()> ReloadRoomProps;
 
 }  // namespace PropM

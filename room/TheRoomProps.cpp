@@ -1,9 +1,11 @@
 #include "room/TheRoom.h"
 
+#include "props/PropM.h"
+
 void TheRoom::ReceivedPropData(const ByteBlock& m) {
-  // Decoding a prop belongs to the prop store; until it reads them the data
-  // is consumed. The size is read so a truncated header still fails here.
-  Q_UNUSED(m.Int32Value(16));
+  // The prop store decodes it once, caches it and files it in the bag; a
+  // message too short for its fields raises before anything is kept.
+  (void)PropM::CacheProp(true, -1, m, true);
 }
 
 void TheRoom::ReceivedPropRequest(const ByteBlock& m) {

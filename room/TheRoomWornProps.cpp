@@ -107,7 +107,7 @@ void TheRoom::RequestProp(const QList<qint64>& props, bool trimCache) {
     const std::int64_t index = PropM::FindBagProp(std::int32_t(id), 0);
     // A bag record that cannot be read is asked of the servers like a prop
     // that is not in the bag.
-    if (index >= 0 && PropM::RetrieveBagProp(index, trimCache)) continue;
+    if (index >= 0 && !PropM::RetrieveBagProp(index, trimCache)->isPlaceholder) continue;
     if (std::find(Rpropids.begin(), Rpropids.end(), id) != Rpropids.end()) continue;
     Rpropids.insert(Rpropids.begin(), id);
     requestPWSprop(id, kWebServiceStepMs);

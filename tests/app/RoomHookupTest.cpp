@@ -39,7 +39,7 @@ TEST(RoomHookup, TheRoomTitleReachesTheMainWindowAndWornPropsStayCached) {
   room->getUser(3)->props = {std::make_shared<PropInfo>(11, 0, 0, 0, 0, nullptr)};
   PropM::prop = {std::make_shared<PropInfo>(11, 0, 0, 0, 0, nullptr),
                  std::make_shared<PropInfo>(12, 0, 0, 0, 0, nullptr)};
-  PropM::CacheRemoveProp(false, false);
+  PropM::CacheRemoveProp(false, true);
   ASSERT_EQ(PropM::prop.size(), 1u);
   EXPECT_EQ(PropM::prop[0]->ID, 11);
   PropM::prop.clear();

@@ -1,5 +1,6 @@
 // The record that offers a prop of the bag to the prop web service.
 #include "common/CrashRing.h"
+#include "common/RuntimeException.h"
 #include "props/PropInfo.h"
 #include "props/PropM.h"
 #include "tests/support/PropBagState.h"
@@ -39,22 +40,25 @@ TEST(PropUploadRecord, OnlyPropsWithTheirOwnFormatGiveARecord) {
   EXPECT_TRUE(logged);
 }
 
-TEST(PropUploadRecord, ACachedBagPropIsReadOnceAndAnUnreadableOneIsNot) {
+TEST(PropUploadRecord, ABagPropIsCachedAndAnUnreadableOneIsAPlaceholder) {
   TempHome home;
   TestBag bag(home.root());
-  bag.add(7, 70, 0x0802, "head");
+  bag.add(7, 70, 0x0002, "head");
   bag.addUnreadable(8);
   bag.open();
   const auto p = PropM::RetrieveBagProp(0, false);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->ID, 7);
   EXPECT_EQ(p->CRC, 70u);
-  EXPECT_EQ(p->FLAG, 0x0802);
+  EXPECT_EQ(p->FLAG, 0x0002);
+  EXPECT_FALSE(p->isPlaceholder);
   EXPECT_EQ(PropM::PROPfind(7, 0), p);
   EXPECT_EQ(PropM::PROPfind(7, 71), nullptr);
-  EXPECT_EQ(PropM::RetrieveBagProp(1, false), nullptr);
-  EXPECT_EQ(PropM::RetrieveBagProp(2, false), nullptr);
-  EXPECT_EQ(PropM::prop.size(), 1u);
+  const auto unreadable = PropM::RetrieveBagProp(1, false);
+  EXPECT_TRUE(unreadable->isPlaceholder);
+  EXPECT_EQ(unreadable->ID, 8);
+  EXPECT_THROW((void)PropM::RetrieveBagProp(2, false), OutOfBoundsException);
+  EXPECT_EQ(PropM::prop.size(), 2u);
 }
 
 }  // namespace
