@@ -51,8 +51,7 @@ void TheRoom::Destroy() {
   doorVideoPlayers.clear();
   door.clear();
   createdWebViewHandles.clear();
-  DaveveViridaz->Clear();
-  DaveveViridaz->parentroom.reset();
+  DaveveViridaz->Destroy();
   ReleaseBalloons();
   for (const auto& occupant : user) {
     occupant->StopAnimation();

@@ -155,8 +155,8 @@ void TheRoom::roomdata(const RoomDescription& d, bool newRoom, PictureMap* oldPi
     spot->state = s.state;
     spot->name = decodeServerText(s.name);
     spot->script = decodeServerText(s.script);
-    DaveveViridaz->lastParsedSpotid = s.id;
-    DaveveViridaz->isRoomScript = true;
+    // The spot's handlers, parsed as the room's script of that spot.
+    spot->IptEventHandlers = DaveveViridaz->parseSpotScript(s.id, spot->script);
     spot->Points.insert(spot->Points.end(), s.points.begin(), s.points.end());
     const qint64 points = qint64(s.points.size() / 2);
     if (noteInvisible && points < 3)
