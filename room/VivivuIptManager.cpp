@@ -31,7 +31,9 @@ void VivivuIptManager::Trace(const QString& message) {
 
 bool VivivuIptManager::escapeRequested() {
   if (!controller || controller->cantEscape) return false;
-  if (!Keyboard::AsyncKeyDown(Keyboard::KeyCode(QStringLiteral("Esc")))) return false;
+  // Asked before every step: the key's code is looked up once.
+  static const int kEscape = Keyboard::KeyCode(QStringLiteral("Esc"));
+  if (!Keyboard::AsyncKeyDown(kEscape)) return false;
   const auto room = controller->parent();
   return room && room->isOperator();
 }

@@ -233,3 +233,18 @@ TEST_P(ScriptOperationsTest, SetDecoStoresTheIdEverywhereAndAnnouncesOnlyToOther
 }
 
 }  // namespace
+
+namespace {
+
+TEST_P(ScriptOperationsTest, AVivivuAddressReconnectsOnlyTheScriptsOwnTabAfterItsStep) {
+  const auto background = mRooms.Add(false);
+  ASSERT_NE(Main::instance()->currentroom, background);
+  background->DaveveViridaz->GOTOURL(QStringLiteral("VIVIVU://127.0.0.2:%1/5").arg(mServer.port()));
+  EXPECT_TRUE(background->Paddy.isEmpty()) << "nothing connects inside the script's step";
+  ASSERT_TRUE(EventLoopWait::until([&] { return mServer.connectionCount() == 2; }));
+  EXPECT_EQ(background->Paddy, QStringLiteral("127.0.0.2"));
+  EXPECT_TRUE(mRoom->fullyloggedin) << "the active tab keeps its server";
+  EXPECT_EQ(Main::instance()->roomarray.size(), 2u) << "no new tab";
+}
+
+}  // namespace
