@@ -7,6 +7,7 @@
 #include "graphics/MyPicture.h"
 #include "protocol/VivivuIptModule.h"
 #include "room/UserInfo.h"
+#include "tests/support/ScriptPen.h"
 
 #include <gtest/gtest.h>
 
@@ -18,28 +19,10 @@ class ScriptPropsPaintTest : public ScriptHostTest {
  protected:
   void SetUp() override {
     ScriptHostTest::SetUp();
-    mSaved = {Pen::PENCOLOR,  Pen::PENALPHA, Pen::PENSIZE, Pen::PENFILL, Pen::FILLCOLOR1,
-              Pen::FILLALPHA, Pen::PENFRONT, Pen::PENPOSX, Pen::PENPOSY};
-    Pen::PENCOLOR = 0;
-    Pen::PENALPHA = 255;
-    Pen::PENSIZE = 1;
-    Pen::PENFILL = false;
-    Pen::FILLCOLOR1 = 0;
-    Pen::FILLALPHA = 255;
-    Pen::PENFRONT = false;
-    Pen::PENPOSX = 0;
-    Pen::PENPOSY = 0;
+    ResetScriptPen();
   }
   void TearDown() override {
-    Pen::PENCOLOR = mSaved.penColor;
-    Pen::PENALPHA = mSaved.penAlpha;
-    Pen::PENSIZE = mSaved.penSize;
-    Pen::PENFILL = mSaved.penFill;
-    Pen::FILLCOLOR1 = mSaved.fillColor;
-    Pen::FILLALPHA = mSaved.fillAlpha;
-    Pen::PENFRONT = mSaved.penFront;
-    Pen::PENPOSX = mSaved.x;
-    Pen::PENPOSY = mSaved.y;
+    ResetScriptPen();
     ScriptHostTest::TearDown();
   }
   void waitFor(MessageCode code, std::size_t count) {
@@ -56,18 +39,6 @@ class ScriptPropsPaintTest : public ScriptHostTest {
     for (qint64 k = 0; k < b.Int32Value(0); ++k) ids << b.Int32Value(4 + 8 * k);
     return ids;
   }
-
-  struct SavedPen {
-    quint32 penColor;
-    quint8 penAlpha;
-    qint64 penSize;
-    bool penFill;
-    quint32 fillColor;
-    quint8 fillAlpha;
-    bool penFront;
-    qint64 x;
-    qint64 y;
-  } mSaved{};
 };
 INSTANTIATE_TEST_SUITE_P(ByteOrders, ScriptPropsPaintTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "LittleEndian" : "BigEndian"; });

@@ -4,6 +4,7 @@
 
 #include "common/ByteBlock.h"
 #include "protocol/VivivuIptModule.h"
+#include "tests/support/ScriptPen.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,9 @@ class ScriptTwoTabsTest : public ScriptHostTest {
     sendSecond(MessageCode::RoomDescription, 0, roomBody());
     sendSecond(MessageCode::UserEntered, 8, arrival(8, "Bob"));
     ASSERT_TRUE(EventLoopWait::until([&] { return mSecond->fullyloggedin; }));
-    mSavedPen = {VivivuIptModule::FILLCOLOR1, VivivuIptModule::FILLALPHA, VivivuIptModule::PENFRONT};
   }
   void TearDown() override {
-    VivivuIptModule::FILLCOLOR1 = mSavedPen.fill;
-    VivivuIptModule::FILLALPHA = mSavedPen.alpha;
-    VivivuIptModule::PENFRONT = mSavedPen.front;
+    ResetScriptPen();
     ScriptHostTest::TearDown();
   }
   [[nodiscard]] std::vector<TestVivivuServer::Frame> draws(const TestVivivuServer& server) const {
@@ -42,11 +40,6 @@ class ScriptTwoTabsTest : public ScriptHostTest {
     return found;
   }
 
-  struct Pen {
-    quint32 fill;
-    quint8 alpha;
-    bool front;
-  } mSavedPen{};
   TestVivivuServer mSecondServer;
   std::shared_ptr<TheRoom> mSecond;
 };
