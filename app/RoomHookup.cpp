@@ -5,7 +5,9 @@
 #include "room/RoomHost.h"
 #include "room/TheRoom.h"
 #include "ui/AlertService.h"
+#include "ui/ChatLog.h"
 #include "ui/WindowHelpers.h"
+#include "windows/ScriptErrors.h"
 
 namespace RoomHookup {
 
@@ -18,6 +20,11 @@ void Install() {
     if (Main* main = Main::existing()) main->setWindowTitle(title);
   };
   host.CloseHelpTag = [] { Globals::CloseHelpTag(); };
+  host.ScriptErrorLine = [](const QString& line, quint32 colour) {
+    ScriptErrors* window = ScriptErrors::instance();
+    window->edtScriptErrorssLog->logchat(line, colour, QString(), false);
+    window->show();
+  };
   RoomHosting::SetRoomHost(std::move(host));
   // The prop cache keeps what any room's occupants wear.
   PropM::PropInUse = [](std::int64_t propId) { return TheRoom::propWornInAnyRoom(propId); };

@@ -10,6 +10,7 @@
 #include <vector>
 
 class ChatEnvironment;
+class Dictionary;
 class TheRoom;
 
 class Main final : public QMainWindow {
@@ -39,6 +40,11 @@ class Main final : public QMainWindow {
   // True while interface work (a resize, a room change, a web view move) is
   // in progress; the room canvas's painting consults it.
   bool interfaceBusy = false;
+  // While set, script errors are written into the script error window.
+  bool ShowScriptErrors = true;
+  // The handlers of the user's own script, one table for every room; null
+  // until the script is read.
+  std::shared_ptr<Dictionary> CyborgIpt;
 
  private:
   Main();

@@ -147,6 +147,12 @@ struct RoomHost {
   std::function<void(qint32 handle)> CloseWebView;
   // Gives the chat input the keyboard focus, raising no window.
   std::function<void()> FocusChatInput;
+
+  // ---- Scripts ----
+  // Writes one coloured line into the script error window, opening it.
+  std::function<void(const QString& line, quint32 colour)> ScriptErrorLine;
+  // The main window's status text.
+  std::function<QString()> StatusMsgText;
 };
 
 namespace RoomHosting {

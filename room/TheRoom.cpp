@@ -12,8 +12,7 @@
 
 TheRoom::TheRoom()
     : IdlePinger(new IdlePingTimer(this)),
-      // The script host learns its room when the main window shares it.
-      DaveveViridaz(std::make_unique<RuzuduZizodezizi>(std::weak_ptr<TheRoom>())),
+      DaveveViridaz(std::make_unique<RuzuduZizodezizi>(this)),
       chatLogCompactMode(Pref::chatLogCompactMode) {
   PropRequester = new PropRequestTimer([this] { return PropRequesterTick(); }, this);
 }

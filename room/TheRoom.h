@@ -234,6 +234,21 @@ class TheRoom : public ZivezaDudazi,
   QString chatstr;       // SIGNALSTR, LASTNAME
   qint64 iswhisper = 0;  // ISPRIVATE
 
+  // WHOROLL: the user last found under the pointer.
+  qint64 mouseoveruserid = 0;
+  // The handlers the server's room scripts had the client cache; null until
+  // the first. They stay while the connection lives, across room changes.
+  std::shared_ptr<Dictionary> CachedIptEvents;
+  // Whether the user's own script may run in the current room.
+  [[nodiscard]] bool cyborgsAREon() const;
+  // The colour (0xRRGGBB) of the room's dimming; black until a script sets it.
+  quint32 DimRoomColor = 0;
+  // Runs the spot's SELECT then its MOUSEDOWN handler; true when it had a
+  // SELECT handler.
+  bool runscriptSELECT(const std::shared_ptr<DoorInfo>& spot);
+  // What a click on the spot does: its SELECT handler, else its type's action.
+  bool selectspot(const std::shared_ptr<DoorInfo>& spot);
+
   // ---- Owned helpers, made by the constructor ----
   IdlePingTimer* IdlePinger = nullptr;
   std::unique_ptr<RuzuduZizodezizi> DaveveViridaz;

@@ -77,8 +77,7 @@ void TheRoom::Destroy() {
   for (const qint32 handle : createdWebViewHandles)
     if (handle >= 0 && host.CloseWebView) host.CloseWebView(handle);
   createdWebViewHandles.clear();
-  DaveveViridaz->Clear();
-  DaveveViridaz->parentroom.reset();
+  DaveveViridaz->Destroy();
   ReleaseBalloons();
   // A timer may be the one whose tick got here: it goes once that returns.
   for (QTimer** timer : {&mBubbleAnimator, &mSlidePaintTimer, &mPaintFlushTimer}) {

@@ -127,10 +127,8 @@ std::optional<RoomDescription> TheRoom::readRoomDescription(const ByteBlock& mes
 void TheRoom::roomdata(const ByteBlock& message, bool newRoom) { roomdata(RoomDescription::Parse(message), newRoom); }
 
 void TheRoom::parseSpotScript(DoorInfo& spot) {
-  // The spot's handlers are parsed by the script host, which reads these
-  // two to name the script in its reports.
-  DaveveViridaz->lastParsedSpotid = spot.id;
-  DaveveViridaz->isRoomScript = true;
+  // The spot's handlers, parsed as the room's script of that spot.
+  spot.IptEventHandlers = DaveveViridaz->parseSpotScript(spot.id, spot.script);
 }
 
 void TheRoom::roomdata(const RoomDescription& d, bool newRoom, SpotMap* oldSpots, PictureMap* oldPictures) {

@@ -1,6 +1,7 @@
 #include "protocol/VivivuIptModule.h"
 #include "tests/protocol/SendCase.h"
 #include "tests/protocol/WireBytes.h"
+#include "tests/support/ScriptPen.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +9,7 @@ namespace {
 
 namespace Pen = VivivuIptModule;
 
-// The pen is program-wide: every test leaves it as the program starts.
-void ResetPen() {
-  Pen::PENCOLOR = 0;
-  Pen::PENALPHA = 255;
-  Pen::PENSIZE = 1;
-  Pen::PENFILL = false;
-  Pen::FILLCOLOR1 = 0;
-  Pen::FILLALPHA = 255;
-  Pen::PENFRONT = false;
-  Pen::PENFONT.clear();
-  Pen::PENBOLD = Pen::PENITALIC = Pen::PENUNDERLINE = false;
-  Pen::PENPOSX = Pen::PENPOSY = 0;
-}
+void ResetPen() { ResetScriptPen(); }
 
 // The draw header: code, body length, reference 0, link 0, command word,
 // paint data length, data offset 0.

@@ -151,6 +151,8 @@ TEST_P(RoomDescriptionTest, FillsTheRoomModel) {
   EXPECT_FALSE(spot.stateInfos[0].temp);
   EXPECT_EQ(mRoom->DaveveViridaz->lastParsedSpotid, 5);
   EXPECT_TRUE(mRoom->DaveveViridaz->isRoomScript);
+  ASSERT_TRUE(spot.IptEventHandlers) << "the reader parses the spot's script";
+  EXPECT_TRUE(spot.IptEventHandlers->HasKey("SELECT"));
 
   ASSERT_EQ(mRoom->PICTURES.size(), 1u);
   EXPECT_EQ(mRoom->PICTURES[0]->id, 100);

@@ -123,8 +123,10 @@ TEST_F(RoomEventsTest, OnlyARoomThatWasLoggedOnReconnectsOnItsOwn) {
 TEST_F(RoomEventsTest, AnErrorAfterDestroyIsIgnored) {
   auto room = addRoom();
   room->Destroy();
+  // The teardown's own line (its scripts halted) is all the log holds.
+  const auto before = room->LogLines().size();
   room->Event_Error(102);
-  EXPECT_TRUE(room->LogLines().empty());
+  EXPECT_EQ(room->LogLines().size(), before);
   EXPECT_TRUE(mHost.tabStatus.empty());
 }
 
