@@ -39,6 +39,9 @@ class Main final : public QMainWindow {
   // True while interface work (a resize, a room change, a web view move) is
   // in progress; the room canvas's painting consults it.
   bool interfaceBusy = false;
+  // The paint stroke being drawn: x, y pairs in room units (the line tool
+  // stores them shifted back by half the pen).
+  std::vector<qint64> paintpoints;
 
  private:
   Main();
