@@ -6,6 +6,7 @@
 #include "graphics/GdiPlusBrush.h"
 #include "graphics/GdiPlusGraphicsPath.h"
 #include "graphics/GdiPlusMatrix.h"
+#include "graphics/GdiPlusRectF.h"
 #include "graphics/MyGraphics.h"
 #include "graphics/MyPicture.h"
 #include "room/DoorInfo.h"
@@ -39,6 +40,16 @@ const PictureInfo* statePicture(const TheRoom& room, qint64 id) {
   for (const auto& entry : room.PICTURES)
     if (entry && entry->id == id && entry->image) return entry.get();
   return nullptr;
+}
+
+// Removes the outline from the surface's clip. libgdiplus cannot take an
+// area out of an unbounded clip, so the clip is bounded by the room first
+// (which changes nothing of what is drawn).
+void excludeFromClip(MyGraphics& g, const TheRoom& room, const GdiPlusGraphicsPath* path) {
+  if (!path) return;
+  const GdiPlusRectF bounds(0, 0, float(room.RoomWidth()), float(room.RoomHeight()));
+  g.SetClip(&bounds, GdiPlus::CombineMode::Intersect);
+  g.SetClipPath(path, true);
 }
 
 // The state's adjustments on the shared picture, and smooth scaling only
@@ -126,7 +137,7 @@ void TheRoom::PAINTdoorpics(MyGraphics& surface, qint64 layer, qint64 count) {
     if (spot.Clip >= 1)
       surface.SetClipPath(spot.gPath.get(), false);
     else if (spot.Clip < 0)
-      surface.SetClipPath(spot.gPath.get(), true);
+      excludeFromClip(surface, *this, spot.gPath.get());
     else
       setDoorClipping();
     drawStatePicture(*this, surface, spot, count);
@@ -149,7 +160,7 @@ void TheRoom::setDoorClipping() {
   for (const auto& spot : door) {
     if (!spot || !spot->gPath) continue;
     if (spot->Clip > 1)
-      g->SetClipPath(spot->gPath.get(), true);
+      excludeFromClip(*g, *this, spot->gPath.get());
     else if (spot->Clip < -1)
       g->SetClipPath(spot->gPath.get(), false);
   }

@@ -1,7 +1,9 @@
 // The room frame on small known rooms: pixels of the room picture and of
 // the zoomed copy, the dirty-rectangle list and the flush that coalesces a
 // burst of changes into one frame.
+#include "room/DoorInfo.h"
 #include "room/DrawInfo.h"
+#include "room/PictureInfo.h"
 #include "tests/room/RoomFrameTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +251,71 @@ TEST_F(RoomFrameTest, PaintNowNeedsRectanglesAndTheForcedRepaintDoesNot) {
   EXPECT_EQ(mFrames, 0);
   mRoom->forceRoomRepaintNow();
   EXPECT_EQ(mFrames, 1);
+}
+
+// ---- Spot picture layers ----
+
+class SpotLayerTest : public RoomFrameTest {
+ protected:
+  // A 100 x 100 spot at (200, 200) showing a 40 x 40 picture centred on
+  // its place, so the picture covers (180, 180) to (219, 219).
+  void SetUp() override {
+    RoomFrameTest::SetUp();
+    mPicture = std::make_shared<PictureInfo>();
+    mPicture->id = 1;
+    mPicture->image = SolidPicture(40, 40, kBlue);
+    mRoom->PICTURES.push_back(mPicture);
+    mSpot = std::make_shared<DoorInfo>();
+    mSpot->parentroom = mRoom;
+    mSpot->x = 200;
+    mSpot->y = 200;
+    mSpot->Points = {0, 0, 0, 100, 0, 100, 100, 0, 100};
+    mSpot->doorPrep();
+    mSpot->AddStatePic(1, 0, 0, false);
+    mRoom->door.push_back(mSpot);
+  }
+  std::shared_ptr<PictureInfo> mPicture;
+  std::shared_ptr<DoorInfo> mSpot;
+};
+
+TEST_F(SpotLayerTest, APictureIsClippedByItsSpotsClipMode) {
+  struct Case {
+    qint8 clip;
+    QRgb outside, inside;  // left of the outline, within it
+  };
+  const Case cases[] = {{0, kBlue, kBlue}, {1, kGreen, kBlue}, {-1, kBlue, kGreen}};
+  for (const Case& c : cases) {
+    mSpot->Clip = c.clip;
+    mRoom->forceRoomRepaintNow();
+    EXPECT_EQ(pixel(190, 190), c.outside) << int(c.clip);
+    EXPECT_EQ(pixel(210, 210), c.inside) << int(c.clip);
+  }
+}
+
+TEST_F(SpotLayerTest, ShadowHalvesThePictureAndLayersBeyondThreeAreNotDrawn) {
+  mSpot->flags = 0x20;
+  mRoom->forceRoomRepaintNow();
+  const QRgb half = pixel(210, 210);
+  EXPECT_NEAR(qBlue(half), 0xC0 / 2, 2);
+  EXPECT_NEAR(qGreen(half), 0xA0 / 2, 2);
+  mSpot->flags = 0;
+  mSpot->drawlayer = 4;
+  mRoom->forceRoomRepaintNow();
+  EXPECT_EQ(pixel(210, 210), kGreen);
+}
+
+TEST_F(SpotLayerTest, APartialFrameRedrawsAnOpaquePictureOnlyUnderItsRectangles) {
+  mRoom->forceRoomRepaintNow();
+  mPicture->image = SolidPicture(40, 40, kRed);
+  mRoom->paintrect(185, 185, 5, 5, false);
+  mRoom->PAINTROOM();
+  EXPECT_EQ(pixel(187, 187), kRed);
+  EXPECT_EQ(pixel(200, 200), kBlue);
+  // With an alpha channel it is drawn whole as soon as a rectangle meets it.
+  mPicture->hasAlpha = true;
+  mRoom->paintrect(185, 185, 5, 5, false);
+  mRoom->PAINTROOM();
+  EXPECT_EQ(pixel(200, 200), kRed);
 }
 
 // ---- Paint strokes ----
