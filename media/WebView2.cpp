@@ -85,4 +85,14 @@ qint32 WV2_SuspendView(qint32 handle) { return call("WV2_SuspendView", handle); 
 
 qint32 WV2_DestroyView(qint32 handle) { return call("WV2_DestroyView", handle); }
 
+qint32 WV2_UpdateOverlay(qint32 handle, const void* pixels, qint32 width, qint32 height) {
+  return call("WV2_UpdateOverlay", handle, pixels, width, height);
+}
+
+qint32 WV2_UpdateRoomBg(qint32 handle, const void* pixels, qint32 width, qint32 height) {
+  return call("WV2_UpdateRoomBg", handle, pixels, width, height);
+}
+
+qint32 WV2_RaiseView(qint32 handle) { return call("WV2_RaiseView", handle); }
+
 }  // namespace WebView2

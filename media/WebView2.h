@@ -17,6 +17,16 @@ qint32 WV2_SetTransparentView(qint32 handle, qint32 transparent);
 qint32 WV2_SuspendView(qint32 handle);
 qint32 WV2_DestroyView(qint32 handle);
 
+// Composition views: web embeds are made as composition views while this is
+// on ("~webcomp on/off"); each such view composes the page between a room
+// background below it and an overlay above it, both pushed as premultiplied
+// BGRA rows of exactly 4 × width bytes in display pixels, copied during the
+// call. RaiseView puts the view's host on top of its siblings.
+inline bool compositionMode = true;
+qint32 WV2_UpdateOverlay(qint32 handle, const void* pixels, qint32 width, qint32 height);
+qint32 WV2_UpdateRoomBg(qint32 handle, const void* pixels, qint32 width, qint32 height);
+qint32 WV2_RaiseView(qint32 handle);
+
 // The library's file beside the program.
 [[nodiscard]] QString LibraryPath();
 // Uses the library at `path` from the next call on, forgetting every export

@@ -45,6 +45,9 @@ class Main final : public QMainWindow {
   // The handlers of the user's own script, one table for every room; null
   // until the script is read.
   std::shared_ptr<Dictionary> CyborgIpt;
+  // The paint stroke being drawn: x, y pairs in room units (the line tool
+  // stores them shifted back by half the pen).
+  std::vector<qint64> paintpoints;
 
  private:
   Main();

@@ -23,4 +23,23 @@ void Stall(qint64 ms);
 // Starts the minute's stall figures over at 0.
 void StartMinute();
 
+// The paints counted so far, their total and longest time (microseconds).
+[[nodiscard]] qint64 PaintCount();
+[[nodiscard]] double PaintTotalMicros();
+[[nodiscard]] double PaintLongestMicros();
+
 }  // namespace PerfLog
+
+// Measures one room paint while it lives: only the outermost of nested
+// paints is counted and timed.
+class PerfPaintScope final {
+ public:
+  PerfPaintScope();
+  ~PerfPaintScope();
+  PerfPaintScope(const PerfPaintScope&) = delete;
+  PerfPaintScope& operator=(const PerfPaintScope&) = delete;
+
+ private:
+  double mStartMicros;
+  bool mOutermost;
+};

@@ -14,8 +14,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class FolderItem;
+class MyGraphics;
+class MyPicture;
 class TheRoom;
 
 // The room page of the authoring window, as DisplayRoomInfo fills it.
@@ -98,7 +101,8 @@ struct RoomHost {
   // The standard alert asking the user to confirm: true for the action
   // button. Asked from user actions (menus), never from a message handler.
   std::function<bool(const QString& message, const QString& action, const QString& cancel)> Confirm;
-  // Paints the room's queued rectangles.
+  // Told of every frame the room is asked for, with its dirty list, before
+  // the frame decides whether to draw (diagnostics and tests watch frames).
   std::function<void(TheRoom& room)> PaintRoom;
   // The main window's DPI divided by 96; none: 1.0.
   std::function<double()> DpiScale;
@@ -153,6 +157,27 @@ struct RoomHost {
   std::function<void(const QString& line, quint32 colour)> ScriptErrorLine;
   // The main window's status text.
   std::function<QString()> StatusMsgText;
+
+  // ---- The room frame ----
+  // The background players: the picture a playing video, animated WebP or
+  // GIF background shows now (which may be none: nothing is drawn), or no
+  // answer when no player runs and the still background is drawn.
+  std::function<std::optional<std::shared_ptr<MyPicture>>(TheRoom& room)> AnimatedBackgroundFrame;
+  // The decorations service: draws decoration `decorationId` centred on the
+  // name-tag box at that alpha.
+  std::function<void(MyGraphics& surface, qint64 x, qint64 y, qint64 width, qint64 height, qint64 decorationId,
+                     qint64 userId, double alpha)>
+      PaintDecoration;
+  // The index in the room's spot list of the spot selected for authoring
+  // (the Operator menu's authoring item's tag); none: -1.
+  std::function<qint64()> SelectedSpotIndex;
+
+  // ---- The room view's keys ----
+  // Whether the main window's key event claims the key (a macro key or a
+  // face key held); it only answers.
+  std::function<bool(TheRoom& room, qint64 code)> MacroOrFaceKey;
+  // Moves a typed character into the chat input; true when it did.
+  std::function<bool(const QString& key)> KeyDownChat;
 };
 
 namespace RoomHosting {

@@ -26,7 +26,11 @@
 
 class QTimer;
 
+class FrameworkGraphics;
+class MyGraphics;
 class MyPicture;
+class PicturePlus;
+class QImage;
 class PropRequestTimer;
 class PWSrequestTimer;
 class propSocPost;
@@ -221,7 +225,7 @@ class TheRoom : public ZivezaDudazi,
   [[nodiscard]] bool ShouldLogImageMiss(const QString& name);
   std::map<QString, double> mImageMissTimes;
   // Marks the download-progress strip of the shown room.
-  void Downloadfileprogress();
+  void Downloadfileprogress() { Downloadfileprogress(nullptr); }
   // Installs a picture as the room's background and repaints it.
   bool LoadBackgroundPic(const std::shared_ptr<MyPicture>& picture, bool fromNetwork, const QString& file);
   // Plays a sound of the server's media folder.
@@ -530,6 +534,71 @@ class TheRoom : public ZivezaDudazi,
   void sendSavedCredential(const QString& enciphered) override;
   using ZivezaDudazi::sendOperatorRequest;
 
+  // ---- Room painting: buffers, frame, passes and scheduling ----
+  // The room picture the frame draws into (background size × render scale),
+  // the zoomed copy the room view shows (zoomed mode only, else none) and
+  // the drawing surface over `buffer`.
+  std::shared_ptr<PicturePlus> buffer;
+  std::shared_ptr<QImage> bufferDbl;
+  std::shared_ptr<MyGraphics> g;
+  // True: zoomed mode (the frame copies `buffer` scaled into bufferDbl).
+  bool GraphicsToggle = false;
+  quint32 DimRoomColor = 0;  // 0xRRGGBB
+  bool inPaintEvent = false;
+  bool simulateOOMOnPaintRoom = false;
+  // One-shot self-tests of the room canvas ("~xt paintnest", "~xt oom").
+  bool simulateNestedPaintOnce = false;
+  QString paintNestVerdict;
+  bool simulateOOMOnNextPaint = false;
+  qint64 mouseoveruserid = 0;
+  bool mPaintInProgress = false;
+  // Render scale, display size and the buffers.
+  [[nodiscard]] double effRenderScale() const;
+  [[nodiscard]] qint64 roomDisplayWidth() const;
+  [[nodiscard]] qint64 roomDisplayHeight() const;
+  void resetBufferGraphics();
+  [[nodiscard]] std::shared_ptr<MyPicture> scaleForZoom(const std::shared_ptr<MyPicture>& picture, qint64& width,
+                                                        qint64& height) const;
+  // Scheduling: the flush, the slide flush and the forced frame.
+  [[nodiscard]] static int ComputePaintFlushPeriod();
+  void PaintFlushTick();
+  void SlidePaintFlush();
+  void forceRoomRepaintNow();
+  void EraseDoorHighlite();
+  // The dirty-rectangle tests: an item overlapping a listed rectangle, and
+  // the containment walk that keeps the list free of nested rectangles.
+  [[nodiscard]] bool CheckRects(qint64 x, qint64 y, qint64 width, qint64 height, qint64 count) const;
+  bool CheckInsideRects(qint64 x, qint64 y, qint64 width, qint64 height);
+  // The passes of the frame.
+  void PAINTdoorpics(MyGraphics& surface, qint64 layer, qint64 count);
+  void setDoorClipping();
+  // Web embeds: whether a spot stands in front of the embed at embedIndex,
+  // and the spots of a range of layers in front of it (or behind it) drawn
+  // into another surface.
+  [[nodiscard]] bool DoorInFrontOfEmbed(const DoorInfo& spot, qint64 spotIndex, qint64 embedIndex) const;
+  void DrawDoorLayerInto(MyGraphics& surface, qint64 lowestLayer, qint64 highestLayer, qint64 embedIndex, bool inFront);
+  // Everything of the room below an embed of that layer (0 to 3), over the
+  // background the caller drew.
+  void DrawBelowEmbedLayers(MyGraphics& surface, qint64 embedLayer, qint64 embedIndex);
+  // Either side of an embed: below it (false) or in front of it (true).
+  void DrawEmbedSide(MyGraphics& surface, qint64 embedLayer, qint64 embedIndex, bool inFront);
+  // The composition overlays after each frame: per active web embed, what
+  // lies in front of it and, for a transparent page, what lies below it,
+  // pushed to the web-view bridge at display size.
+  void RenderCompositionOverlay();
+  void RenderOneCompositionEmbed(DoorInfo& spot, qint64 handle, qint64 index);
+  void PushTransparentRoomBg(DoorInfo* spot, qint64 handle, qint64 layer, qint64 index);
+  void ReassertEmbedZOrder();
+  [[nodiscard]] bool hasWebEmbed() const;
+  [[nodiscard]] static bool RectHit(qint64 x, qint64 y, qint64 width, qint64 height, qint64 left, qint64 top,
+                                    qint64 right, qint64 bottom);
+  [[nodiscard]] static bool CompEmbedHasContent(const DoorInfo&) { return true; }
+  QString mLastOvSig;  // the last overlay push that was logged
+  void PAINTdraws(MyGraphics& surface, bool front, qint64 count);
+  // With a surface draws the download bar, without one marks its area.
+  void Downloadfileprogress(MyGraphics* surface);
+  [[nodiscard]] bool IsWhisperTarget(qint64 userId) const;
+
  protected:
   void Connected() override;
   void DataSent() override;
@@ -555,4 +624,11 @@ class TheRoom : public ZivezaDudazi,
   std::vector<LogLine> mLogLines;
   QTimer* mPaintFlushTimer = nullptr;
   QTimer* mSlidePaintTimer = nullptr;
+  // The framework picture over `buffer`'s pixels: `g` draws through it at
+  // natural size; in zoomed mode the frame's copy reads it.
+  std::shared_ptr<FrameworkGraphics> mBufferContext;
+  // The frame's steps (TheRoomFrame.cpp).
+  void paintBackground(qint64 count);
+  // False when the frame must stop (no canvas area, out of memory).
+  bool copyIntoCanvas(qint64 count);
 };

@@ -1,24 +1,17 @@
 // What the room does with media that has arrived: a new background, a
-// sound, and the download-progress strip.
+// sound.
 #include "graphics/MyPicture.h"
 #include "room/RoomHost.h"
 #include "room/TheRoom.h"
-
-namespace {
-
-constexpr qint64 kProgressStrip = 30;  // pixels along the bottom of the room
-
-}  // namespace
-
-void TheRoom::Downloadfileprogress() {
-  if (!isCurrentRoom() || bgDownloadPercent < 0) return;
-  paintrect(0, RoomHeight() - kProgressStrip, RoomWidth(), kProgressStrip, false);
-}
 
 bool TheRoom::LoadBackgroundPic(const std::shared_ptr<MyPicture>& picture, bool fromNetwork, const QString& file) {
   Q_UNUSED(fromNetwork);
   if (!picture || picture->Width() <= 0) return false;
   CurrentBG = picture;
+  // The buffers follow the background's size; zoomed mode exactly when the
+  // zoom is not 100 %.
+  GraphicsToggle = zoom != 1.0F;
+  resetBufferGraphics();
   paintrect(0, 0, RoomWidth(), RoomHeight(), true);
   return true;
 }

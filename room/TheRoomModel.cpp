@@ -307,12 +307,22 @@ void TheRoom::PropDrop(qint64 x, qint64 y, qint64 propId, quint32 checksum) {
 }
 
 void TheRoom::drawCMD(const ByteBlock& message) {
-  const quint16 command = message.UInt16Value(16);
+  const qint16 command = qint16(message.UInt16Value(16));
   if (command == 3) {
+    if (draw.empty()) return;
     draw.clear();
+    PAINTrects.assign(1, 0);
+    PAINTROOM();
   } else if (command == 4) {
-    if (!draw.empty()) draw.pop_back();
+    if (draw.empty()) return;
+    const std::shared_ptr<DrawInfo> removed = draw.back();
+    draw.pop_back();
+    if ((removed->width > 0 && removed->height > 0) || !draw.empty())
+      paintrect(removed->left, removed->top, removed->width, removed->height, true);
   } else {
-    draw.push_back(std::make_shared<DrawInfo>(message.Bytes().mid(22), message.LittleEndian, command));
+    auto stroke = std::make_shared<DrawInfo>(message.Bytes().mid(22), message.LittleEndian, quint16(command));
+    draw.push_back(stroke);
+    paintrect(stroke->left, stroke->top, stroke->width, stroke->height, false);
+    StartPaintFlushTimer();
   }
 }

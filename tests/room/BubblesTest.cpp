@@ -276,7 +276,8 @@ TEST_F(BubblesTest, RepaintCoversTheBodyAndTheTailOrTrail) {
   b->left = true;
   b->BUBBLEdrawPrep();
   EXPECT_EQ(PaintRects(*mRoom),
-            (std::vector<std::array<qint64, 4>>{{200, 100, 100, 40}, {305, 186, 35, 21}, {272, 186, 35, 21}}));
+            // Marking the body again moves it behind the first trail.
+            (std::vector<std::array<qint64, 4>>{{305, 186, 35, 21}, {200, 100, 100, 40}, {272, 186, 35, 21}}));
 
   // A dimmed balloon has its body only.
   mRoom->PAINTrects.assign(1, 0);

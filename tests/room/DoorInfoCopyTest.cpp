@@ -89,7 +89,8 @@ TEST_F(DoorInfoCopyTest, RenamingKeepsTheUndoCopyAndRepaintsBothLabels) {
   EXPECT_EQ(s->name, QStringLiteral("abcd"));
   ASSERT_TRUE(s->undoCopy());
   EXPECT_EQ(s->undoCopy()->name, QStringLiteral("ab"));
-  EXPECT_EQ(dirty(), (std::vector<std::vector<qint64>>{{95, 49, 13, 17}, {91, 49, 21, 17}}));
+  // The old label's area lies inside the new one's, which replaces it.
+  EXPECT_EQ(dirty(), (std::vector<std::vector<qint64>>{{91, 49, 21, 17}}));
   EXPECT_TRUE(paintedTimes(1));
   s->parentroom.reset();
   EXPECT_THROW(s->updateName(QStringLiteral("x")), NilObjectException);

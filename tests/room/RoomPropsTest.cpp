@@ -86,8 +86,9 @@ TEST_P(LoosePropsTest, CachedPropsAreRepaintedWhereTheyWereAndAre) {
   RoomHosting::SetRoomHost(std::move(host));
   added(11, 10, 20);
   receive(MessageCode::PropMove, 0, Body(le()).i32(0).i16(100).i16(200).data());
+  // Marking the old place again moves it behind the new one.
   EXPECT_EQ(std::vector<qint64>(mRoom->PAINTrects.begin() + 1, mRoom->PAINTrects.end()),
-            (std::vector<qint64>{20, 10, 30, 20, 200, 100, 30, 20}));
+            (std::vector<qint64>{200, 100, 30, 20, 20, 10, 30, 20}));
   // Removing all paints at once and raises no event.
   receive(MessageCode::PropDelete, 0, Body(le()).i32(-1).data());
   EXPECT_EQ(painted, (std::vector<qint64>{20, 10, 30, 20, 200, 100, 30, 20}));

@@ -121,11 +121,12 @@ TEST_F(NameTagTest, ANewNameMarksTheOldAndTheNewTag) {
   const qint64 oldWidth = mOccupant->tag->Width();
   EXPECT_TRUE(PaintRects(*mRoom).empty());
   mOccupant->updatename(QStringLiteral("A much longer name"), true);
+  // The old tag's area lies inside the new one's, which replaces it.
   const auto rects = PaintRects(*mRoom);
-  ASSERT_EQ(rects.size(), 2u);
-  EXPECT_EQ(rects[0][2], oldWidth);
-  EXPECT_EQ(rects[1][2], mOccupant->tag->Width());
-  EXPECT_EQ(rects[1][0], 100 - mOccupant->tag->Width() / 2);
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_GT(mOccupant->tag->Width(), oldWidth);
+  EXPECT_EQ(rects[0][2], mOccupant->tag->Width());
+  EXPECT_EQ(rects[0][0], 100 - mOccupant->tag->Width() / 2);
 }
 
 TEST_F(NameTagTest, PlacingNeedsARenderedTag) {

@@ -207,7 +207,8 @@ TEST_F(UserInfoTest, TheWholeOccupantIsMarkedWithoutAFaceUnderAHeadProp) {
   mOccupant->PrepDrawEntity();
   const qint64 faceX = 100 + mOccupant->Smiley->OffX;
   const qint64 faceY = 200 + mOccupant->Smiley->OffY;
-  EXPECT_EQ(PaintRects(*mRoom), (std::vector<std::array<qint64, 4>>{{100, 200, 10, 10}, {faceX, faceY, 44, 44}}));
+  // The prop's area lies inside the face's, which replaces it.
+  EXPECT_EQ(PaintRects(*mRoom), (std::vector<std::array<qint64, 4>>{{faceX, faceY, 44, 44}}));
 
   mRoom->PAINTrects.assign(1, 0);
   mOccupant->headprop = true;
@@ -216,7 +217,7 @@ TEST_F(UserInfoTest, TheWholeOccupantIsMarkedWithoutAFaceUnderAHeadProp) {
   Main::instance()->blegging = true;
   mOccupant->PrepDrawEntity();
   Main::instance()->blegging = false;
-  EXPECT_EQ(PaintRects(*mRoom).size(), 2u);
+  EXPECT_EQ(PaintRects(*mRoom), (std::vector<std::array<qint64, 4>>{{faceX, faceY, 44, 44}}));
 
   // With names shown the tag goes too.
   mRoom->PAINTrects.assign(1, 0);

@@ -25,6 +25,15 @@ std::int32_t record(const std::string& line) {
 
 std::string n(std::int32_t v) { return std::to_string(v); }
 
+// A pushed picture as the log shows it: its size and how many of its pixels
+// are not fully transparent (alpha is every fourth byte of B, G, R, A).
+std::string picture(const void* pixels, std::int32_t w, std::int32_t h) {
+  std::int64_t covered = 0;
+  const auto* bytes = static_cast<const unsigned char*>(pixels);
+  for (std::int64_t i = 0; bytes && i < std::int64_t(w) * h; ++i) covered += bytes[i * 4 + 3] != 0 ? 1 : 0;
+  return n(w) + "x" + n(h) + " covered=" + std::to_string(covered);
+}
+
 }  // namespace
 
 extern "C" {
@@ -54,4 +63,13 @@ __attribute__((visibility("default"))) std::int32_t WV2_SuspendView(std::int32_t
 __attribute__((visibility("default"))) std::int32_t WV2_DestroyView(std::int32_t h) {
   return record("Destroy " + n(h));
 }
+__attribute__((visibility("default"))) std::int32_t WV2_UpdateOverlay(std::int32_t h, const void* pixels,
+                                                                      std::int32_t w, std::int32_t height) {
+  return record("Overlay " + n(h) + " " + picture(pixels, w, height));
+}
+__attribute__((visibility("default"))) std::int32_t WV2_UpdateRoomBg(std::int32_t h, const void* pixels, std::int32_t w,
+                                                                     std::int32_t height) {
+  return record("RoomBg " + n(h) + " " + picture(pixels, w, height));
+}
+__attribute__((visibility("default"))) std::int32_t WV2_RaiseView(std::int32_t h) { return record("Raise " + n(h)); }
 }
