@@ -57,15 +57,11 @@ QLabel* statusLabel(QWidget* parent, const char* name, bool bold) {
   label->setObjectName(QLatin1String(name));
   // Outside text (names, whisper targets) shows as it is.
   label->setTextFormat(Qt::PlainText);
-  label->setAutoFillBackground(true);
   label->setFocusPolicy(Qt::NoFocus);
   QFont font = label->font();
   font.setBold(bold);
   label->setFont(font);
   setTextColour(label, Qt::white);
-  QPalette p = label->palette();
-  p.setColor(QPalette::Window, Qt::black);
-  label->setPalette(p);
   return label;
 }
 
@@ -191,6 +187,8 @@ void Main::Event_Open() {
   input.setColor(QPalette::Base, Theme::GetColor(QStringLiteral("bg_panel")));
   input.setColor(QPalette::Text, Theme::GetColor(QStringLiteral("text_primary")));
   TextField2->setPalette(input);
+  setTextColour(population, Theme::GetColor(QStringLiteral("text_primary")));
+  setTextColour(StaticText2, Theme::GetColor(QStringLiteral("text_primary")));
   // Centred on the main screen at the design size of the content.
   resize(kDesignSize.width(), kDesignSize.height() + menuWidget()->sizeHint().height());
   if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -18,6 +18,7 @@
 #include "tests/support/FileReadBack.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QLockFile>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,23 @@ TEST_F(AppStartup, OpensTheWindowWithItsOfflineRoomAndSaysTheUserScriptIsMissing
   EXPECT_EQ(main->HistoryItem(0), nullptr);
   EXPECT_NE(main->HistoryHome(), nullptr);
   EXPECT_TRUE(Pref::BlowInfoFlags & 2);
+}
+
+TEST_F(AppStartup, AColdStartShowsTheDesignedWindow) {
+  // A fresh window, as a cold start builds it.
+  delete static_cast<QObject*>(Main::existing());
+  ASSERT_TRUE(open());
+  Main* main = Main::existing();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->windowTitle(), QStringLiteral("Quillhaven v5"));
+  ASSERT_EQ(main->roomarray.size(), 1u);
+  EXPECT_EQ(main->centralWidget()->size(), QSize(512, 494));
+  const QImage shot = main->grab().toImage();
+  // Kept beside the test program for a look at it.
+  shot.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("main-window.png")));
+  // The chat input's field shows in its theme colour inside its place.
+  const QPoint input = main->TextField2->mapTo(main, QPoint(40, 12));
+  EXPECT_EQ(shot.pixelColor(input), main->TextField2->palette().color(QPalette::Base));
 }
 
 TEST_F(AppStartup, WithAUserScriptNoLineIsWritten) {

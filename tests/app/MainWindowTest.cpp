@@ -110,7 +110,8 @@ TEST(MainWindow, OnlyTheChatInputTakesFocus) {
   const QList<QWidget*> controls{
       main->CustomTabPanelTabs1, main->MainToolbar1, main->ChatEnvironment1, main->vBar,           main->hBar,
       main->population,          main->StaticText2,  main->btnMultiWhisper,  main->btnEmojiPicker, main->btnTranslate};
-  for (const QWidget* control : controls) EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << control->objectName().toStdString();
+  for (const QWidget* control : controls)
+    EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << control->objectName().toStdString();
   EXPECT_TRUE(main->TextField2->focusPolicy() & Qt::TabFocus);
   EXPECT_TRUE(main->TextField2->text().isEmpty());
 }
@@ -135,13 +136,12 @@ TEST(MainWindow, StatusMsgDoublesAmpersandsAndShowsOne) {
 
   // Shown: the same pixels as a label that shows "Tom & Jerry" as it is.
   main->setStatusMsg(QStringLiteral("Tom & Jerry"));
-  QLabel reference;
+  QLabel reference(main->StaticText2->parentWidget());
   reference.setTextFormat(Qt::PlainText);
   reference.setFont(main->StaticText2->font());
   reference.setPalette(main->StaticText2->palette());
-  reference.setAutoFillBackground(true);
   reference.setAlignment(main->StaticText2->alignment());
-  reference.resize(main->StaticText2->size());
+  reference.setGeometry(main->StaticText2->geometry());
   reference.setText(QStringLiteral("Tom & Jerry"));
   EXPECT_EQ(main->StaticText2->grab().toImage(), reference.grab().toImage());
   reference.setText(QStringLiteral("Tom && Jerry"));
