@@ -124,6 +124,7 @@ class App final : public QApplication {
   static bool ViewShowNames_Action();
   static bool OptionsToolbar_Action();
   static bool HistoryHome_Action();
+  static bool viewFullscreen_Action();
 
   // The system beep (tests replace it).
   static inline std::function<void()> Beep = [] { QApplication::beep(); };

@@ -37,6 +37,7 @@ const Binding kBindings[] = {
     {"ViewShowDoors", &App::ViewShowDoors_Action},
     {"ViewShowNames", &App::ViewShowNames_Action},
     {"HistoryHome", &App::HistoryHome_Action},
+    {"viewFullscreen", &App::viewFullscreen_Action},
 };
 
 // The room the zoom acts on, or none.
@@ -149,5 +150,18 @@ bool App::HistoryHome_Action() {
   // No home server: nothing to open.
   if (Pref::homevivivu.isEmpty() || !activeRoom()) return true;
   Globals::newconnection(false, false, Pref::homevivivu, QString(), nullptr);
+  return true;
+}
+
+bool App::viewFullscreen_Action() {
+  Main* main = Main::existing();
+  if (!main) return true;
+  if (main->isFullScreen())
+    main->showNormal();
+  else
+    main->showFullScreen();
+  // The tick shows the state as the window reports it back.
+  if (MenuItem* item = Menu::instance()->FindItem(QStringLiteral("viewFullscreen")))
+    item->SetChecked(main->isFullScreen());
   return true;
 }

@@ -4,12 +4,14 @@
 #include "app/App.h"
 #include "common/Files.h"
 #include "common/FolderItem.h"
+#include "common/Pref.h"
 #include "common/RuntimeException.h"
 #include "room/Main.h"
 #include "room/TheRoom.h"
 #include "tests/support/FakeAlertService.h"
 #include "tests/support/FileReadBack.h"
 #include "tests/support/TempHome.h"
+#include "ui/menus/MenuItem.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +86,28 @@ TEST_F(ZoomTest, StepsDownClampAtTheLowerLimit) {
   mRoom->zoom = 1.0f;
   App::Zsmaller();
   EXPECT_FLOAT_EQ(mRoom->zoom, 0.95f);
+}
+
+TEST(AppActions, FullScreenTogglesAndTicks) {
+  Main* main = Main::instance();
+  main->showNormal();
+  App::viewFullscreen_Action();
+  EXPECT_TRUE(main->isFullScreen());
+  EXPECT_TRUE(main->viewFullscreen()->Checked());
+  App::viewFullscreen_Action();
+  EXPECT_FALSE(main->isFullScreen());
+  EXPECT_FALSE(main->viewFullscreen()->Checked());
+}
+
+TEST(AppActions, HomeWithoutAHomeServerDoesNothing) {
+  Main* main = Main::instance();
+  const QString before = main->currentroom->Address;
+  const QString home = Pref::homevivivu;
+  Pref::homevivivu.clear();
+  App::HistoryHome_Action();
+  EXPECT_EQ(main->currentroom->Address, before);
+  EXPECT_TRUE(main->currentroom->error);
+  Pref::homevivivu = home;
 }
 
 struct CrashCase {
