@@ -1,15 +1,41 @@
 #pragma once
 // The application object: the opening and quit sequences and their
-// single-instance step. The program's name, version and folders are in
+// single-instance step, the last-resort handler of exceptions and the
+// application menu's actions. The program's name, version and folders are in
 // common/AppInfo.h.
+//
+// There is one App for the process (main() makes it). The sequences and the
+// application-wide state are static, so they run the same in a program whose
+// application object is a plain QApplication (the tests').
+#include <QApplication>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 
-class App final {
+class MenuItem;
+
+class App final : public QApplication {
+  Q_OBJECT
  public:
+  App(int& argc, char** argv);
+  ~App() override;
+
+  // The running application object; nullptr where the application is not
+  // an App.
+  [[nodiscard]] static App* instance();
+
+  // ---- Version data ----
+  static constexpr int StageFinal = 3;          // development 0, alpha 1, beta 2, final 3
+  [[nodiscard]] static QString ShortVersion();  // "5.0.290.0"
+  [[nodiscard]] static QString PackageInfo();   // "Quillhaven"
+  [[nodiscard]] static QDateTime BuildDate();   // 2026-10-09 15:55:56, a new value each call
+  // True for the seven application events App implements.
+  [[nodiscard]] static bool IsEventImplemented(const QString& name);
+
   // The steps of the opening and quit sequences whose order the diagnostics
   // rely on, each told to an observer just before it runs.
   enum class Step {
@@ -25,18 +51,40 @@ class App final {
     CrashRingFlush,  // twice: before the settings are saved and at the very end
     SaveSettings,
     SessionLogCloseClean,
+    // Added later in the sequences; kept after the first ones so their
+    // numbers stay.
+    ResourceFiles,
+    MainWindow,
+    OpenPropBag,
+    Connect,
+    UserScript,
+    LogOffRooms,
+    ClosePropBag,
   };
   using StepObserver = std::function<void(Step)>;
 
-  // The opening sequence, up to the event loop. False when this copy is a
-  // second start that handed its address on: the program then ends without
-  // a window.
+  // The opening sequence, run once from the event loop's first turn. False
+  // when the program must end without a window: a second start that handed
+  // its address on or had none, or a start refused for missing folders.
   static bool Event_Open(const QStringList& arguments, const StepObserver& observe = {});
-  // The quit sequence, once, as the event loop ends.
+  // The quit sequence, once, as the event loop ends. Nothing unless the
+  // opening sequence completed.
   static void Event_Close(const StepObserver& observe = {});
   // The crash ring the previous run left when it ended without its quit
   // sequence, as the opening sequence found it; empty when it ended cleanly.
   [[nodiscard]] static QString PriorCrashLog();
+
+  // The last resort for an exception no handler caught: names it, writes it
+  // to the system log (and the desktop debug file in beta debug mode) and
+  // asks the user to continue or exit. Returns true (handled) so the event
+  // loop goes on until the user answers; "Exit" then ends the program.
+  // A second exception while that question is open is only logged.
+  static bool Event_UnhandledException(const std::exception& error);
+  // The crash text of an exception: kind, " ERROR: ", number, two blanks,
+  // message; with "\n\nStack:" when it carries a call stack.
+  [[nodiscard]] static QString CrashText(const std::exception& error);
+  // Where the last resort writes its system-log lines (tests replace it).
+  static inline std::function<void(const QString&)> SystemLog;
 
   // The single-instance step of the opening. The copy that obtains the
   // lock "<product name> 3" in the user's runtime folder is the running copy:
@@ -49,6 +97,58 @@ class App final {
   static bool OpenSingleInstance(const QStringList& arguments);
   // Lets go of the channel and the lock (at quit; tests start over with it).
   static void CloseSingleInstance();
+
+  // Registers the program for vivivu: links: a desktop entry in the user's
+  // applications folder and the scheme's default in mimeapps.list (other
+  // lines kept). Failures are logged and the start goes on.
+  static void registryprotocol();
+  // Deletes the temporary prop pictures an earlier run left in the private
+  // temporary folder: plain files only, failures ignored.
+  static void RemoveTemporaryPropPictures();
+
+  // ---- Menu ----
+  // Binds the application's menu actions to their item names.
+  static void AddMenuHandlers();
+  // Takes the Operator menu off the bar.
+  static void opmenuclose();
+  // Puts the Operator menu on the bar.
+  static void opmenuopen();
+  // Zoom of the current room by one step of 0.25 up or down (beep past the
+  // limits 3.0 and 0.25); Zreset goes back to 100 %.
+  static bool Zlarger();
+  static bool Zsmaller();
+  static bool ZoomStringsreset_Action();
+  static bool FileQuit_Action();
+  static bool FileCloseWindow_Action();
+  static bool ViewShowDoors_Action();
+  static bool ViewShowNames_Action();
+  static bool OptionsToolbar_Action();
+  static bool HistoryHome_Action();
+  static bool viewFullscreen_Action();
+
+  // The system beep (tests replace it).
+  static inline std::function<void()> Beep = [] { QApplication::beep(); };
+
+  // ---- State ----
   // True in the copy that holds the single-instance lock and listens.
   static inline bool mainapp = false;
+  // Set once the opening sequence has run to its end.
+  static inline bool AppOpenComplete = false;
+  // Set by the main window's close: whether it was maximized at quit.
+  static inline bool QuitMaximized = false;
+  static inline bool QuitMaximizedKnown = false;
+  // Guards the last resort against itself.
+  static inline bool mInUnhandledException = false;
+
+  // What the opening and quit sequences need of the prop bag: opening it
+  // (false: the program is quitting, the opening stops) and closing it.
+  // Filled in by the application's hookup once the bag store offers them;
+  // empty members do nothing.
+  struct BagLink {
+    std::function<bool()> open;
+    std::function<void()> close;
+  };
+  static inline BagLink Bag;
+
+  bool notify(QObject* receiver, QEvent* event) override;
 };

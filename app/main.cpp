@@ -1,26 +1,33 @@
-// Quillhaven's entry point: brings up the framework and runs the
-// application object's opening sequence, then its quit sequence when the
-// event loop ends.
+// Quillhaven's entry point: brings up the framework and the application
+// object, whose opening sequence runs on the event loop's first turn and
+// whose quit sequence runs as the loop ends.
 #include "app/App.h"
+#include "common/Globals.h"
 #include "common/StallWatch.h"
 #include "graphics/GdiPlus.h"
+#include "ui/AlertService.h"
 #include "ui/menus/FileTypes.h"
 
-#include <QApplication>
 #include <QStyleFactory>
+#include <QTimer>
 
 int main(int argc, char** argv) {
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Quillhaven"));
+  App app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // Before any window or dialog can ask for a type.
   FileTypes::Initialize();
-  // Every picture and drawing surface goes through GDI+; without it they
-  // stay empty (and say so through their statuses) rather than fail.
-  GdiPlus::Startup();
 
-  if (!App::Event_Open(QCoreApplication::arguments())) return 0;
+  QTimer::singleShot(0, &app, [] {
+    // Every picture and drawing surface goes through GDI+.
+    if (!GdiPlus::Startup()) {
+      AlertService::Current().ShowMessage(nullptr, QStringLiteral("GdiPlus was not loaded. Exiting program."),
+                                          [] { QCoreApplication::quit(); });
+      return;
+    }
+    // A start that ends without a window would otherwise never end.
+    if (!App::Event_Open(QCoreApplication::arguments())) QCoreApplication::quit();
+  });
   QObject::connect(&app, &QGuiApplication::applicationStateChanged,
                    [](Qt::ApplicationState state) { Globals::AppActive = state == Qt::ApplicationActive; });
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { App::Event_Close(); });

@@ -1,19 +1,24 @@
 // The opening and quit sequences, in the order the diagnostics rely on.
 #include "app/App.h"
 #include "app/sendinfo.h"
+#include "common/AppInfo.h"
 #include "common/CrashRing.h"
 #include "common/Globals.h"
 #include "common/KeyboardMap.h"
 #include "common/Pref.h"
 #include "common/PrefNotice.h"
+#include "common/RuntimeException.h"
 #include "common/SessionLog.h"
 #include "common/StallWatch.h"
 #include "platform/keyboard/Keyboard.h"
+#include "room/Main.h"
+#include "room/TheRoom.h"
 #include "tests/support/DiagnosticsFixture.h"
 #include "tests/support/FakeAlertService.h"
 #include "tests/support/FileReadBack.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QLockFile>
 
 #include <gtest/gtest.h>
@@ -30,6 +35,7 @@ class AppStartup : public DiagnosticsTest {
     Pref::setQuestionSink({});
     Pref::resetToInitialValues();
     Globals::appIsQuitting = false;
+    App::AppOpenComplete = false;
   }
 
   // What the previous run left in the logs folder.
@@ -43,8 +49,12 @@ class AppStartup : public DiagnosticsTest {
     return FileReadBack::lines(LogsPath(QStringLiteral("session.log")));
   }
 
-  static bool open(const App::StepObserver& observe = {}) {
-    return App::Event_Open({QStringLiteral("quillhaven")}, observe);
+  // Opens with no home server, so nothing connects.
+  static bool open(const App::StepObserver& observe = {}, const QStringList& arguments = {}) {
+    return App::Event_Open(QStringList{QStringLiteral("quillhaven")} + arguments, [&observe](App::Step step) {
+      if (step == App::Step::Connect) Pref::homevivivu.clear();
+      if (observe) observe(step);
+    });
   }
 
   ScopedFakeAlerts mAlerts;  // the settings store reports through it
@@ -121,6 +131,81 @@ TEST_F(AppStartup, TheRingIsWrittenOnBothSidesOfTheCleanClose) {
   EXPECT_TRUE(lines.last().startsWith(QStringLiteral("== clean shutdown ")));
   EXPECT_FALSE(Globals::SessionLogIsOpen());
   EXPECT_EQ(Globals::DetectPriorCrash(), QString());
+}
+
+TEST_F(AppStartup, OpensTheWindowWithItsOfflineRoomAndSaysTheUserScriptIsMissing) {
+  ASSERT_TRUE(open());
+  EXPECT_TRUE(App::AppOpenComplete);
+  Main* main = Main::existing();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->isVisible());
+  ASSERT_TRUE(main->currentroom);
+  EXPECT_TRUE(main->currentroom->error);
+  const auto& lines = main->currentroom->LogLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().text, QStringLiteral("Cyborg.txt not found!"));
+  EXPECT_EQ(lines.back().colour, std::optional<quint32>(0x0000FF));
+  // The program starts without an Operator menu and without the History
+  // menu's template entry.
+  EXPECT_EQ(main->oper(), nullptr);
+  EXPECT_EQ(main->HistoryItem(0), nullptr);
+  EXPECT_NE(main->HistoryHome(), nullptr);
+  EXPECT_TRUE(Pref::BlowInfoFlags & 2);
+}
+
+TEST_F(AppStartup, AColdStartShowsTheDesignedWindow) {
+  // A fresh window, as a cold start builds it.
+  delete static_cast<QObject*>(Main::existing());
+  ASSERT_TRUE(open());
+  Main* main = Main::existing();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->windowTitle(), QStringLiteral("Quillhaven v5"));
+  ASSERT_EQ(main->roomarray.size(), 1u);
+  EXPECT_EQ(main->centralWidget()->size(), QSize(512, 494));
+  const QImage shot = main->grab().toImage();
+  // Kept beside the test program for a look at it.
+  shot.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("main-window.png")));
+  // The chat input's field shows in its theme colour inside its place.
+  const QPoint input = main->TextField2->mapTo(main, QPoint(40, 12));
+  EXPECT_EQ(shot.pixelColor(input), main->TextField2->palette().color(QPalette::Base));
+}
+
+TEST_F(AppStartup, WithAUserScriptNoLineIsWritten) {
+  bool wrote = false;
+  ASSERT_TRUE(open([&](App::Step step) {
+    if (step != App::Step::UserScript) return;
+    wrote = FileReadBack::write(QDir(AppInfo::UserSupport()).filePath(QStringLiteral("Cyborg.txt")), "; mine\n");
+    Main::existing()->currentroom->logmsg(QStringLiteral("marker"));
+  }));
+  ASSERT_TRUE(wrote);
+  EXPECT_EQ(Main::existing()->currentroom->LogLines().back().text, QStringLiteral("marker"));
+}
+
+TEST_F(AppStartup, TheQuitDoesNothingBeforeTheOpeningCompleted) {
+  std::vector<App::Step> steps;
+  App::Event_Close([&](App::Step step) { steps.push_back(step); });
+  EXPECT_TRUE(steps.empty());
+  EXPECT_FALSE(Globals::appIsQuitting);
+}
+
+TEST_F(AppStartup, AFailureWhileClosingTheBagStillSavesTheSettings) {
+  ASSERT_TRUE(open());
+  App::Bag.close = [] { throw IOException(QStringLiteral("bag"), 5); };
+  std::vector<App::Step> steps;
+  App::Event_Close([&](App::Step step) { steps.push_back(step); });
+  App::Bag.close = {};
+  EXPECT_NE(std::find(steps.begin(), steps.end(), App::Step::ClosePropBag), steps.end());
+  EXPECT_NE(std::find(steps.begin(), steps.end(), App::Step::SaveSettings), steps.end());
+  EXPECT_TRUE(sessionLines().last().startsWith(QStringLiteral("== clean shutdown ")));
+}
+
+TEST_F(AppStartup, ABagThatSaysQuitStopsTheOpening) {
+  App::Bag.open = [] { return false; };
+  std::vector<App::Step> steps;
+  ASSERT_TRUE(open([&](App::Step step) { steps.push_back(step); }));
+  App::Bag.open = {};
+  EXPECT_EQ(steps.back(), App::Step::OpenPropBag);
+  EXPECT_FALSE(App::AppOpenComplete);
 }
 
 }  // namespace

@@ -21,7 +21,11 @@ std::string S(const QString& s) { return s.toStdString(); }
 // and performance log.
 class DiagnosticsHookupTest : public DiagnosticsTest {
  protected:
-  DiagnosticsHookupTest() { DiagnosticsHookup::Install(); }
+  DiagnosticsHookupTest() {
+    // Each case starts without a main window.
+    delete static_cast<QObject*>(Main::existing());
+    DiagnosticsHookup::Install();
+  }
   ~DiagnosticsHookupTest() override {
     PropM::prop.clear();
     delete static_cast<QObject*>(Main::existing());

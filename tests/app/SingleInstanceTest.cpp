@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -414,6 +415,37 @@ TEST_F(SingleInstanceTest, APeerOfAnotherUserIsRefused) {
   sendinfo::SetPeerUidForTesting(uint(::getuid()));
   EXPECT_EQ(exchange(QStringLiteral("127.0.0.2:%1/12\n").arg(mServer.port()).toLatin1(), &closed),
             QByteArray("quit\n"));
+}
+
+TEST(RefusedStart, WithoutInterfaceGraphicsTheProgramSaysSoAndWritesNothing) {
+  // The program copied where no resource folder stands beside it.
+  QTemporaryDir programDir;
+  const QString program = QDir(programDir.path()).filePath(QStringLiteral("quillhaven"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(QH_INSTANCE_HELPER), program));
+  QTemporaryDir home;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  const QString root = home.path();
+  env.insert(QStringLiteral("HOME"), root);
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+  env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
+  env.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
+  ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/run")));
+  QFile(root + QStringLiteral("/run"))
+      .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run"));
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(program, {QStringLiteral("--open")});
+  ASSERT_TRUE(EventLoopWait::until([&] { return process.state() == QProcess::NotRunning; }, kProcessWaitMs));
+  EXPECT_EQ(process.exitCode(), 0);
+  const QString output = QString::fromUtf8(process.readAllStandardOutput());
+  EXPECT_TRUE(
+      output.contains(QStringLiteral("message: Resource Files were not found, looks like you need to re-install.\n")))
+      << output.toStdString();
+  // No settings, no session log, no per-user data folder.
+  EXPECT_FALSE(QDir(root + QStringLiteral("/config/Quillhaven 5")).exists());
+  EXPECT_FALSE(QDir(root + QStringLiteral("/data/Quillhaven 5")).exists());
+  EXPECT_FALSE(QDir(root + QStringLiteral("/Documents/Quillhaven")).exists());
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ TEST_F(DiagnosticsWindows, BetaConsoleShowsBetaLinesAndClosingEndsBetaMode) {
 }
 
 TEST_F(DiagnosticsWindows, MemoryLineCountsTheMainWindowsRooms) {
+  // The window opens with its first room.
   Main* main = Main::instance();
-  main->ROOMappend();
   main->roomarray.push_back(nullptr);
   main->roomarray.front()->user.resize(3);
   const QString line = MemorySnapshot(QStringLiteral("room"));
