@@ -20,6 +20,9 @@ class RoomOverlayTest : public RoomFrameTest {
     reinterpret_cast<void (*)()>(dlsym(mLibrary, "FakeGlazewick_Reset"))();
   }
   void TearDown() override {
+    // The rooms close their spots' views as they go, through the stand-in.
+    MainWindowRooms::clear();
+    mRoom.reset();
     if (mLibrary) dlclose(mLibrary);
     WebView2::UseLibrary(QString());
     WebView2::compositionMode = true;
