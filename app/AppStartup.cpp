@@ -1,6 +1,7 @@
 // The opening and quit sequences of the application object.
 #include "app/App.h"
 #include "app/DiagnosticsHookup.h"
+#include "app/PropHookup.h"
 #include "app/RoomHookup.h"
 #include "common/AppInfo.h"
 #include "common/CrashRing.h"
@@ -52,6 +53,7 @@ bool App::Event_Open(const QStringList& arguments, const StepObserver& observe) 
   Globals::SessionLogOpen();
   Pref::UseAlertService();
   RoomHookup::Install();
+  PropHookup::Install();
   step(Step::LoadSettings);
   Pref::LoadSavePrefs(true);
   // The settings hold values only; each owner applies its own.
