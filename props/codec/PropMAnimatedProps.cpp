@@ -102,9 +102,10 @@ bool SaveAnimatedPropSilent(const std::vector<std::shared_ptr<MyPicture>>& frame
                             const std::vector<std::int64_t>& delays, bool saveToBag, bool head, bool ghost) {
   if (frames.empty() || !frames.front()) return false;
   const std::int64_t side = std::min(ImportSide(), kLargePropSide);
-  auto [width, height] = FitIntoSide(side, frames.front()->Width(), frames.front()->Height());
-  width = std::max<std::int64_t>(width, 1);
-  height = std::max<std::int64_t>(height, 1);
+  const std::pair<std::int64_t, std::int64_t> fitted =
+      FitIntoSide(side, frames.front()->Width(), frames.front()->Height());
+  const std::int64_t width = std::max<std::int64_t>(fitted.first, 1);
+  const std::int64_t height = std::max<std::int64_t>(fitted.second, 1);
   std::int64_t flags = kFlagWebP;
   if (head) SetFlag(flags, kFlagHead, true);
   if (ghost) SetFlag(flags, kFlagGhost, true);
