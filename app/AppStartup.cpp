@@ -1,6 +1,7 @@
 // The opening and quit sequences of the application object.
 #include "app/App.h"
 #include "app/DiagnosticsHookup.h"
+#include "app/PropHookup.h"
 #include "app/RoomHookup.h"
 #include "app/sendinfo.h"
 #include "common/AppInfo.h"
@@ -121,6 +122,7 @@ bool App::Event_Open(const QStringList& arguments, const StepObserver& observe) 
   Globals::SessionLogOpen();
   Pref::UseAlertService();
   RoomHookup::Install();
+  PropHookup::Install();
   step(Step::LoadSettings);
   Pref::LoadSavePrefs(true);
   const bool maximizedFromFile = Pref::MaximizedFromFile;

@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "common/StallWatch.h"
 #include "graphics/GdiPlus.h"
+#include "props/PropM.h"
 #include "ui/AlertService.h"
 #include "ui/menus/FileTypes.h"
 
@@ -17,6 +18,14 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // Before any window or dialog can ask for a type.
   FileTypes::Initialize();
+  // The prop bag on disk: a restore left pending and a due backup run before
+  // it opens; a bag that cannot be opened ends the start.
+  App::Bag.open = [] {
+    PropM::RestorePropBagIfPending();
+    PropM::BackupPropBagIfDue();
+    return PropM::PropBagInitialize();
+  };
+  App::Bag.close = [] { PropM::PropBagClose(); };
 
   QTimer::singleShot(0, &app, [] {
     // Every picture and drawing surface goes through GDI+.

@@ -1,7 +1,10 @@
 #include "props/PropInfo.h"
 
+#include "common/Pref.h"
+#include "common/PropRoomsHost.h"
 #include "graphics/MyGraphics.h"
 #include "graphics/MyPicture.h"
+#include "props/PropFader.h"
 
 namespace {
 
@@ -26,9 +29,26 @@ PropInfo::PropInfo(qint64 id, quint32 checksum, qint16 h, qint16 v, qint64 flags
   }
 }
 
+void PropInfo::initPropFader() {
+  if (Pref::disablePropFading) {
+    fadein = kFadedIn;
+    updateProp();
+    if (const auto& paint = PropHosting::CurrentPropRoomsHost().paintCurrentRoomNow) paint();
+    // A fade still running for other props stops where it is; they go on
+    // with the next fader.
+    FadeTimer.reset();
+    return;
+  }
+  if (!FadeTimer) FadeTimer = std::make_shared<PropFader>();
+  FadeTimer->Start();
+}
+
 void PropInfo::updateProp() {
   mDimmedNativePic = QImage();
   mBrightenedNativePic = QImage();
+  if (const auto& show = PropHosting::CurrentPropRoomsHost().showPropInRooms) {
+    if (const std::shared_ptr<PropInfo> self = weak_from_this().lock()) show(self);
+  }
   if (fadein >= kFadedIn && PROP) {
     PROP->InvalidateCache();
     PROP->Opacity(1.0F);

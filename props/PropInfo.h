@@ -10,9 +10,10 @@
 #include <vector>
 
 class MyPicture;
+class PropFader;
 class QImage;
 
-class PropInfo final {
+class PropInfo final : public std::enable_shared_from_this<PropInfo> {
  public:
   // Flag values.
   static constexpr qint64 kHead = 2;
@@ -52,8 +53,16 @@ class PropInfo final {
   QImage mDimmedNativePic;
   QImage mBrightenedNativePic;
 
-  // The picture changed: drops the cached variants and, once faded in,
-  // shows the picture at full opacity.
+  // The one fader of every prop fading in; exists while a fade-in runs.
+  static inline std::shared_ptr<PropFader> FadeTimer;
+
+  // Starts the fade-in of a newly arrived prop: through the shared fader,
+  // or at once when fading is disabled.
+  void initPropFader();
+  // The picture changed: drops the cached variants, puts this prop in place
+  // of the worn entries with its id in every open room and marks the places
+  // that show it for repainting; once faded in, shows the picture at full
+  // opacity. Only a prop held by a shared pointer reaches the rooms.
   void updateProp();
 
   // A copy of the picture with every pixel's opacity times the amount

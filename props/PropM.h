@@ -15,13 +15,16 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class ByteBlock;
 class LoadPropNames;
+class FolderItem;
 class MyPicture;
 class PropCatagory;
 class PropInfo;
+class PropWebPAnim;
 class QFile;
 class QString;
 
@@ -114,13 +117,84 @@ struct PropRecord {
 // (0x0800 WebP payload, 0x0400 PNG of the full picture, each behind the
 // picture as S20 fallback; 0x0040, 0x0100, 0x0200; else 8-bit, which needs
 // the colour table open), the header with the offsets and flags, and the
-// name (an empty or blank one takes the preference's). The checksum covers
-// the zlib stream of the image data, the fallback image alone for an
-// advanced prop, or the raw 8-bit data. A missing picture raises
-// NilObjectException.
+// name (with `defaultName`, an empty or blank one takes the preference's).
+// The checksum covers the zlib stream of the image data, the fallback image
+// alone for an advanced prop, or the raw 8-bit data. A missing picture
+// raises NilObjectException.
 [[nodiscard]] PropRecord EncodePropRecord(MyPicture* picture, std::int64_t flags, std::int64_t offX, std::int64_t offY,
                                           MyPicture* full, std::int64_t fullX, std::int64_t fullY,
-                                          const QByteArray& webp, std::int16_t speed, const QString& name);
+                                          const QByteArray& webp, std::int16_t speed, const QString& name,
+                                          bool defaultName = true);
+// Makes a new prop: its record as EncodePropRecord builds it (logging a
+// WebP prop), a new id, the record appended to the bag and the prop filed
+// in the current category. False when the bag did not store it; it is not
+// filed then.
+bool makepropdata(MyPicture* picture, std::int64_t flags, std::int64_t offX, std::int64_t offY, MyPicture* full,
+                  std::int64_t fullX, std::int64_t fullY, const QByteArray& webp, std::int16_t speed,
+                  const QString& name);
+
+// ---- Props from pictures ----
+
+// The largest side of a large prop; the import size setting is read within
+// the preferences' range (0..176), so a grid's side is at most this too.
+inline constexpr std::int64_t kLargePropSide = 220;
+inline constexpr std::int64_t kMaxImportAvatarSize = 176;
+// The side of the square pasted pictures are fitted into: the import size
+// setting (within its range) plus 44.
+[[nodiscard]] std::int64_t ImportSide();
+// (width, height) shrunk to fit `side` keeping the proportion: the width
+// first, then the height, each ratio taken before the product and the
+// product truncated. Nothing is enlarged.
+[[nodiscard]] std::pair<std::int64_t, std::int64_t> FitIntoSide(std::int64_t side, std::int64_t width,
+                                                                std::int64_t height);
+// A pasted picture as props of the format setting: one picture-data prop,
+// or a grid of classic 44 x 44 props centred on the wearer, made bottom
+// right first. Every prop has the head flag and the extra flags.
+void makepasteprops(MyPicture* picture, bool saveToBag, std::int64_t extraFlags);
+// One large prop: around the WebP bytes given (with the WebP flag), or from
+// the picture fitted into at most 220 pixels. False when the bag did not
+// store it.
+bool makepasteLARGEprops(MyPicture* picture, std::int64_t flags, bool saveToBag, const QByteArray& webp,
+                         std::int16_t speed, std::int64_t xShift, std::int64_t yShift, const QString& name);
+// The classic prop editor's save: the picture under the editor's name,
+// flags and offsets as a new prop, filed by the edit-save setting. A 16-bit
+// prop is stored 20-bit and a WebP prop as picture data, each with the
+// flag of what it holds.
+void editpropdata(const QString& name, MyPicture* picture, std::int64_t flags, std::int64_t offX, std::int64_t offY,
+                  std::int64_t index);
+
+// ---- Animations as props ----
+
+// The longest payload an advanced prop may carry and still fit the bag.
+inline constexpr std::int64_t kMaxAdvancedPayload = kMaxPropData - kAdvancedPayloadAt;
+// Replaces `frames` by a full-size ARGB copy of each frame of the picture
+// and `delays` by each frame's delay in ms from its frame-delay item (100
+// where the item has none, all 100 without a readable item; extra delays
+// stay). Nothing changes for a missing picture, one without frames, or one
+// whose frames together pass the limits of outside pictures.
+void ExtractGifFrames(MyPicture* picture, std::vector<std::shared_ptr<MyPicture>>& frames,
+                      std::vector<std::int64_t>& delays);
+// The frames as one WebP prop in the bag, without asking anything: one
+// frame lossless, several as an animation whose quality follows the frame
+// count, thinned evenly (at most ten passes, at least two frames kept)
+// until it fits the bag. All frames take the first one's size fitted into
+// the large-prop side. True when the bag stored the prop; false for no
+// frames, no encoding, or an animation still too large.
+// The frames one thinning pass keeps of an animation of `frames` frames
+// (at least 3) that encoded to `bytes`: the share that would make 3 MiB,
+// at least 2 and fewer than before, spread evenly from the first to the
+// last.
+[[nodiscard]] std::vector<std::int64_t> ThinningPass(std::int64_t frames, std::int64_t bytes);
+bool SaveAnimatedPropSilent(const std::vector<std::shared_ptr<MyPicture>>& frames,
+                            const std::vector<std::int64_t>& delays, bool saveToBag, bool head, bool ghost);
+// Avatar props from a file: a still or animated WebP or an animated PNG (by
+// content), a video (by name, within 500 MiB and 15 minutes), or any other
+// picture. Made at once (a still picture with `direct` or the creation
+// lock; an animation or video when `silent`), or handed to the import
+// dialogs or the animated prop editor, after the import-mode question for
+// several frames; that question never waits. True when the import failed
+// or was refused.
+bool CreateAvatarFromFile(bool saveToBag, const FolderItem& file, bool direct, bool silent);
 
 // ---- Animation control ----
 
@@ -136,6 +210,16 @@ void RestartPropAnim(std::int64_t id);
 void SeekPropFrame(std::int64_t id, std::int64_t frame);
 // The held frame of the id, or -1.
 [[nodiscard]] std::int64_t GetAnimLockedFrame(std::int64_t id);
+
+// ---- Animated prop playback ----
+
+// The one animator of all animated props; none until the first animated
+// prop is cached, then running for the rest of the program.
+inline std::shared_ptr<PropWebPAnim> webpPropAnimator;
+// Called by whoever caches a prop: when the prop has frames and no animator
+// runs yet, creates and starts it and logs "[webp] <caller>: animated prop
+// id=… frames=…".
+void EnsurePropAnimator(const PropInfo& p, const QString& caller);
 
 // ---- Prop data decoder ----
 
@@ -164,6 +248,11 @@ inline constexpr int kMaxDecodeDepth = 8;
 [[nodiscard]] std::int64_t givesmiley(std::int64_t face, std::int64_t colour);
 // The cached prop of that id and, unless the checksum is 0, that checksum.
 [[nodiscard]] std::shared_ptr<PropInfo> PROPfind(std::int64_t id, std::uint32_t checksum);
+// The smiley's picture for the windows: a copy of the cached prop's
+// picture at full opacity, else decoded from its bag record as 32-bit data,
+// else the placeholder; none when the decoder gives none. A failed bag read
+// is logged and gives the placeholder.
+[[nodiscard]] std::shared_ptr<MyPicture> GetSmiley(std::uint8_t face, std::uint8_t colour);
 // The 44 x 44 face of the current smiley set (face at most 12, colour at
 // most 15), or none when no set can be read.
 [[nodiscard]] std::shared_ptr<MyPicture> BuildSmileyFromSet(std::int64_t face, std::int64_t colour);

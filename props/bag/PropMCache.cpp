@@ -78,11 +78,9 @@ std::shared_ptr<PropInfo> finish(const std::shared_ptr<PropInfo>& p, bool trimCa
     Globals::DebugLogCat(Globals::DebugCat::WEB,
                          QStringLiteral("[webp] CacheProp: after assign propFrames=%1").arg(p->webpFrames.size()),
                          green);
-    Globals::DebugLogCat(
-        Globals::DebugCat::WEB,
-        QStringLiteral("[webp] CacheProp: animated prop id=%1 frames=%2").arg(p->ID).arg(p->webpFrames.size()), green);
     tmpAnimFrames.clear();
     tmpAnimDelays.clear();
+    EnsurePropAnimator(*p, QStringLiteral("CacheProp"));
   }
   if (trimCache) CacheRemoveProp(false, false);
   return p;
@@ -132,6 +130,8 @@ std::shared_ptr<PropInfo> cacheFromServer(const ByteBlock& m, bool trimCache) {
     if (m.LittleEndian) Globals::EndianSwap16(header, kMsgHeaderWordsAt - kMsgRecordAt, 6);
     (void)PropBagWrite(header.Bytes() + data, p->ID, p->CRC, 1000);
   }
+  // A prop that just arrived fades in; one from the bag shows at once.
+  p->initPropFader();
   return finish(p, trimCache);
 }
 

@@ -18,7 +18,7 @@ QByteArray be16(std::int64_t value) { return StringUtils::Short2Ascii(std::int32
 
 PropRecord EncodePropRecord(MyPicture* picture, std::int64_t flags, std::int64_t offX, std::int64_t offY,
                             MyPicture* full, std::int64_t fullX, std::int64_t fullY, const QByteArray& webp,
-                            std::int16_t speed, const QString& name) {
+                            std::int16_t speed, const QString& name, bool defaultName) {
   if (!picture) throw NilObjectException(QStringLiteral("prop picture missing"));
   const bool advanced = GetFlag(flags, kFlagWebP) || GetFlag(flags, kFlagPictureData);
   if (advanced && !full) throw NilObjectException(QStringLiteral("full prop picture missing"));
@@ -42,7 +42,7 @@ PropRecord EncodePropRecord(MyPicture* picture, std::int64_t flags, std::int64_t
     data = picture->propencode8BIT();
     out.checksum = GenerateCRC(data);
   }
-  const QString shown = name.trimmed().isEmpty() ? Pref::propname : name;
+  const QString shown = defaultName && name.trimmed().isEmpty() ? Pref::propname : name;
   out.record = StringUtils::PstringPADDING(shown.toUtf8(), kRecordNameBytes) + be16(kPropSide) + be16(kPropSide) +
                be16(offX) + be16(offY) + be16(0) + be16(flags) + data;
   return out;

@@ -1,11 +1,15 @@
 // Smiley props: their reserved identities, the prop cache's look-up and the
 // faces cut from the current smiley set picture.
+#include "common/CrashRing.h"
+#include "common/DebugCategories.h"
 #include "common/Pref.h"
 #include "common/PrefSmileys.h"
+#include "common/RuntimeException.h"
 #include "graphics/MyPicture.h"
 #include "props/PropInfo.h"
 #include "props/PropM.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -42,6 +46,43 @@ const QImage& setPicture(const QString& path) {
 }  // namespace
 
 std::int64_t givesmiley(std::int64_t face, std::int64_t colour) { return face + 13 * colour - 2147483648LL; }
+
+std::shared_ptr<MyPicture> GetSmiley(std::uint8_t face, std::uint8_t colour) {
+  const std::int64_t id = givesmiley(face, colour);
+  const auto checksum = std::uint32_t(id + 2147483649LL);
+  if (const std::shared_ptr<PropInfo> p = PROPfind(id, checksum); p && p->PROP) {
+    p->PROP->Opacity(1.0F);
+    p->PROP->Brightness(0);
+    p->PROP->InvalidateCache();
+    // A copy: callers grey or dim what they get, which must not reach the
+    // occupants who wear this face.
+    return p->PROP->MakeCopy(1.0F, MyPicture::PixelFormat32bppPARGB);
+  }
+  const std::int64_t i = FindBagProp(std::int32_t(id), checksum);
+  if (i < 0) return PropInfo::FailedProp();
+  try {
+    if (simulateGetSmileyIOOnNext) {
+      simulateGetSmileyIOOnNext = false;
+      throw IOException(QStringLiteral("Synthetic IO 131 from ~xt smiley"), 131);
+    }
+    const std::int64_t length = std::int64_t(PBlen[std::size_t(i)]) - kRecordDataAt;
+    // A record too short to hold a header has no picture to read.
+    if (length < 0) return PropInfo::FailedProp();
+    // Data the decoder refuses for its length alone is not read.
+    const QByteArray data =
+        length < kMaxPropData ? PropBagRead(PBstart[std::size_t(i)] + kRecordDataAt, length) : QByteArray();
+    // Smiley records are 32-bit, whatever flags they carry.
+    return DecodePropData(length, kFlag32Bit, data, false);
+  } catch (const IOException& e) {
+    const QString m = QStringLiteral("GetSmiley: IO %1 face=%2 color=%3, falling back to FailedProp")
+                          .arg(e.ErrorNumber)
+                          .arg(int(face))
+                          .arg(int(colour));
+    Globals::AppendCrashLog(QStringLiteral("BAG"), m);
+    Globals::DebugLogCat(Globals::DebugCat::UI, QStringLiteral("[BAG] ") + m, QColor(0xFF8000));
+    return PropInfo::FailedProp();
+  }
+}
 
 std::shared_ptr<MyPicture> BuildSmileyFromSet(std::int64_t face, std::int64_t colour) {
   return BuildSmileyFromSetIn(Pref::SmileySetsFolder(), face, colour);

@@ -84,6 +84,14 @@ class TestBag {
     PropM::PBlen.push_back(quint32(record.size()));
     mBytes += record;
   }
+  // A record as given, with its index entry.
+  void addRecord(qint32 id, quint32 crc, const QByteArray& record) {
+    PropM::PBid.push_back(id);
+    PropM::PBcrc.push_back(crc);
+    PropM::PBstart.push_back(mBytes.size());
+    PropM::PBlen.push_back(quint32(record.size()));
+    mBytes += record;
+  }
   // An index entry whose record lies past the end of the file.
   void addUnreadable(qint32 id) {
     PropM::PBid.push_back(id);
