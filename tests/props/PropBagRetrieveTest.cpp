@@ -151,12 +151,15 @@ TEST_F(BagRetrieve, ServerPropsAreStoredBigEndianWithTheirDataInflated) {
   const QByteArray compressed = zlib::zlibCompress(pixels);
   for (const bool little : {false, true}) {
     PropM::prop.clear();
+    PropInfo::FadeTimer.reset();
     const std::int32_t id = little ? 61 : 60;
     auto p = PropM::CacheProp(true, -1, AssetMessage(little, id, 0x1234, compressed), false);
     ASSERT_TRUE(p) << little;
     EXPECT_EQ(p->OffX, 9);
     EXPECT_EQ(p->OffY, -26);
+    // A prop that just arrived starts at the first fade step, with the fader.
     EXPECT_EQ(p->fadein, 0);
+    EXPECT_TRUE(PropInfo::FadeTimer);
     const std::int64_t at = PropM::FindBagProp(id, 0x1234);
     ASSERT_GE(at, 0);
     const QByteArray stored = PropM::PropBagRead(PropM::PBstart[std::size_t(at)], PropM::PBlen[std::size_t(at)]);
@@ -166,6 +169,7 @@ TEST_F(BagRetrieve, ServerPropsAreStoredBigEndianWithTheirDataInflated) {
     EXPECT_EQ(stored.mid(44), pixels);
     EXPECT_FALSE(PropM::RetrieveBagProp(at, false)->isPlaceholder);
   }
+  PropInfo::FadeTimer.reset();
   // A cached id is not decoded again, whatever its checksum.
   const std::size_t entries = PropM::PBid.size();
   EXPECT_FALSE(PropM::CacheProp(true, -1, AssetMessage(true, 61, 0x9999, compressed), false));

@@ -3,11 +3,14 @@
 #include "common/Globals.h"
 #include "common/Pref.h"
 #include "common/RuntimeException.h"
+#include "graphics/MyPicture.h"
 #include "props/bag/FlushTimer.h"
+#include "props/codec/NewPropBag.h"
 #include "tests/props/PropBagTestSupport.h"
 #include "tests/support/EventLoopWait.h"
 
 #include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +255,32 @@ TEST_F(BagStore, ABurstOfAppendsIsFlushedOnceAfterTheLast) {
   EXPECT_TRUE(PropM::simulateFlushTimerIOOnNext);
   ASSERT_TRUE(EventLoopWait::until([] { return !PropM::simulateFlushTimerIOOnNext; }));
   EXPECT_TRUE(Logged(QStringLiteral("FlushTimer: IO 131 flushing PropBagStream, skipped")));
+}
+
+}  // namespace
+
+namespace {
+
+// A prop made from a picture goes through the bag store on disk unless a
+// test puts something else in its place, and is there after the next start.
+TEST_F(BagStore, AMadePropIsStoredInTheBagAndFoundAfterReopening) {
+  PropM::UseBagStoreForNewProps();
+  Open();
+  QImage image(44, 44, QImage::Format_ARGB32);
+  image.fill(0xFF3366CC);
+  MyPicture icon(image, MyPicture::PixelFormat32bppARGB);
+  ASSERT_TRUE(PropM::makepropdata(&icon, PropM::kFlag20Bit, 0, 0, nullptr, 0, 0, {}, 100, QStringLiteral("Hat")));
+  const PropM::PropRecord record =
+      PropM::EncodePropRecord(&icon, PropM::kFlag20Bit, 0, 0, nullptr, 0, 0, {}, 100, QStringLiteral("Hat"));
+  ASSERT_FALSE(PropM::PBid.empty());
+  const std::int32_t id = PropM::PBid.back();
+  EXPECT_EQ(PropM::PBcrc.back(), record.checksum);
+  Reopen();
+  const std::int64_t index = PropM::FindBagProp(id, record.checksum);
+  ASSERT_GE(index, 0);
+  const auto prop = PropM::RetrieveBagProp(index, false);
+  ASSERT_TRUE(prop);
+  EXPECT_FALSE(prop->isPlaceholder);
 }
 
 }  // namespace
