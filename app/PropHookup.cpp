@@ -1,9 +1,16 @@
 #include "app/PropHookup.h"
 
+#include "common/CrashRing.h"
 #include "common/PropRoomsHost.h"
+#include "props/bag/PropBagHost.h"
 #include "room/Main.h"
 #include "room/PropShowing.h"
 #include "room/TheRoom.h"
+#include "ui/AlertService.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace PropHookup {
 namespace {
@@ -34,6 +41,35 @@ void Install() {
     if (const std::shared_ptr<TheRoom> room = currentRoom()) room->StartPaintFlushTimer();
   };
   PropHosting::SetPropRoomsHost(std::move(host));
+  InstallBagHost();
+}
+
+void InstallBagHost() {
+  PropM::PropBagHost bag;
+  bag.showMessage = [](const QString& text) { AlertService::Current().ShowMessage(Main::existing(), text, {}); };
+  bag.showFolder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
+  bag.beep = [] { QApplication::beep(); };
+  bag.askAlert = [](const QString& message, const QString& explanation, const QString& action, const QString& cancel,
+                    std::function<void(int)> done) {
+    AlertService::Alert alert;
+    alert.owner = Main::existing();
+    alert.icon = 1;
+    alert.message = message;
+    alert.explanation = explanation;
+    alert.actionCaption = action;
+    alert.cancelCaption = cancel;
+    AlertService::Current().ShowAlert(alert, std::move(done));
+  };
+  bag.modifierHeld = [] {
+    return bool(QGuiApplication::queryKeyboardModifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+  };
+  bag.roomLog = [](const QString& text, const QColor& colour) {
+    if (const std::shared_ptr<TheRoom> room = currentRoom())
+      room->logmsg(text, quint32(colour.rgb() & 0xFFFFFF));
+    else
+      Globals::DebugLogCat(Globals::DebugCat::UI, text, colour);
+  };
+  PropM::SetPropBagHost(std::move(bag));
 }
 
 }  // namespace PropHookup
