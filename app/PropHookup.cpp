@@ -2,6 +2,7 @@
 
 #include "common/CrashRing.h"
 #include "common/PropRoomsHost.h"
+#include "props/PropM.h"
 #include "props/bag/PropBagHost.h"
 #include "room/Main.h"
 #include "room/PropShowing.h"
@@ -41,6 +42,14 @@ void Install() {
     if (const std::shared_ptr<TheRoom> room = currentRoom()) room->StartPaintFlushTimer();
   };
   PropHosting::SetPropRoomsHost(std::move(host));
+  PropM::PropInUseEstimate = [] {
+    const Main* main = Main::existing();
+    return main ? PropShowing::PropInUseEstimate(main->roomarray) : 0;
+  };
+  PropM::ReloadRoomProps = [] {
+    if (const Main* main = Main::existing()) PropShowing::ReloadProps(main->roomarray);
+    if (const std::shared_ptr<TheRoom> room = currentRoom()) room->PAINTROOM();
+  };
   InstallBagHost();
 }
 

@@ -7,6 +7,8 @@
 #include "room/TheRoom.h"
 #include "room/UserInfo.h"
 
+#include <algorithm>
+
 namespace PropShowing {
 namespace {
 
@@ -60,6 +62,36 @@ void CollectPropIdsInUse(const TheRoom& room, std::unordered_set<qint64>& ids) {
     }
   }
   for (std::size_t i = room.loosepropsid.size(); i-- > 1;) ids.insert(room.loosepropsid[i]);
+}
+
+qint64 PropInUseEstimate(const std::vector<std::shared_ptr<TheRoom>>& rooms) {
+  qint64 estimate = 0;
+  for (const auto& room : rooms) {
+    if (!room) continue;
+    for (const auto& u : room->user)
+      if (u) estimate += qint64(u->props.size()) + 1;
+    // The first loose-prop entry is no prop.
+    estimate += std::max<qint64>(0, qint64(room->loosepropsid.size()) - 1);
+  }
+  return estimate;
+}
+
+void ReloadProps(const std::vector<std::shared_ptr<TheRoom>>& rooms) {
+  for (const auto& room : rooms) {
+    if (!room) continue;
+    room->already.clear();
+    room->alreadyDL.clear();
+    room->Rpropids.clear();
+    room->quepids.clear();
+    for (const auto& u : std::vector<std::shared_ptr<UserInfo>>(room->user)) {
+      if (!u) continue;
+      u->CacheSmiley();
+      room->RequestProp(u->toPropIds(), false);
+    }
+    const QList<qint64> loose(room->loosepropsid.begin() + (room->loosepropsid.empty() ? 0 : 1),
+                              room->loosepropsid.end());
+    room->RequestProp(loose, false);
+  }
 }
 
 }  // namespace PropShowing

@@ -24,4 +24,13 @@ void ShowPropInRooms(const std::vector<std::shared_ptr<TheRoom>>& rooms, const s
 // props of the room.
 void CollectPropIdsInUse(const TheRoom& room, std::unordered_set<qint64>& ids);
 
+// How many props the rooms use at most: per occupant the worn props and the
+// face, plus the loose props. The prop cache keeps this many and a margin.
+[[nodiscard]] qint64 PropInUseEstimate(const std::vector<std::shared_ptr<TheRoom>>& rooms);
+
+// After the prop cache was emptied: every room forgets what it asked for
+// and asks again for every occupant's face and props and for its loose
+// props.
+void ReloadProps(const std::vector<std::shared_ptr<TheRoom>>& rooms);
+
 }  // namespace PropShowing

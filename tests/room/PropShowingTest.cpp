@@ -101,3 +101,36 @@ TEST_F(PropShowingTest, IdsInUseAreTheFacesWornAndLooseProps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PropShowingTest, TheEstimateCountsWornPropsAFacePerOccupantAndLooseProps) {
+  mOccupant->props = {Prop(1), Prop(2)};
+  Occupant(mOther, 0, 0, {Prop(3)});
+  mRoom->loosepropsid = {0, 8, 9};
+  const qint64 occupants = qint64(mRoom->user.size() + mOther->user.size());
+  // Worn: 2 + 1; a face each; loose: 2 (the first entry is no prop).
+  EXPECT_EQ(PropShowing::PropInUseEstimate(Rooms()), 3 + occupants + 2);
+}
+
+TEST_F(PropShowingTest, ReloadingForgetsEveryRequestAndAsksAgainForWornAndLooseProps) {
+  mOccupant->props = {Prop(7, 0, false)};
+  mRoom->loosepropsid = {0, 8};
+  mRoom->Rpropids = {99};
+  mRoom->quepids = {98};
+  mRoom->already = {5};
+  mRoom->alreadyDL = {{6, 1}};
+  PropM::prop.clear();
+  PropShowing::ReloadProps(Rooms());
+  EXPECT_TRUE(mRoom->already.empty());
+  // The web service's waits start again (only for the props asked now).
+  EXPECT_FALSE(mRoom->alreadyDL.contains(6));
+  EXPECT_TRUE(mRoom->quepids.empty());
+  std::vector<qint64> asked = mRoom->Rpropids;
+  std::sort(asked.begin(), asked.end());
+  EXPECT_EQ(asked, (std::vector<qint64>{7, 8}));
+  // The list of loose props keeps its leading entry.
+  EXPECT_EQ(mRoom->loosepropsid, (std::vector<qint64>{0, 8}));
+}
+
+}  // namespace
