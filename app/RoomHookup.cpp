@@ -25,6 +25,10 @@ void Install() {
     window->edtScriptErrorssLog->logchat(line, colour, QString(), false);
     window->show();
   };
+  host.StatusMsgText = [] {
+    const Main* main = Main::existing();
+    return main ? main->StatusMsg() : QString();
+  };
   RoomHosting::SetRoomHost(std::move(host));
   // The prop cache keeps what any room's occupants wear.
   PropM::PropInUse = [](std::int64_t propId) { return TheRoom::propWornInAnyRoom(propId); };

@@ -10,6 +10,9 @@
 #include "tests/support/FakeAlertService.h"
 #include "tests/support/TestVivivuServer.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +51,22 @@ TEST(RoomHookup, TheRoomTitleReachesTheMainWindowAndWornPropsStayCached) {
   Main::instance()->currentroom.reset();
   RoomHosting::SetRoomHost({});
   PropM::PropInUse = nullptr;
+}
+
+TEST(RoomHookup, TheStatusTextIsTheMainWindowsWhileThereIsOne) {
+  RoomHookup::Install();
+  Main::instance()->setStatusMsg(QStringLiteral("Out & about"));
+  EXPECT_EQ(RoomHosting::Host().StatusMsgText(), QStringLiteral("Out & about"));
+  Main::instance()->setStatusMsg(QString());
+  EXPECT_EQ(RoomHosting::Host().StatusMsgText(), QString());
+  Main::instance()->setStatusMsg(QStringLiteral("Back"));
+  // With the window gone there is no status to read, and nothing makes one.
+  Main::existing()->deleteLater();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(Main::existing());
+  EXPECT_EQ(RoomHosting::Host().StatusMsgText(), QString());
+  EXPECT_FALSE(Main::existing());
+  RoomHosting::SetRoomHost({});
 }
 
 }  // namespace
