@@ -25,6 +25,15 @@ void Install() {
     window->edtScriptErrorssLog->logchat(line, colour, QString(), false);
     window->show();
   };
+  host.StatusMsgText = [] {
+    const Main* main = Main::existing();
+    return main ? main->StatusMsg() : QString();
+  };
+  // The chooser offers every file: the alert service takes no type filter.
+  host.ChooseFile = [](const QString& title, const QString&, const QString&,
+                       std::function<void(const QString& path)> done) {
+    AlertService::Current().ChooseFile(title, QString(), std::move(done));
+  };
   RoomHosting::SetRoomHost(std::move(host));
   // The prop cache keeps what any room's occupants wear.
   PropM::PropInUse = [](std::int64_t propId) { return TheRoom::propWornInAnyRoom(propId); };

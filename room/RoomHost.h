@@ -157,6 +157,11 @@ struct RoomHost {
   std::function<void(const QString& line, quint32 colour)> ScriptErrorLine;
   // The main window's status text.
   std::function<QString()> StatusMsgText;
+  // Asks the user for a file as IptManager::chooseFile describes; returns at
+  // once, `done` gets the path or the empty text.
+  std::function<void(const QString& title, const QString& typeName, const QString& extensions,
+                     std::function<void(const QString& path)> done)>
+      ChooseFile;
 
   // ---- The room frame ----
   // The background players: the picture a playing video, animated WebP or

@@ -2,6 +2,7 @@
 
 #include "common/Strings.h"
 #include "platform/keyboard/Keyboard.h"
+#include "room/RoomHost.h"
 #include "room/RuzuduZizodezizi.h"
 #include "room/TheRoom.h"
 #include "script/IptToken.h"
@@ -10,6 +11,19 @@
 
 VivivuIptManager::VivivuIptManager(RuzuduZizodezizi* owner) : controller(owner) {
   executionContextClass = IptConstants::VivivuContext;
+}
+
+void VivivuIptManager::chooseFile(const QString& title, const QString& typeName, const QString& extensions,
+                                  std::function<void(const QString& path)> done) {
+  const auto& ask = RoomHosting::Host().ChooseFile;
+  if (!ask) {
+    done(QString());
+    return;
+  }
+  ask(title, typeName, extensions,
+      [alive = std::weak_ptr<int>(mLifetime), done = std::move(done)](const QString& path) {
+        if (!alive.expired()) done(path);
+      });
 }
 
 void VivivuIptManager::Abort() {

@@ -24,10 +24,19 @@ class VivivuIptManager final : public IptManager {
   void prepareAlarm(std::int64_t spotid) override;
   // A context stamped with the spot and rights of the script about to start.
   [[nodiscard]] IptRef<IptExecutionContext> makeExecutionContext() override;
+  // Asks the user through the host; the answer is dropped once this manager
+  // is gone.
+  void chooseFile(const QString& title, const QString& typeName, const QString& extensions,
+                  std::function<void(const QString& path)> done) override;
 
   // The context of the script whose step runs now: the innermost one on the
   // call stack that belongs to a started script; null between runs.
   [[nodiscard]] VivivuIptExecutionContext* runningContext() const;
 
   RuzuduZizodezizi* controller = nullptr;  // the owner; cleared at teardown
+
+ private:
+  // Lives exactly as long as the manager: answers that come later see it
+  // expired.
+  std::shared_ptr<int> mLifetime = std::make_shared<int>(0);
 };

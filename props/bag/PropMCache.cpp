@@ -43,6 +43,9 @@ constexpr qsizetype kMsgDataAt = 88;
 constexpr qsizetype kMsgPayloadLengthAt = 4928;
 constexpr qsizetype kMsgSpeedAt = 4940;
 constexpr qsizetype kMsgPayloadAt = 4944;
+// The message holds a prop record from kMsgRecordAt on.
+static_assert(kMsgPayloadLengthAt - kMsgRecordAt == kAdvancedLengthAt);
+static_assert(kMsgSpeedAt - kMsgRecordAt == kAdvancedSpeedAt);
 
 const QColor kOrange(255, 128, 0);
 
@@ -98,6 +101,7 @@ std::shared_ptr<PropInfo> cacheFromServer(const ByteBlock& m, bool trimCache) {
   QByteArray data = m.Bytes().mid(kMsgDataAt, size - 12);
   QByteArray picture = data;
   std::int64_t pictureLength = data.size();
+  bool advancedRecord = false;
   if (const std::int64_t inflated = inflatedSize(flags)) {
     data = zlib::zlibUncompress(data, inflated);
     picture = data;
@@ -110,6 +114,7 @@ std::shared_ptr<PropInfo> cacheFromServer(const ByteBlock& m, bool trimCache) {
       throw OutOfBoundsException(
           QStringLiteral("advanced asset payload of %1 bytes passes the message").arg(pictureLength));
     picture = m.Bytes().mid(kMsgPayloadAt, pictureLength);
+    advancedRecord = true;
   }
   if (data.isEmpty()) {
     Globals::DebugLogCat(Globals::DebugCat::WEB,
@@ -125,10 +130,17 @@ std::shared_ptr<PropInfo> cacheFromServer(const ByteBlock& m, bool trimCache) {
   }
   prop.insert(prop.begin(), p);
   if (FindBagProp(std::int32_t(p->ID), p->CRC) < 0) {
-    ByteBlock header(m.Bytes().mid(kMsgRecordAt, kHeadBytes), m.LittleEndian);
-    // The bag's prop header is big-endian whatever the server's order.
-    if (m.LittleEndian) Globals::EndianSwap16(header, kMsgHeaderWordsAt - kMsgRecordAt, 6);
-    (void)PropBagWrite(header.Bytes() + data, p->ID, p->CRC, 1000);
+    // The bag's records are big-endian whatever the server's order: the prop
+    // header and, in an advanced record, the header before its payload.
+    ByteBlock record(m.Bytes().mid(kMsgRecordAt, kHeadBytes) + data, false);
+    if (m.LittleEndian) {
+      Globals::EndianSwap16(record, kMsgHeaderWordsAt - kMsgRecordAt, 6);
+      if (advancedRecord) {
+        record.setUInt32Value(kAdvancedLengthAt, std::uint32_t(pictureLength));
+        Globals::EndianSwap16(record, kAdvancedWidthAt, (kAdvancedPayloadAt - kAdvancedWidthAt) / 2);
+      }
+    }
+    (void)PropBagWrite(record.Bytes(), p->ID, p->CRC, 1000);
   }
   // A prop that just arrived fades in; one from the bag shows at once.
   p->initPropFader();

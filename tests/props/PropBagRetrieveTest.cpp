@@ -2,8 +2,10 @@
 // damaged entries and records; props from servers cached and stored.
 #include "common/ByteBlock.h"
 #include "common/RuntimeException.h"
+#include "graphics/MyPicture.h"
 #include "media/zlib.h"
 #include "tests/props/PropBagTestSupport.h"
+#include "tests/support/WebPFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +129,9 @@ TEST_F(BagRetrieve, IdenticalPropAndNewIds) {
   EXPECT_EQ(next, 101);  // 100 is in the bag
 }
 
-// An asset message of a 20-bit prop in the given byte order.
-ByteBlock AssetMessage(bool littleEndian, std::int32_t id, std::uint32_t crc, const QByteArray& compressed) {
+// An asset message of a prop in the given byte order: by default 20-bit.
+ByteBlock AssetMessage(bool littleEndian, std::int32_t id, std::uint32_t crc, const QByteArray& compressed,
+                       std::int16_t flags = 0x0040) {
   ByteBlock m(QByteArray(88 + compressed.size(), '\0'), littleEndian);
   m.setInt32Value(16, id);
   m.setUInt32Value(20, crc);
@@ -139,8 +142,24 @@ ByteBlock AssetMessage(bool littleEndian, std::int32_t id, std::uint32_t crc, co
   m.setInt16Value(78, 44);
   m.setInt16Value(80, 30);
   m.setInt16Value(82, -5);
-  m.setInt16Value(86, 0x0040);
+  m.setInt16Value(86, flags);
   m.setStringValue(88, compressed);
+  return m;
+}
+
+// An asset message of a WebP prop: the blank fallback image, the advanced
+// header and the payload.
+ByteBlock WebPAssetMessage(bool littleEndian, std::int32_t id, std::uint32_t crc, const QByteArray& webp,
+                           std::int16_t speed) {
+  ByteBlock m = AssetMessage(littleEndian, id, crc, QByteArray(4856 + webp.size(), '\0'), 0x0800);
+  m.setUInt32Value(4928, std::uint32_t(webp.size()));
+  m.setInt16Value(4932, 6);
+  m.setInt16Value(4934, 4);
+  m.setInt16Value(4936, 30);
+  m.setInt16Value(4938, -5);
+  m.setInt16Value(4940, speed);
+  m.setInt16Value(4942, 0x0800);
+  m.setStringValue(4944, webp);
   return m;
 }
 
@@ -174,6 +193,49 @@ TEST_F(BagRetrieve, ServerPropsAreStoredBigEndianWithTheirDataInflated) {
   const std::size_t entries = PropM::PBid.size();
   EXPECT_FALSE(PropM::CacheProp(true, -1, AssetMessage(true, 61, 0x9999, compressed), false));
   EXPECT_EQ(PropM::PBid.size(), entries);
+}
+
+TEST_F(BagRetrieve, ServerAdvancedPropsAreStoredBigEndianAndReadBackAfterARestart) {
+  QImage picture(6, 4, QImage::Format_ARGB32);
+  picture.fill(qRgba(0, 0, 255, 255));
+  const QByteArray webp = WebPFixtures::still(picture);
+  if (webp.isEmpty()) GTEST_SKIP() << "no WebP writer installed";
+  OpenWith({});
+  for (const bool little : {false, true}) {
+    PropM::prop.clear();
+    PropInfo::FadeTimer.reset();
+    const std::int32_t id = little ? 81 : 80;
+    auto p = PropM::CacheProp(true, -1, WebPAssetMessage(little, id, 0x4321, webp, 250), false);
+    ASSERT_TRUE(p) << little;
+    EXPECT_FALSE(p->isPlaceholder) << little;
+    EXPECT_EQ(p->speedPercent, 250) << little;
+    PropInfo::FadeTimer.reset();
+    const std::int64_t at = PropM::FindBagProp(id, 0x4321);
+    ASSERT_GE(at, 0) << little;
+    const QByteArray stored = PropM::PropBagRead(PropM::PBstart[std::size_t(at)], PropM::PBlen[std::size_t(at)]);
+    ASSERT_EQ(stored.size(), 4900 + webp.size()) << little;
+    EXPECT_EQ(stored.mid(32, 12), QByteArray::fromHex("002C002C001EFFFB00000800")) << little;
+    const ByteBlock advancedHeader(stored.mid(4884, 16), false);
+    EXPECT_EQ(advancedHeader.UInt32Value(0), std::uint32_t(webp.size())) << little;
+    EXPECT_EQ(stored.mid(4888, 12), QByteArray::fromHex("00060004001EFFFB00FA0800")) << little;
+    EXPECT_EQ(stored.mid(4900), webp) << little;
+  }
+  // After the next start both read back whole from the bag.
+  Reopen();
+  PropM::prop.clear();
+  for (const std::int32_t id : {80, 81}) {
+    const std::int64_t at = PropM::FindBagProp(id, 0x4321);
+    ASSERT_GE(at, 0) << id;
+    auto p = PropM::RetrieveBagProp(at, false);
+    ASSERT_TRUE(p) << id;
+    EXPECT_FALSE(p->isPlaceholder) << id;
+    ASSERT_TRUE(p->PROP) << id;
+    EXPECT_EQ(p->PROP->Width(), 6) << id;
+    EXPECT_EQ(p->OffX, 9) << id;
+    EXPECT_EQ(p->OffY, -26) << id;
+    EXPECT_EQ(p->speedPercent, 250) << id;
+    EXPECT_EQ(p->FLAG, 0x0800) << id;
+  }
 }
 
 TEST_F(BagRetrieve, ShortOrLyingAssetMessagesCacheNothing) {
