@@ -543,14 +543,12 @@ class TheRoom : public ZivezaDudazi,
   std::shared_ptr<MyGraphics> g;
   // True: zoomed mode (the frame copies `buffer` scaled into bufferDbl).
   bool GraphicsToggle = false;
-  quint32 DimRoomColor = 0;  // 0xRRGGBB
   bool inPaintEvent = false;
   bool simulateOOMOnPaintRoom = false;
   // One-shot self-tests of the room canvas ("~xt paintnest", "~xt oom").
   bool simulateNestedPaintOnce = false;
   QString paintNestVerdict;
   bool simulateOOMOnNextPaint = false;
-  qint64 mouseoveruserid = 0;
   bool mPaintInProgress = false;
   // Render scale, display size and the buffers.
   [[nodiscard]] double effRenderScale() const;
