@@ -5,7 +5,7 @@
 #include "graphics/MyPicture.h"
 #include "props/PropM.h"
 
-#include <QImage>
+#include <array>
 
 namespace PropM {
 
@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kRowBytes = kPropSide * 4;
 
-void writePixel(QByteArray& buffer, int x, int y, int red, int green, int blue, int alpha) {
-  char* p = buffer.data() + (y * kPropSide + x) * 4;
+// One pixel in the memory order of straight 32-bit ARGB.
+void putPixel(char* p, int red, int green, int blue, int alpha) {
   p[0] = char(blue);
   p[1] = char(green);
   p[2] = char(red);
@@ -39,6 +39,7 @@ std::shared_ptr<QByteArray> Decode8bitProp(QByteArrayView data, std::uint8_t gho
   const qsizetype size = data.size();
   qsizetype p = 0;
   for (int y = 0; y < kPropSide; ++y) {
+    char* row = buffer->data() + y * kRowBytes;
     int x = 0;
     while (x < kPropSide && p < size) {
       const std::uint8_t run = bytes[p++];
@@ -48,7 +49,7 @@ std::shared_ptr<QByteArray> Decode8bitProp(QByteArrayView data, std::uint8_t gho
       for (int n = run & 0x0F; n > 0; --n) {
         if (x >= kPropSide || p >= size) break;
         const MyColor& colour = palcolor[bytes[p++]];
-        writePixel(*buffer, x, y, colour.GetRed(), colour.GetGreen(), colour.GetBlue(), opacity);
+        putPixel(row + x * 4, colour.GetRed(), colour.GetGreen(), colour.GetBlue(), opacity);
         ++x;
       }
     }
@@ -63,9 +64,10 @@ std::shared_ptr<QByteArray> StringtoVivivuProp(QByteArrayView data, std::int64_t
   if (kind == kKind32Bit) {
     if (data.size() < kPropPixelBytes)
       throw OutOfBoundsException(QStringLiteral("prop pixel data too short for its encoding"));
+    char* out = buffer->data();
     for (int i = 0; i < kPropSide * kPropSide; ++i) {
       const std::uint8_t* s = bytes + i * 4;
-      writePixel(*buffer, i % kPropSide, i / kPropSide, s[0], s[1], s[2], ghostAlpha(s[3], ghost));
+      putPixel(out + i * 4, s[0], s[1], s[2], ghostAlpha(s[3], ghost));
     }
     return buffer;
   }
@@ -79,18 +81,21 @@ std::shared_ptr<QByteArray> StringtoVivivuProp(QByteArrayView data, std::int64_t
   const int pixelBits = 3 * colourBits + alphaBits;
   const int colourMax = (1 << colourBits) - 1;
   const int alphaMax = (1 << alphaBits) - 1;
+  // Every field value widened once, so the pixels need no division.
+  std::array<std::uint8_t, 64> colours{};
+  std::array<std::uint8_t, 32> alphas{};
+  for (int v = 0; v <= colourMax; ++v) colours[v] = std::uint8_t(widen(v, colourMax));
+  for (int v = 0; v <= alphaMax; ++v) alphas[v] = std::uint8_t(ghostAlpha(widen(v, alphaMax), ghost));
+  char* out = buffer->data();
   for (int group = 0; group < kPropSide * kPropSide / 2; ++group) {
     std::uint64_t word = 0;
     for (int k = 0; k < 5; ++k) word = (word << 8) | bytes[group * 5 + k];
     for (int half = 0; half < 2; ++half) {
       const std::uint64_t pixel = word >> (half == 0 ? pixelBits : 0);
-      const auto field = [&](int shift, int maximum) { return (pixel >> shift) & std::uint64_t(maximum); };
-      const int red = widen(field(alphaBits + 2 * colourBits, colourMax), colourMax);
-      const int green = widen(field(alphaBits + colourBits, colourMax), colourMax);
-      const int blue = widen(field(alphaBits, colourMax), colourMax);
-      const int alpha = widen(field(0, alphaMax), alphaMax);
-      const int index = group * 2 + half;
-      writePixel(*buffer, index % kPropSide, index / kPropSide, red, green, blue, ghostAlpha(alpha, ghost));
+      const auto field = [&](int shift, int maximum) { return int((pixel >> shift) & std::uint64_t(maximum)); };
+      putPixel(out + (group * 2 + half) * 4, colours[field(alphaBits + 2 * colourBits, colourMax)],
+               colours[field(alphaBits + colourBits, colourMax)], colours[field(alphaBits, colourMax)],
+               alphas[field(0, alphaMax)]);
     }
   }
   return buffer;
@@ -99,22 +104,19 @@ std::shared_ptr<QByteArray> StringtoVivivuProp(QByteArrayView data, std::int64_t
 std::shared_ptr<MyPicture> propdecode16BIT(QByteArrayView data) {
   if (data.size() < k16BitDataBytes)
     throw OutOfBoundsException(QStringLiteral("prop pixel data too short for its encoding"));
-  QImage picture(kPropSide, kPropSide, QImage::Format_ARGB32);
-  picture.fill(0);
+  auto buffer = NewPropPixelBuffer();
+  char* out = buffer->data();
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
-  for (int y = 0; y < kPropSide; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    for (int x = 0; x < kPropSide; ++x) {
-      const std::uint8_t* w = bytes + (y * kPropSide + x) * 2;
-      const auto word = std::int16_t(std::uint16_t((w[0] << 8) | w[1]));
-      if ((word & 1) == 0) continue;
-      // The colour is RGB555 after the arithmetic shift; the top bit that
-      // the shift repeats lies outside the three channels.
-      const int colour = word >> 1;
-      row[x] = qRgba(widen((colour >> 10) & 31, 31), widen((colour >> 5) & 31, 31), widen(colour & 31, 31), 255);
-    }
+  for (int i = 0; i < kPropSide * kPropSide; ++i) {
+    const auto word = std::int16_t(std::uint16_t((bytes[i * 2] << 8) | bytes[i * 2 + 1]));
+    if ((word & 1) == 0) continue;
+    // The colour is RGB555 after the arithmetic shift; the top bit that
+    // the shift repeats lies outside the three channels.
+    const int colour = word >> 1;
+    putPixel(out + i * 4, widen((colour >> 10) & 31, 31), widen((colour >> 5) & 31, 31), widen(colour & 31, 31), 255);
   }
-  return std::make_shared<MyPicture>(picture, MyPicture::PixelFormat32bppARGB);
+  return std::make_shared<MyPicture>(kPropSide, kPropSide, kRowBytes, MyPicture::PixelFormat32bppARGB,
+                                     std::move(buffer), true);
 }
 
 }  // namespace PropM

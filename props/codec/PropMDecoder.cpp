@@ -9,6 +9,7 @@
 #include "props/codec/PropMPayloadReader.h"
 
 #include <QColor>
+#include <QRgb>
 
 namespace PropM {
 
@@ -31,8 +32,19 @@ std::shared_ptr<MyPicture> ghosted(std::shared_ptr<MyPicture> picture, bool ghos
 
 std::shared_ptr<MyPicture> classicPicture(std::shared_ptr<QByteArray> pixels, bool keepStraight) {
   if (!pixels) return PropInfo::FailedProp();
-  return std::make_shared<MyPicture>(kPropSide, kPropSide, kPropSide * 4, MyPicture::PixelFormat32bppARGB,
-                                     std::move(pixels), keepStraight);
+  if (keepStraight)
+    return std::make_shared<MyPicture>(kPropSide, kPropSide, kPropSide * 4, MyPicture::PixelFormat32bppARGB,
+                                       std::move(pixels), true);
+  // Premultiplied in place, the decoded block itself becomes the pixel store
+  // of a premultiplied picture: the same pixels a converted copy would hold,
+  // without a second bitmap and its two locks.
+  auto* pixel = reinterpret_cast<QRgb*>(pixels->data());
+  for (int i = 0; i < kPropSide * kPropSide; ++i) pixel[i] = qPremultiply(pixel[i]);
+  auto picture = std::make_shared<MyPicture>(kPropSide, kPropSide, kPropSide * 4, MyPicture::PixelFormat32bppPARGB,
+                                             std::move(pixels), true);
+  // As for any picture converted to premultiplied pixels.
+  picture->useCachedBitmap = false;
+  return picture;
 }
 
 std::shared_ptr<MyPicture> decodeWebP(std::int64_t length, const QByteArray& data, bool ghost, bool keepStraight) {

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 QByteArray repeated(const QByteArray& unit, int times) {
@@ -89,6 +91,44 @@ TEST_F(PropDecoder, FlagsChooseTheDecoderInOrder) {
   EXPECT_EQ(pixels.pixel(0, 0), qRgba(255, 255, 255, 255));
   EXPECT_EQ(qAlpha(pixels.pixel(2, 0)), 0);
   EXPECT_EQ(qAlpha(pixels.pixel(0, 1)), 0);
+}
+
+TEST_F(PropDecoder, ClassicPropsArePremultipliedUnlessKeptStraight) {
+  // Translucent pixels, so premultiplying changes the colour bytes.
+  struct Case {
+    const char* name;
+    std::int64_t flags;
+    QByteArray data;
+  };
+  const Case cases[] = {
+      {"20-bit", PropM::kFlag20Bit, repeated(QByteArray::fromHex("FC0010A5B6"), 968)},
+      {"S20", PropM::kFlagS20Bit, repeated(QByteArray::fromHex("F801F0A5B6"), 968)},
+      {"ghost 20-bit", PropM::kFlag20Bit | PropM::kFlagGhost, repeated(QByteArray::fromHex("FC0030FF33"), 968)},
+      {"32-bit", PropM::kFlag32Bit, repeated(QByteArray::fromHex("C8643280"), 1936)},
+      {"ghost 8-bit", PropM::kFlagGhost, QByteArray::fromHex("0300418007")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto straight = PropM::DecodePropData(c.data.size(), c.flags, c.data, true);
+    const auto premultiplied = PropM::DecodePropData(c.data.size(), c.flags, c.data, false);
+    ASSERT_TRUE(straight && premultiplied);
+    EXPECT_EQ(straight->GetPixelFormat(), MyPicture::PixelFormat32bppARGB);
+    EXPECT_EQ(premultiplied->GetPixelFormat(), MyPicture::PixelFormat32bppPARGB);
+    const QByteArray from = straight->GetRawPixels();
+    const QByteArray to = premultiplied->GetRawPixels();
+    ASSERT_EQ(from.size(), 44 * 44 * 4);
+    ASSERT_EQ(to.size(), from.size());
+    bool translucent = false;
+    for (int i = 0; i < 44 * 44; ++i) {
+      QRgb pixel = 0;
+      QRgb stored = 0;
+      std::memcpy(&pixel, from.constData() + i * 4, 4);
+      std::memcpy(&stored, to.constData() + i * 4, 4);
+      translucent = translucent || (qAlpha(pixel) > 0 && qAlpha(pixel) < 255);
+      ASSERT_EQ(stored, qPremultiply(pixel)) << "pixel " << i;
+    }
+    EXPECT_TRUE(translucent);
+  }
 }
 
 TEST_F(PropDecoder, GhostSixteenBitIsDrawnAtHalfOpacity) {
