@@ -15,7 +15,7 @@ constexpr char kDesktopFile[] = "quillhaven.desktop";
 constexpr char kScheme[] = "x-scheme-handler/vivivu";
 
 // A desktop entry's Exec value quotes the path and escapes what the
-// specification reserves inside quotes.
+// desktop entry format reserves inside quotes.
 QString quotedExec(const QString& path) {
   QString escaped;
   for (const QChar c : path) {
