@@ -17,6 +17,7 @@
 #include <functional>
 
 class MenuItem;
+class QTimer;
 
 class App final : public QApplication {
   Q_OBJECT
@@ -125,6 +126,69 @@ class App final : public QApplication {
   static bool OptionsToolbar_Action();
   static bool HistoryHome_Action();
   static bool viewFullscreen_Action();
+
+  // ---- Menu enabling ----
+  // Brings the application's items up to date before a menu opens: the
+  // Cyborg captions, the Translate and Classic Chat Log ticks, Sound Volume,
+  // Go Back / Go Forward by the current room's history, Home while a home
+  // server is set, Close Window, and the Paste item by the clipboard. It
+  // only enables, never disables.
+  static void Event_EnableMenuItems();
+
+  // ---- Activation ----
+  // The program became the active application: it says so, and once the
+  // opening is complete the current room's transparent web views get their
+  // transparent background again.
+  static void Event_Activate();
+
+  // ---- Room history ----
+  // One step back or forward in the current room's history; false (nothing
+  // changes) without an entry in that direction or while a step is pending.
+  static bool backaroom();
+  static bool forwardaroom();
+  static bool OptionsBack_Action();
+  static bool optionsforth_Action();
+  // Goes to the place in the tag of the History menu entry with that index.
+  static bool HistoryItem_Action(qint64 index);
+
+  // ---- Operator menu ----
+  // Switches the coordinate display in the Operator menu's title.
+  static bool OperatorShowCoords_Action();
+
+  // ---- View toggles (also the toolbar's) ----
+  static void toggledoors();
+  static void togglenames();
+
+  // ---- Sound ----
+  // The level 0 to 10 whose Sound Volume member is ticked; 0 when none is.
+  [[nodiscard]] static std::int64_t getSoundVolume();
+  // Ticks the member of the level (0 for a level of 0 or less) and sets the
+  // output volume to it.
+  static void setSoundVolume(std::int64_t level);
+  // Speech on says a test phrase; the tick is the setting, written as the
+  // item is chosen.
+  static bool OptionsSpeechOn_Action();
+
+  // ---- Help ----
+  // The release notes page, relative to the maker's second web site.
+  [[nodiscard]] static QString releasenotesURL();
+  static bool HelpDocumentation_Action();
+  static bool HelpReleaseNotes_Action();
+  static bool VivivuHostingBrindlewoods_Action();
+
+  // ---- Prop bag and purges ----
+  // Shows the folder that holds the prop bag in the file browser.
+  static bool FileRevealPropFile_Action();
+  // Asks, then compacts the prop bag.
+  static bool PropsPurge_Action();
+  // The opening's purge rule: when the bag's index has grown more than
+  // 200000 bytes beyond its favourites, says so in the current room and
+  // purges half a second later, without asking. True when scheduled.
+  static bool ScheduleStartupPropPurge();
+  // The scheduled purge itself; runs once.
+  static void handlePurgeProps();
+  // The pending start-up purge; null when none is pending.
+  static inline QTimer* mPurgeTimer = nullptr;
 
   // The system beep (tests replace it).
   static inline std::function<void()> Beep = [] { QApplication::beep(); };

@@ -1,9 +1,8 @@
-// The application menu's actions: quit, zoom, view toggles, the Operator
-// menu and Home, bound to their item names from one table.
+// The application menu's actions: quit, zoom and view toggles; and the one
+// table that binds every application action to its item name.
 #include "app/App.h"
 #include "common/Pref.h"
 #include "room/ChatEnvironment.h"
-#include "room/Connection.h"
 #include "room/KeyHolder.h"
 #include "room/Main.h"
 #include "room/TheRoom.h"
@@ -30,14 +29,23 @@ struct Binding {
 const Binding kBindings[] = {
     {"FileCloseWindow", &App::FileCloseWindow_Action},
     {"FileQuit", &App::FileQuit_Action},
+    {"FileRevealPropFile", &App::FileRevealPropFile_Action},
+    {"HelpDocumentation", &App::HelpDocumentation_Action},
+    {"HelpReleaseNotes", &App::HelpReleaseNotes_Action},
+    {"HistoryHome", &App::HistoryHome_Action},
+    {"OperatorShowCoords", &App::OperatorShowCoords_Action},
+    {"OptionsBack", &App::OptionsBack_Action},
+    {"optionsforth", &App::optionsforth_Action},
+    {"OptionsSpeechOn", &App::OptionsSpeechOn_Action},
     {"OptionsToolbar", &App::OptionsToolbar_Action},
+    {"VivivuHostingBrindlewoods", &App::VivivuHostingBrindlewoods_Action},
+    {"PropsPurge", &App::PropsPurge_Action},
+    {"viewFullscreen", &App::viewFullscreen_Action},
+    {"ViewShowDoors", &App::ViewShowDoors_Action},
+    {"ViewShowNames", &App::ViewShowNames_Action},
     {"ZoomLarger", &App::Zlarger},
     {"ZoomSmaller", &App::Zsmaller},
     {"ZoomStringsreset", &App::ZoomStringsreset_Action},
-    {"ViewShowDoors", &App::ViewShowDoors_Action},
-    {"ViewShowNames", &App::ViewShowNames_Action},
-    {"HistoryHome", &App::HistoryHome_Action},
-    {"viewFullscreen", &App::viewFullscreen_Action},
 };
 
 // The room the zoom acts on, or none.
@@ -73,11 +81,10 @@ void App::AddMenuHandlers() {
     const auto action = row.action;
     bindings.Bind(QLatin1String(row.name), [action](MenuItem&) { return action(); });
   }
+  // The History menu's entries are one item array: the chosen member's index.
+  bindings.Bind(QStringLiteral("HistoryItem"), [](MenuItem& entry) { return HistoryItem_Action(entry.Index()); });
+  MenuDispatch::SetEnableStep(nullptr, &App::Event_EnableMenuItems);
 }
-
-void App::opmenuclose() { Menu::instance()->RemoveOperatorMenu(); }
-
-void App::opmenuopen() { Menu::instance()->InsertOperatorMenu(); }
 
 bool App::FileQuit_Action() {
   // The main window's close ends the program; without one, quit directly.
@@ -129,27 +136,29 @@ bool App::ZoomStringsreset_Action() {
   return true;
 }
 
-bool App::ViewShowDoors_Action() {
+void App::toggledoors() {
   if (MenuItem* item = Menu::instance()->FindItem(QStringLiteral("ViewShowDoors"))) item->SetChecked(!item->Checked());
   viewChanged();
+}
+
+void App::togglenames() {
+  if (MenuItem* item = Menu::instance()->FindItem(QStringLiteral("ViewShowNames"))) item->SetChecked(!item->Checked());
+  viewChanged();
+}
+
+bool App::ViewShowDoors_Action() {
+  toggledoors();
   return true;
 }
 
 bool App::ViewShowNames_Action() {
-  // The tick has stored the setting already.
+  // Choosing the item has switched the setting its tick stands for already.
   viewChanged();
   return true;
 }
 
 bool App::OptionsToolbar_Action() {
   if (Main* main = Main::existing()) main->ToggleToolBar(Pref::toolbarShown, true);
-  return true;
-}
-
-bool App::HistoryHome_Action() {
-  // No home server: nothing to open.
-  if (Pref::homevivivu.isEmpty() || !activeRoom()) return true;
-  Globals::newconnection(false, false, Pref::homevivivu, QString(), nullptr);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/RoomHookup.h"
 #include "app/sendinfo.h"
 #include "common/AppInfo.h"
+#include "common/Clock.h"
 #include "common/CrashRing.h"
 #include "common/Globals.h"
 #include "common/KeyboardMap.h"
@@ -18,6 +19,7 @@
 #include "protocol/RivuroRovar.h"
 #include "room/Connection.h"
 #include "room/Main.h"
+#include "room/PerfLog.h"
 #include "room/TheRoom.h"
 #include "services/audiodeclares.h"
 #include "ui/AlertService.h"
@@ -80,6 +82,7 @@ bool App::Event_Open(const QStringList& arguments, const StepObserver& observe) 
   const auto step = [&observe](Step s) {
     if (observe) observe(s);
   };
+  PerfLog::AppOpenBegin();
   step(Step::InstallDiagnostics);
   DiagnosticsHookup::Install();
   Menu* menu = Menu::instance();
@@ -143,7 +146,11 @@ bool App::Event_Open(const QStringList& arguments, const StepObserver& observe) 
   if (main->currentroom) main->currentroom->error = true;
 
   step(Step::OpenPropBag);
-  if (Bag.open && !Bag.open()) return true;
+  if (Bag.open) {
+    const double bagStartUs = Clock::Microseconds();
+    if (!Bag.open()) return true;
+    PerfLog::BagLoaded(Clock::Microseconds() - bagStartUs);
+  }
   RivuroRovar::InitializeEncryption();
 
   step(Step::Connect);
@@ -156,9 +163,14 @@ bool App::Event_Open(const QStringList& arguments, const StepObserver& observe) 
   if (room && !QFile::exists(QDir(AppInfo::UserSupport()).filePath(QStringLiteral("Cyborg.txt"))))
     room->logmsg(QStringLiteral("Cyborg.txt ") + Strings::notfound(), kBlue);
 
+  // A bag whose index has outgrown its favourites by far is compacted
+  // shortly after the window is up.
+  ScheduleStartupPropPurge();
+
   // The rooms tell servers that this client draws its own name tags.
   Pref::BlowInfoFlags |= 2;
   AppOpenComplete = true;
+  PerfLog::AppOpenEnd();
   return true;
 }
 

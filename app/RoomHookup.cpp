@@ -7,6 +7,7 @@
 #include "ui/AlertService.h"
 #include "ui/ChatLog.h"
 #include "ui/WindowHelpers.h"
+#include "ui/toolbar/MainToolbar.h"
 #include "windows/ScriptErrors.h"
 
 namespace RoomHookup {
@@ -33,6 +34,10 @@ void Install() {
   host.ChooseFile = [](const QString& title, const QString&, const QString&,
                        std::function<void(const QString& path)> done) {
     AlertService::Current().ChooseFile(title, QString(), std::move(done));
+  };
+  host.ButtonEnabled = [](const QString& name, bool enabled) {
+    const Main* main = Main::existing();
+    if (main && main->MainToolbar1) main->MainToolbar1->ButtonEnabled(name, enabled);
   };
   RoomHosting::SetRoomHost(std::move(host));
   // The prop cache keeps what any room's occupants wear.

@@ -37,8 +37,12 @@ int main(int argc, char** argv) {
     // A start that ends without a window would otherwise never end.
     if (!App::Event_Open(QCoreApplication::arguments())) QCoreApplication::quit();
   });
-  QObject::connect(&app, &QGuiApplication::applicationStateChanged,
-                   [](Qt::ApplicationState state) { Globals::AppActive = state == Qt::ApplicationActive; });
+  QObject::connect(&app, &QGuiApplication::applicationStateChanged, [](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive)
+      App::Event_Activate();
+    else
+      Globals::AppActive = false;
+  });
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { App::Event_Close(); });
   return QApplication::exec();
 }

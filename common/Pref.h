@@ -303,5 +303,9 @@ void resetToInitialValues();
 // The maker's page that tells the client its public IPv4 address. Not part of
 // the settings file; the maker's real host goes here.
 inline QString whatismyipurl = QStringLiteral("https://www.quillhaven.example/whatismyip.php");
+// The maker's web site and its second site (documentation, release notes
+// and the version check), each ending in "/". Not part of the settings file.
+inline QString makerSiteURL = QStringLiteral("https://www.quillhaven.example/");
+inline QString makerSecondSiteURL = QStringLiteral("https://www2.quillhaven.example/");
 
 }  // namespace Pref

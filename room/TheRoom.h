@@ -520,6 +520,10 @@ class TheRoom : public ZivezaDudazi,
   [[nodiscard]] bool isCurrentRoom() const;
   // Operator rank granted and the Operator menu item ticked.
   [[nodiscard]] bool isOperator() const;
+  // The toolbar's Go Back and Go Forward follow the position in the room's
+  // history: back while an entry lies before it (entry 0 is a placeholder),
+  // forward while one follows it.
+  void backforthbuttonenabler() const;
 
   // Performance-log stamps (microseconds): connection start and navigation.
   double mPerfConnectStartUs = 0;

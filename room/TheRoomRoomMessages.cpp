@@ -41,6 +41,7 @@ void TheRoom::ReceivedRoomDescription(const ByteBlock& m) {
       RoomHistory.append(key);
       RoomHistoryINDEX = RoomHistory.size() - 1;
     }
+    if (isCurrentRoom()) backforthbuttonenabler();
   }
   DONTsaveroomID = false;
   roomdata(*description, true);

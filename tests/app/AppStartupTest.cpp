@@ -14,12 +14,14 @@
 #include "room/Main.h"
 #include "room/TheRoom.h"
 #include "tests/support/DiagnosticsFixture.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/FakeAlertService.h"
 #include "tests/support/FileReadBack.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,24 @@ TEST_F(AppStartup, OpensTheWindowWithItsOfflineRoomAndSaysTheUserScriptIsMissing
   EXPECT_EQ(main->HistoryItem(0), nullptr);
   EXPECT_NE(main->HistoryHome(), nullptr);
   EXPECT_TRUE(Pref::BlowInfoFlags & 2);
+}
+
+TEST_F(AppStartup, TheStartUpTimeIsLoggedOnceTheLoopIsIdleAgain) {
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(EventLoopWait::until(
+      [this] { return FileReadBack::bytes(LogsPath(QStringLiteral("perf.log"))).contains("startup "); }));
+  const QStringList lines = FileReadBack::lines(LogsPath(QStringLiteral("perf.log")));
+  const QRegularExpression startup(QStringLiteral(
+      R"(^\[\d\d:\d\d:\d\d\] 64-bit startup (\d+) ms: before App\.Open (\d+) \+ App\.Open (\d+) \+ to idle (\d+)( \| bag \d+ ms, \d+ props, \d+ MB)?$)"));
+  QRegularExpressionMatch match;
+  for (const QString& line : lines)
+    if (line.contains(QStringLiteral("startup "))) match = startup.match(line);
+  ASSERT_TRUE(match.hasMatch()) << lines.join(u'\n').toStdString();
+  // The whole is its parts, each rounded to whole milliseconds.
+  const qint64 parts = match.captured(2).toLongLong() + match.captured(3).toLongLong() + match.captured(4).toLongLong();
+  EXPECT_LE(std::abs(match.captured(1).toLongLong() - parts), 2);
+  // The process existed before the opening began.
+  EXPECT_GT(match.captured(2).toLongLong(), 0);
 }
 
 TEST_F(AppStartup, AColdStartShowsTheDesignedWindow) {
