@@ -1,5 +1,6 @@
 #include "app/RoomHookup.h"
 
+#include "app/RoomInputHookup.h"
 #include "props/PropM.h"
 #include "room/Main.h"
 #include "room/RoomHost.h"
@@ -34,6 +35,7 @@ void Install() {
                        std::function<void(const QString& path)> done) {
     AlertService::Current().ChooseFile(title, QString(), std::move(done));
   };
+  RoomInputHookup::Install(host);
   RoomHosting::SetRoomHost(std::move(host));
   // The prop cache keeps what any room's occupants wear.
   PropM::PropInUse = [](std::int64_t propId) { return TheRoom::propWornInAnyRoom(propId); };
