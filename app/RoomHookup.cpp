@@ -1,5 +1,6 @@
 #include "app/RoomHookup.h"
 
+#include "app/RoomInputHookup.h"
 #include "props/PropM.h"
 #include "room/Main.h"
 #include "room/RoomHost.h"
@@ -39,6 +40,7 @@ void Install() {
     const Main* main = Main::existing();
     if (main && main->MainToolbar1) main->MainToolbar1->ButtonEnabled(name, enabled);
   };
+  RoomInputHookup::Install(host);
   RoomHosting::SetRoomHost(std::move(host));
   // The prop cache keeps what any room's occupants wear.
   PropM::PropInUse = [](std::int64_t propId) { return TheRoom::propWornInAnyRoom(propId); };

@@ -57,6 +57,11 @@ class Bubbles final : public std::enable_shared_from_this<Bubbles> {
   [[nodiscard]] bool Living() const { return mTimer.isActive(); }
   // Switches the life timer off (the room's clean-up).
   void StopLife() { mTimer.stop(); }
+  // Switches the life timer on again, repeating (the hover let go).
+  void ResumeLife() {
+    mTimer.setSingleShot(false);
+    mTimer.start();
+  }
 
   // Offers the balloon for display: true when it shows, false when it
   // overlaps a shown balloon and keeps waiting.

@@ -8,9 +8,12 @@
 #include "room/Main.h"
 #include "room/RoomCanvas.h"
 #include "room/RoomHost.h"
+#include "room/RoomInput.h"
 #include "room/RuzuduZizodezizi.h"
 #include "room/TheRoom.h"
 #include "room/UserInfo.h"
+
+#include <QScrollBar>
 
 namespace {
 
@@ -37,10 +40,48 @@ bool mainWindowKey(TheRoom& room, qint64 code) {
 
 ChatEnvironment::ChatEnvironment(QWidget* parent) : QWidget(parent), bg(new RoomCanvas(this)) {}
 
-bool ChatEnvironment::bg_MouseDown(int x, int y) {
+bool ChatEnvironment::bg_MouseDown(qint64 x, qint64 y) {
   // The click that closed a prompt over the room must not reach the room.
   if (Clock::Microseconds() < Globals::suppressBgClickUntil) return true;
-  return false;
+  Globals::bgMouseDownReceived = true;
+  const std::shared_ptr<TheRoom> room = activeRoom();
+  return room && room->bgmousedown(x, y);
+}
+
+void ChatEnvironment::bg_MouseDrag(qint64 x, qint64 y) {
+  if (!Globals::bgMouseDownReceived) return;
+  if (const std::shared_ptr<TheRoom> room = activeRoom()) room->bgmousedrag(x, y);
+}
+
+void ChatEnvironment::bg_MouseMove(qint64 x, qint64 y) {
+  if (const std::shared_ptr<TheRoom> room = activeRoom())
+    room->BGmousemove(RoomInput::ToRoom(x, room->zoom), RoomInput::ToRoom(y, room->zoom));
+}
+
+void ChatEnvironment::bg_MouseUp(qint64 x, qint64 y) {
+  Main* main = Main::existing();
+  if (Clock::Microseconds() >= Globals::suppressBgClickUntil && Globals::bgMouseDownReceived) {
+    Globals::bgMouseDownReceived = false;
+    if (const std::shared_ptr<TheRoom> room = activeRoom())
+      room->bgmouseup(RoomInput::ToRoom(x, room->zoom), RoomInput::ToRoom(y, room->zoom));
+  }
+  if (main) main->blegging = false;
+}
+
+void ChatEnvironment::bg_MouseExit() {
+  const std::shared_ptr<TheRoom> room = activeRoom();
+  if (!room || room->error) return;
+  // A point under which no occupant and no spot can lie.
+  constexpr qint64 kNowhere = -2147483647;
+  (void)room->MouseOverUser(kNowhere, kNowhere);
+  (void)room->MouseOverDoor(kNowhere, kNowhere);
+}
+
+void ChatEnvironment::wheel(qint64 delta) {
+  Main* main = Main::existing();
+  if (!main || Keyboard::AsyncControlKey()) return;
+  QScrollBar* bar = Keyboard::AsyncShiftKey() ? main->hBar.data() : main->vBar.data();
+  if (bar) bar->setValue(int(bar->value() + delta * bar->singleStep()));
 }
 
 std::shared_ptr<DoorInfo> ChatEnvironment::selectedSpot(const TheRoom& room) {

@@ -10,6 +10,8 @@
 #include <memory>
 
 class DoorInfo;
+class QMimeData;
+class QPoint;
 class TheRoom;
 
 class ChatEnvironment : public QWidget {
@@ -22,9 +24,26 @@ class ChatEnvironment : public QWidget {
   // True while the canvas has the keyboard focus.
   bool bgfocus = false;
 
-  // A mouse-down on the canvas: consumed (true) while clicks are suppressed
-  // after a prompt closed (Globals::suppressBgClickUntil), else handled.
-  bool bg_MouseDown(int x, int y);
+  // The canvas's mouse, handed to the active room: presses and drags in
+  // canvas pixels, moves and releases in room pixels. A press while clicks
+  // are suppressed after a prompt closed (Globals::suppressBgClickUntil) is
+  // answered true and goes nowhere; drags and the release belong to a
+  // press that was passed on.
+  bool bg_MouseDown(qint64 x, qint64 y);
+  void bg_MouseDrag(qint64 x, qint64 y);
+  void bg_MouseMove(qint64 x, qint64 y);
+  void bg_MouseUp(qint64 x, qint64 y);
+  // The pointer left the canvas: the room's hovers end.
+  void bg_MouseExit();
+  // Something dropped on the canvas at `at` (canvas pixels): a prop of the
+  // program's own drags (its record travels in the drag), a picture cut
+  // into props, or a picture or video file imported as an avatar.
+  void bg_DropObject(const QMimeData& data, const QPoint& at);
+  // Whether a drag carries something the canvas takes.
+  [[nodiscard]] static bool AcceptsDrop(const QMimeData& data);
+  // One wheel step on the main window's scroll bars (none with Control,
+  // which zooms instead; the horizontal bar with Shift).
+  void wheel(qint64 delta);
 
   // A key pressed on the canvas (its key text); true when it was used here,
   // false when it goes on to the main window's key event.

@@ -66,6 +66,8 @@ class Main final : public QMainWindow {
   // The paint stroke being drawn: x, y pairs in room units (the line tool
   // stores them shifted back by half the pen).
   std::vector<qint64> paintpoints;
+  // When the paint drag last took a point (microseconds).
+  double dragdrawtime = 0;
 
   // ---- The window's body (its controls, made once when the window is) ----
   QPointer<KeyHolder> keyholding;

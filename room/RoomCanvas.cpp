@@ -9,16 +9,22 @@
 #include "platform/keyboard/Keyboard.h"
 #include "room/ChatEnvironment.h"
 #include "room/Main.h"
+#include "room/RoomInput.h"
 #include "room/RoomPasses.h"
 #include "room/TheRoom.h"
 
+#include <QDropEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -64,6 +70,9 @@ RoomCanvas::RoomCanvas(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("bg"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::ClickFocus);
+  // Moves without a button reach the room's hover.
+  setMouseTracking(true);
+  setAcceptDrops(true);
 }
 
 ChatEnvironment* RoomCanvas::container() const { return qobject_cast<ChatEnvironment*>(parentWidget()); }
@@ -89,6 +98,70 @@ void RoomCanvas::focusInEvent(QFocusEvent* event) {
 void RoomCanvas::focusOutEvent(QFocusEvent* event) {
   if (ChatEnvironment* view = container()) view->bgfocus = false;
   QWidget::focusOutEvent(event);
+}
+
+void RoomCanvas::mousePressEvent(QMouseEvent* event) {
+  ChatEnvironment* view = container();
+  if (!view) return;
+  RoomInput::SetCurrent({event->button() == Qt::RightButton, event->modifiers().testFlag(Qt::AltModifier)});
+  const QPoint at = event->position().toPoint();
+  mPressTaken = view->bg_MouseDown(at.x(), at.y());
+}
+
+void RoomCanvas::mouseMoveEvent(QMouseEvent* event) {
+  ChatEnvironment* view = container();
+  if (!view) return;
+  const QPoint at = event->position().toPoint();
+  if (event->buttons() == Qt::NoButton)
+    view->bg_MouseMove(at.x(), at.y());
+  else if (mPressTaken)
+    view->bg_MouseDrag(at.x(), at.y());
+}
+
+void RoomCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  ChatEnvironment* view = container();
+  if (!view || !std::exchange(mPressTaken, false)) return;
+  RoomInput::SetCurrent({event->button() == Qt::RightButton, event->modifiers().testFlag(Qt::AltModifier)});
+  const QPoint at = event->position().toPoint();
+  view->bg_MouseUp(at.x(), at.y());
+}
+
+void RoomCanvas::leaveEvent(QEvent* event) {
+  if (ChatEnvironment* view = container()) view->bg_MouseExit();
+  QWidget::leaveEvent(event);
+}
+
+void RoomCanvas::wheelEvent(QWheelEvent* event) {
+  ChatEnvironment* view = container();
+  // With Control held the wheel zooms: the main window's own handler
+  // takes it.
+  if (!view || Keyboard::AsyncControlKey()) {
+    event->ignore();
+    return;
+  }
+  view->wheel(-event->angleDelta().y() / 120);
+  event->accept();
+}
+
+void RoomCanvas::dragEnterEvent(QDragEnterEvent* event) {
+  if (ChatEnvironment::AcceptsDrop(*event->mimeData()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void RoomCanvas::dragMoveEvent(QDragMoveEvent* event) {
+  if (ChatEnvironment::AcceptsDrop(*event->mimeData()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void RoomCanvas::dropEvent(QDropEvent* event) {
+  ChatEnvironment* view = container();
+  if (!view) return;
+  event->acceptProposedAction();
+  view->bg_DropObject(*event->mimeData(), event->position().toPoint());
 }
 
 void RoomCanvas::ShowFrame() {

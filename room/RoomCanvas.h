@@ -30,6 +30,17 @@ class RoomCanvas final : public QWidget {
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // The mouse goes to the room view container. Qt grabs the mouse at every
+  // press, but a drag and a release belong only to a press answered true.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  // Drops go to the room view container.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // "~xt paintnest": asks for a paint nested in this one and records what
@@ -42,4 +53,5 @@ class RoomCanvas final : public QWidget {
   [[nodiscard]] ChatEnvironment* container() const;
 
   bool mFrameReady = false;
+  bool mPressTaken = false;
 };

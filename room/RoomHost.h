@@ -17,6 +17,7 @@
 #include <optional>
 
 class FolderItem;
+class QImage;
 class MyGraphics;
 class MyPicture;
 class TheRoom;
@@ -183,6 +184,44 @@ struct RoomHost {
   std::function<bool(TheRoom& room, qint64 code)> MacroOrFaceKey;
   // Moves a typed character into the chat input; true when it did.
   std::function<bool(const QString& key)> KeyDownChat;
+
+  // ---- Room input and authoring gestures ----
+  // Writes the authoring selection (the authoring item's tag).
+  std::function<void(qint64 index)> SetSelectedSpotIndex;
+  // Ticks the authoring item (authoring mode on).
+  std::function<void()> CheckAuthoring;
+  // The picture-drag record (the picture-drag item's tag); empty: none.
+  std::function<QByteArray()> PictureDragRecord;
+  std::function<void(const QByteArray& record)> SetPictureDragRecord;
+  // The Operator menu's title, which shows the pointer's room coordinates.
+  std::function<QString()> OperatorTitle;
+  std::function<void(const QString& title)> SetOperatorTitle;
+  // The system alert sound.
+  std::function<void()> Beep;
+  // Opens the connect window, with that room number in its room field when
+  // it is above 0.
+  std::function<void(qint64 roomId)> ShowConnect;
+  // Redraws the paint window (it shows the current colours).
+  std::function<void()> RefreshPaintWindow;
+  // The application-wide double-click test (one remembered click time).
+  std::function<bool()> DoubleClicked;
+  // The room canvas's cursor, as the main window's setter takes it (which
+  // keeps a script's cursor while one is set).
+  std::function<void(int cursor)> SetBGcursor;
+  // Main-menu items placed into the room's pop-ups: their caption, and
+  // running their command when one is picked.
+  std::function<QString(const QString& item)> MenuItemCaption;
+  std::function<void(const QString& item)> RunMenuCommand;
+  // Asks the server for a user's details for the HTML chat log window.
+  std::function<void(TheRoom& room, qint64 userId, const QString& name)> RequestUserDetails;
+  // Name-tag decorations: whether the id is known and not yet stored in the
+  // decorations folder, and storing the worn one (true when stored).
+  std::function<bool(qint64 decorationId)> DecorationNeedsSaving;
+  std::function<bool()> SaveCurrentlyWornDecoration;
+  // The authoring tip of the room view (plain text; empty text hides it).
+  std::function<void(const QString& title, const QString& text)> SpotTip;
+  // Shows a prop picture's drag from the room; returns when it ends.
+  std::function<void(const QImage& picture, const QString& text, const QByteArray& payload)> StartPropDrag;
 };
 
 namespace RoomHosting {

@@ -25,9 +25,11 @@ bool TheRoom::isCurrentRoom() const {
 }
 
 bool TheRoom::isOperator() const {
-  if ((currentUserStatus & 1) == 0) return false;
   const RoomHost& host = RoomHosting::Host();
-  return host.OperatorChecked ? host.OperatorChecked() : false;
+  if (!host.OperatorChecked || !host.OperatorChecked()) return false;
+  // Operators author only on a server that lets them.
+  if ((serverflags & 0x40) == 0) return false;
+  return (currentUserStatus & 1) != 0;
 }
 
 QString TheRoom::decodeServerText(QByteArrayView bytes) const {

@@ -17,6 +17,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -33,6 +34,7 @@ class PicturePlus;
 class QImage;
 class PropRequestTimer;
 class PWSrequestTimer;
+class PropInfo;
 class propSocPost;
 
 class Dictionary;
@@ -601,6 +603,61 @@ class TheRoom : public ZivezaDudazi,
   void Downloadfileprogress(MyGraphics* surface);
   [[nodiscard]] bool IsWhisperTarget(qint64 userId) const;
 
+  // ---- Room input and authoring gestures ----
+  // The gesture of a press lives until its release: the press answers true
+  // when the room keeps it (its drag and release follow), false when it
+  // ended there. Presses and drags come in canvas pixels, moves and
+  // releases in room pixels.
+  bool bgmousedown(qint64 x, qint64 y);
+  void bgmousedrag(qint64 x, qint64 y);
+  void BGmousemove(qint64 x, qint64 y);
+  void bgmouseup(qint64 x, qint64 y);
+  // Anchor of an authoring spot drag: [2] is the mode (0 the whole spot,
+  // -2 its location only, j >= 1 the corner whose x is Points[j]); [0], [1]
+  // the spot's location minus the press point (whole spot) or the press
+  // point (location); [3], [4] the last whole-spot press point.
+  std::array<qint64, 5> MouseDownDoorXY{};
+  // The spot under the last ordinary press, for its MOUSEDRAG and MOUSEUP.
+  std::shared_ptr<DoorInfo> currentSpot;
+  // The presses' hit tests at a room point; true when the press was taken.
+  bool MouseDownSelf(qint64 x, qint64 y);
+  bool MouseDownProp(qint64 x, qint64 y);
+  bool MouseDownUser(qint64 x, qint64 y);
+  bool MouseDownLooseProp(qint64 x, qint64 y);
+  bool MouseDownPictureDrag(qint64 x, qint64 y);
+  bool MouseDownDoor(qint64 x, qint64 y);
+  // The drag steps of authoring: a spot's shape, a spot's picture.
+  void DragSpotShape(qint64 rx, qint64 ry);
+  void DragSpotPicture(qint64 rx, qint64 ry);
+  // Hover hit tests. MouseOverDoor runs the spots' ROLLOVER, ROLLOUT and
+  // MOUSEMOVE (a spot left for the bare room is rolled out 400 ms later,
+  // unless the pointer comes back); MouseOverUser the occupants' events.
+  std::shared_ptr<DoorInfo> MouseOverDoor(qint64 x, qint64 y);
+  [[nodiscard]] std::shared_ptr<DoorInfo> MouseOverDoorLayer(qint64 x, qint64 y) const;
+  void RolloutHysteresisTick();
+  [[nodiscard]] std::shared_ptr<UserInfo> MouseOverUserINDEX(qint64 x, qint64 y) const;
+  bool MouseOverUser(qint64 x, qint64 y);
+  std::shared_ptr<PropInfo> MouseOverProp(qint64 x, qint64 y);
+  [[nodiscard]] qint64 MouseOverLooseProp(qint64 x, qint64 y, bool boundsOnly) const;
+  // Pop-up menus: another occupant, a loose prop, a spot while authoring.
+  void MENUopenuser(qint64 uid, const QString& name);
+  void MENUopenlooseprop(qint64 x, qint64 y, qint64 index);
+  void ContextualMenuDoorAuthor(const std::shared_ptr<DoorInfo>& spot);
+  // The operator's spot commands on the authoring selection.
+  void AuthorDoorLayerMoveBackwards();
+  void AuthorDoorLayerMoveBottom();
+  void AuthorDoorLayerMoveForwards();
+  void AuthorDoorLayerMoveTop();
+  void AuthorDoorRotateLeft();
+  void AuthorDoorRotateRight();
+  void AuthorNewSpot();
+  // The toolbar's back and forward buttons from the room history.
+  void backforthbuttonenabler();
+  // Whisper targets: adds the user, or removes it when it is one.
+  void AddWhisperUser(qint64 userId, const QString& name);
+  // The status line's whisper hint.
+  void setWhisperStatus();
+
  protected:
   void Connected() override;
   void DataSent() override;
@@ -624,6 +681,23 @@ class TheRoom : public ZivezaDudazi,
                           const std::vector<std::shared_ptr<PictureInfo>>& previousPictures);
 
   std::vector<LogLine> mLogLines;
+  // The spot rolled out once the 400 ms pass, and their timer.
+  std::shared_ptr<DoorInfo> mPendingRolloutDoor;
+  QTimer* mRolloutHysteresisTimer = nullptr;
+  // A picture press of the authoring mode wrote the picture-drag record.
+  bool mPictureDragPressed = false;
+  // The authoring selection, or none.
+  [[nodiscard]] std::shared_ptr<DoorInfo> selectedDoor() const;
+  // Whether the floor or a spot was taken by the paint press.
+  bool paintPress(qint64 x, qint64 y, qint64 rx, qint64 ry);
+  void copyStroke(qint64 x, qint64 y);
+  void sendRoomSave();
+  void spotTip(const DoorInfo& spot);
+  void floorMenu();
+  // Adds the spot clipboard's spot on top and selects it.
+  void pasteDoor();
+  void moveSpotLayer(qint64 from, qint64 to);
+  void rotateSelected(double degrees);
   QTimer* mPaintFlushTimer = nullptr;
   QTimer* mSlidePaintTimer = nullptr;
   // The framework picture over `buffer`'s pixels: `g` draws through it at

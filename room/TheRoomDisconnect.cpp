@@ -59,7 +59,7 @@ void TheRoom::Destroy() {
   doorWebPDecoders.clear();
   doorWebPCacheReaders.clear();
   doorVideoPlayers.clear();
-  for (std::shared_ptr<DoorInfo>* pointer : {&mouseoverDoor, &highlitedoor}) {
+  for (std::shared_ptr<DoorInfo>* pointer : {&mouseoverDoor, &highlitedoor, &mPendingRolloutDoor, &currentSpot}) {
     if (*pointer) (*pointer)->parentroom.reset();
     pointer->reset();
   }

@@ -45,6 +45,11 @@ void TheRoom::clearroom(bool all) {
   olddoorMouseOver.reset();
   highlitedoor.reset();
   mouseoverDoor.reset();
+  // A rollout still pending belongs to the room being left: its spot never
+  // hears of it, as the hovered spot does not.
+  mPendingRolloutDoor.reset();
+  if (mRolloutHysteresisTimer) mRolloutHysteresisTimer->stop();
+  currentSpot.reset();
   const qint64 spots = qint64(door.size());
   const qint64 temp = std::count_if(door.begin(), door.end(), [](const auto& spot) { return spot->temp; });
   QString suffix = QStringLiteral(" (every spot kept; the save merges them)");

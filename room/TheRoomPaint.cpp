@@ -157,6 +157,8 @@ void TheRoom::EraseDoorHighlite() {
 }
 
 bool TheRoom::isAuthoring() const {
+  // A room in a background tab is never authored.
+  if (!isCurrentRoom()) return false;
   const RoomHost& host = RoomHosting::Host();
   return host.isAuthoring && host.isAuthoring();
 }

@@ -71,6 +71,7 @@ TEST_P(ScriptCoreTest, EscapeStopsALoopingScriptOnlyForAnOperatorThatMayStopIt) 
   EXPECT_EQ(haltedLines(), 0);
 
   mRoom->currentUserStatus |= 1;
+  mRoom->serverflags |= 0x40;  // operators may author here
   mHost.operatorChecked = true;
   host().cantEscape = true;
   host().executeScript(QStringLiteral("M GLOBAL 0 M = { M ++ } { M 1000 < } WHILE"), false);

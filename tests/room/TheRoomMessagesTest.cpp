@@ -189,6 +189,7 @@ TEST_P(MessagesTest, CredentialRequestsShowTheDialogThenItsErrorState) {
 
 TEST_P(MessagesTest, ExtendedInformationSetsTheAuthoringButton) {
   mRoom->currentUserStatus = 1;
+  mRoom->serverflags |= 0x40;  // operators may author here
   receive(MessageCode::ExtendedInfo, 0);
   mHost.operatorChecked = true;
   receive(MessageCode::ExtendedInfo, 0, QByteArray(300, 'x'));
