@@ -6,6 +6,7 @@
 #include "graphics/InterfacePictures.h"
 #include "net/HTTPFileManager.h"
 #include "room/Main.h"
+#include "room/MediaPreload.h"
 #include "room/PictureInfo.h"
 #include "room/TheRoom.h"
 
@@ -89,10 +90,25 @@ void FileReceived(const QString& tmpFile) {
     QFile::remove(tmpFile);
     return;
   }
+  bool quiet = false;
+  if (const std::shared_ptr<TheRoom> preloader = MediaPreload::Take(p.file, quiet)) {
+    if (!MediaPreload::ContentMatches(p.file)) {
+      Globals::DebugLogCat(
+          Globals::DebugCat::GFX,
+          QStringLiteral("[PRELOAD] ") + p.name + QStringLiteral(" is not what its name says: deleted"),
+          QColor(0xCC, 0, 0));
+      QFile::remove(p.file);
+      preloader->PreloadFinished(false);
+      return;
+    }
+    Globals::DebugLogCat(Globals::DebugCat::GFX, QStringLiteral("[PRELOAD] arrived: ") + p.name, QColor(0, 0x88, 0));
+    preloader->PreloadFinished(true);
+  }
   const std::vector<std::shared_ptr<TheRoom>> rooms = roomsOf(p.server);
   if (same(p.kind, QStringLiteral("Sounds"))) {
-    // A sound fetched for a script command is not played on arrival.
-    if (TheRoom::soundstopped) return;
+    // A sound fetched for a script command, or ahead, is not played on
+    // arrival.
+    if (TheRoom::soundstopped || quiet) return;
     for (const auto& room : rooms) {
       if (room->error) continue;
       room->playsound(p.name, false, false, true);
@@ -109,6 +125,14 @@ void FileFailed(const QString& tmpFile, const QString& why) {
   Globals::DebugLogCat(Globals::DebugCat::GFX,
                        QStringLiteral("[FILE] HTTP download of ") + p.name + QStringLiteral(" failed: ") + why,
                        QColor(0xFF, 0x8C, 0));
+  bool quiet = false;
+  if (const std::shared_ptr<TheRoom> preloader = MediaPreload::Take(p.file, quiet)) {
+    Globals::DebugLogCat(Globals::DebugCat::GFX,
+                         QStringLiteral("[PRELOAD] failed: ") + p.name + QStringLiteral(" ") + why, QColor(0xCC, 0, 0));
+    preloader->PreloadFinished(false);
+    // Fetched ahead only: nothing shows it, so it is not asked again.
+    if (quiet) return;
+  }
   const std::vector<std::shared_ptr<TheRoom>> rooms = roomsOf(p.server);
   if (rooms.empty()) return;
   const std::shared_ptr<TheRoom>& room = rooms.front();

@@ -660,6 +660,24 @@ class TheRoom : public ZivezaDudazi,
   // each sound it names. While set, a sound arriving over HTTP is not
   // played on arrival. One for the program.
   static inline bool soundstopped = false;
+  // Media preload: the current batch's requests, downloads that will report
+  // back, files ready and failed, and whether the batch check is scheduled.
+  qint64 mPreloadAsked = 0;
+  qint64 mPreloadPending = 0;
+  qint64 mPreloadOk = 0;
+  qint64 mPreloadFailed = 0;
+  bool mPreloadCheckArmed = false;
+  // One MEDIAPRELOAD request: a plain media file name.
+  void PreloadMedia(const QString& request);
+  // A preload download has reported back.
+  void PreloadFinished(bool ok);
+  // The file on disk (shared folder first) with at least one byte, or empty.
+  [[nodiscard]] QString PreloadCached(const QString& name, const QString& kind) const;
+  void ArmPreloadCheck();
+  void PreloadCheck();
+  // Detaches the background's GIF and WebP players from the room and drops
+  // them.
+  void dropBackgroundPlayers();
   // A spot picture that is an animated WebP: frame 0 now, the rest later.
   void loadSpotAnimatedWebP(PictureInfo& entry, const QString& file);
 

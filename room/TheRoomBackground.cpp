@@ -60,6 +60,13 @@ bool TheRoom::AttachVideoBG(const QString& file) {
   return false;
 }
 
+void TheRoom::dropBackgroundPlayers() {
+  if (backgroundAnimation) backgroundAnimation->parentroom.reset();
+  backgroundAnimation.reset();
+  if (backgroundWebPAnimation) backgroundWebPAnimation->parentroom.reset();
+  backgroundWebPAnimation.reset();
+}
+
 std::shared_ptr<MyPicture> TheRoom::BackgroundFrame() const {
   if (backgroundAnimation && backgroundAnimation->currentPic) return backgroundAnimation->currentPic;
   return CurrentBG;

@@ -7,11 +7,9 @@
 #include "graphics/InterfacePictures.h"
 #include "graphics/MyPicture.h"
 #include "net/WebFetch.h"
-#include "room/GifAnimation.h"
 #include "room/PictureInfo.h"
 #include "room/RoomHost.h"
 #include "room/TheRoom.h"
-#include "room/WebPAnimation.h"
 
 #include <QColor>
 #include <QDir>
@@ -72,10 +70,7 @@ void TheRoom::ReloadMedia() {
   QString folder;
   if (!MediaRoot().isEmpty() && FileNamePolicy::isSafeComponent(serverMedia))
     folder = MediaRoot() + u'/' + serverMedia + QStringLiteral("/Pictures");
-  if (backgroundAnimation) backgroundAnimation->parentroom.reset();
-  backgroundAnimation.reset();
-  if (backgroundWebPAnimation) backgroundWebPAnimation->parentroom.reset();
-  backgroundWebPAnimation.reset();
+  dropBackgroundPlayers();
   doorAnimations.clear();
   doorWebPAnimations.clear();
   doorWebPDecoders.clear();

@@ -12,6 +12,7 @@
 #include "net/HTTPFileManager.h"
 #include "room/DoorInfo.h"
 #include "room/GifAnimation.h"
+#include "room/MediaPreload.h"
 #include "room/PictureInfo.h"
 #include "room/RoomMediaDownloads.h"
 #include "room/RoomScriptEvents.h"
@@ -93,6 +94,7 @@ class RoomMediaTest : public ConnectedRoomTest {
   }
   void TearDown() override {
     RoomMediaDownloads::Downloader().Shutdown();
+    RoomMediaDownloads::Downloader().Timeout = 30;
     ConnectedRoomTest::TearDown();
   }
 
@@ -103,6 +105,17 @@ class RoomMediaTest : public ConnectedRoomTest {
     QDir().mkpath(QFileInfo(path).path());
     QFile out(path);
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+  }
+  [[nodiscard]] bool logged(const QString& text) const {
+    for (const auto& line : mRoom->LogLines())
+      if (line.text == text) return true;
+    return false;
+  }
+  [[nodiscard]] QStringList preloadSummaries() const {
+    QStringList lines;
+    for (const auto& line : mRoom->LogLines())
+      if (line.text.startsWith(u"Media preload finished"_s)) lines << line.text;
+    return lines;
   }
   [[nodiscard]] QStringList queries() const {
     QStringList names;
@@ -388,4 +401,90 @@ TEST(RoomVideoFiles, ARecognisedStartMakesAVideo) {
   }
   EXPECT_FALSE(TheRoom::IsVideoFile(home.root() + u"/missing.mp4"_s));
   EXPECT_FALSE(TheRoom::IsVideoFile({}));
+}
+
+TEST_P(RoomMediaTest, APreloadBatchEndsWhenTheServerNeverAnswersSomeRequests) {
+  RoomMediaDownloads::Downloader().Timeout = 1;
+  mRoom->serverhttp = mHttp.url(u"/m/"_s);
+  for (int i = 1; i <= 6; ++i) mHttp.route(u"/m/ok%1.png"_s.arg(i), 200, encoded(solid(2, 2, kRed), "PNG"));
+  for (int i = 1; i <= 3; ++i) mHttp.silence(u"/m/never%1.png"_s.arg(i));
+  mHttp.route(u"/m/fake.png"_s, 200, "<html>not a picture</html>");
+  ASSERT_TRUE(write(serverPictures() + u"/here.png"_s, encoded(solid(2, 2, kRed), "PNG")));
+  QStringList names{u"  here.png "_s, u"sub/x.png"_s, u"x.txt"_s, u"fake.png"_s};
+  for (int i = 1; i <= 6; ++i) names << u"ok%1.png"_s.arg(i);
+  for (int i = 1; i <= 3; ++i) names << u"never%1.png"_s.arg(i);
+  for (const QString& name : names) mRoom->PreloadMedia(name);
+  ASSERT_TRUE(EventLoopWait::until([&] { return !preloadSummaries().isEmpty(); }, 20000));
+  // Ready: here and the six; failed: two refused, the fake and the three
+  // that were never answered.
+  EXPECT_EQ(preloadSummaries(), QStringList{u"Media preload finished: 7 file(s) ready, 6 could not be downloaded."_s});
+  EXPECT_EQ(mRoom->mPreloadPending, 0);
+  EXPECT_EQ(mRoom->mPreloadAsked, 0);
+  for (int i = 1; i <= 6; ++i) EXPECT_TRUE(QFileInfo(serverPictures() + u"/ok%1.png"_s.arg(i)).isFile()) << i;
+  EXPECT_FALSE(QFileInfo::exists(serverPictures() + u"/fake.png"_s));
+  EXPECT_TRUE(QDir(serverPictures()).entryList({u"*.tmp"_s}, QDir::Files).isEmpty());
+  // Nothing was asked twice, and nothing fetched ahead went to the Vivivu
+  // server.
+  EXPECT_EQ(mHttp.requestCount(), 10);
+  EXPECT_TRUE(queries().isEmpty());
+}
+
+TEST_P(RoomMediaTest, PreloadRequestsThatNoDownloadReportsAreNotLeftPending) {
+  mRoom->serverhttp = mHttp.url(u"/m/"_s);
+  mHttp.silence(u"/m/slow.png"_s);
+  ASSERT_TRUE(QDir().mkpath(serverPictures()));
+  // Riding on a Vivivu transfer of the room.
+  mRoom->DownloadVivivuAsset(serverPictures() + u"/v.png.tmp"_s);
+  ASSERT_EQ(mRoom->vivivufile.size(), 1u);
+  mRoom->PreloadMedia(u"v.png"_s);
+  EXPECT_EQ(mRoom->mPreloadPending, 0);
+  // A file already tracked by another room of the server.
+  const auto other = mRooms.Add(false);
+  other->serverMedia = mRoom->serverMedia;
+  other->serverhttp = mRoom->serverhttp;
+  other->PreloadMedia(u"slow.png"_s);
+  EXPECT_EQ(other->mPreloadPending, 1);
+  mRoom->PreloadMedia(u"slow.png"_s);
+  EXPECT_EQ(mRoom->mPreloadPending, 0);
+  EXPECT_EQ(other->mPreloadPending, 1);
+  // The room's own batch ends although the other room's download runs on.
+  ASSERT_TRUE(EventLoopWait::until([&] { return !preloadSummaries().isEmpty(); }));
+  EXPECT_EQ(preloadSummaries(), QStringList{u"Media preload finished: 0 file(s) ready."_s});
+}
+
+TEST_P(RoomMediaTest, PreloadWithoutHttpMediaIsRefusedAndSummarised) {
+  mRoom->PreloadMedia(u"room2.png"_s);
+  EXPECT_FALSE(DebugLinesWith(u"[PRELOAD] refused 'room2.png': this server has no HTTP media"_s).isEmpty());
+  EXPECT_TRUE(preloadSummaries().isEmpty());
+  ASSERT_TRUE(EventLoopWait::until([&] { return !preloadSummaries().isEmpty(); }));
+  EXPECT_EQ(preloadSummaries(), QStringList{u"Media preload finished: 0 file(s) ready, 1 could not be downloaded."_s});
+}
+
+TEST(MediaPreloadNames, OnlyPlainMediaNamesMayBeFetched) {
+  const QString longest = QString(116, u'a') + u".png"_s;
+  const struct {
+    QString name;
+    const char* folder;
+  } cases[] = {
+      {u"room2.png"_s, "Pictures"},
+      {u" room2.PNG "_s, "Pictures"},
+      {u"ding.wav"_s, "Sounds"},
+      {u"tune.midi"_s, "Sounds"},
+      {u"clip.mov"_s, "Pictures"},
+      {longest, "Pictures"},
+      {u"a"_s + longest, ""},
+      {u"sounds/ding.wav"_s, ""},
+      {u"http://x/y.png"_s, ""},
+      {u".hidden.png"_s, ""},
+      {u"a..png"_s, ""},
+      {u"noext"_s, ""},
+      {u"notes.txt"_s, ""},
+      {u"a\\b.png"_s, ""},
+      {u"a\"b.png"_s, ""},
+      {u"a\u0001.png"_s, ""},
+      {u"c:x.png"_s, ""},
+      {u"w*.png"_s, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MediaPreload::FolderFor(c.name), QLatin1String(c.folder)) << c.name.toStdString();
 }
