@@ -36,7 +36,8 @@ void RoomAnimationClock::Tick() {
   if (mPaused || !mStarted || parentroom.expired()) return;
   const qint64 count = FrameCount();
   if (count < 2) {
-    arm();
+    // Later frames are still being decoded: look again a frame later.
+    mTimer.start(int(std::clamp<qint64>(DelayOf(mFrame), 16, 60000)));
     return;
   }
   const double now = Clock::Microseconds();
