@@ -15,4 +15,8 @@ bool isSafeComponent(QStringView name) {
   return true;
 }
 
+bool isSafeMediaName(QStringView name) {
+  return isSafeComponent(name) && !name.startsWith(u'.') && !name.contains(u'"');
+}
+
 }  // namespace FileNamePolicy

@@ -11,4 +11,8 @@ namespace FileNamePolicy {
 // letter ("C:"). Letter case plays no part.
 [[nodiscard]] bool isSafeComponent(QStringView name);
 
+// A media file name from a server or script: a safe component that is not
+// hidden (no leading ".") and holds no double quote.
+[[nodiscard]] bool isSafeMediaName(QStringView name);
+
 }  // namespace FileNamePolicy

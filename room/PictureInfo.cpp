@@ -99,7 +99,7 @@ void PictureInfo::loadLocalFile(TheRoom& room) {
   // Only pictures of this server's media may be opened by path: the room
   // description comes from the server.
   const auto& folders = RoomHosting::Host().MediaFolders;
-  if (!folders || !insideFolders(fullname, folders(room))) return;
+  if (!insideFolders(fullname, folders ? folders(room) : room.MediaFolders())) return;
   const FolderItem file(QFileInfo(fullname).canonicalFilePath());
   if (file.Exists()) room.LoadDoorPic(file, false);
 }

@@ -178,6 +178,24 @@ struct RoomHost {
   // (the Operator menu's authoring item's tag); none: -1.
   std::function<qint64()> SelectedSpotIndex;
 
+  // ---- Room media: what a new background asks of the active tab ----
+  // The application's zoom of the active room to that factor.
+  std::function<void(float factor, bool fit)> ZoomToFit;
+  // Refits the main window to the active room.
+  std::function<void()> ApplyRoomFit;
+  // Scrolls the main window's room view.
+  std::function<void(qint64 x, qint64 y)> SetRoomScroll;
+
+  // ---- Room sounds: the sound service (MCI aliases "sound" and "midi") ----
+  // The sound menu's level, 0 (off) to 10; none: 10.
+  std::function<qint64()> AppVolume;
+  // Plays a sound file once (stopping the sound playing), or a MIDI file
+  // (stopping the MIDI piece playing), repeating it when `loop`.
+  std::function<void(const QString& file, qint64 volume, const QString& format)> SoundPlay;
+  std::function<void(const QString& file, qint64 volume, bool loop)> MidiPlay;
+  // Streams a sound from an http(s) address that passed the URL policy.
+  std::function<void(const QString& url, qint64 volume)> SoundStream;
+
   // ---- The room view's keys ----
   // Whether the main window's key event claims the key (a macro key or a
   // face key held); it only answers.

@@ -52,6 +52,7 @@ class WebPAnimation;
 class WebPAsyncBgDecoder;
 class WebPAsyncCacheReader;
 class vivivuFiler;
+class IRoomScriptEvents;
 
 class TheRoom : public ZivezaDudazi,
                 public LiveCounter<TheRoom>,
@@ -657,6 +658,88 @@ class TheRoom : public ZivezaDudazi,
   void AddWhisperUser(qint64 userId, const QString& name);
   // The status line's whisper hint.
   void setWhisperStatus();
+  // ---- Room media: folders, downloads, backgrounds and spot pictures ----
+  // The players of the background: at most one is set after a load.
+  std::shared_ptr<GifAnimation> backgroundAnimation;
+  std::shared_ptr<WebPAnimation> backgroundWebPAnimation;
+  std::shared_ptr<VideoBGPlayer> videoBGPlayer;
+  // Feeds frames 1 onward of an animated WebP background.
+  std::shared_ptr<WebPAsyncBgDecoder> backgroundWebPDecoder;
+  // A zoom factor and scroll position that wait for the background (set by
+  // the tab session restore), and what the main window applies when the
+  // room's tab becomes active.
+  bool hasPendingZoom = false;
+  float pendingZoom = 1.0F;
+  bool hasPendingScroll = false;
+  qint64 pendingScrollX = 0;
+  qint64 pendingScrollY = 0;
+  qint64 savedScrollX = 0;
+  qint64 savedScrollY = 0;
+  bool needsRoomFit = false;
+  // Where ROOMREADY goes; the script host unless a test puts a recorder.
+  std::shared_ptr<IRoomScriptEvents> scriptEvents;
+  // The folder "Media" below the per-user data folder; empty before that
+  // folder is known.
+  [[nodiscard]] static QString MediaRoot();
+  // The name of a server's media folder: the announced name made safe,
+  // with the host and port, so that servers announcing the same name keep
+  // apart; empty for an empty name.
+  [[nodiscard]] static QString ServerMediaName(const QString& server, const QString& host, qint64 port);
+  // `file` becomes the file `name` in the `kind` folder ("Pictures" or
+  // "Sounds") of this server's media folder, made when missing; empty when a
+  // folder cannot be made, the server's folder is not known yet or the name
+  // would leave the folder.
+  void RequestMediaDirectory(QString& file, const QString& name, const QString& kind);
+  // The picture folders whose files this room may show by path: the shared
+  // one and this server's.
+  [[nodiscard]] QStringList MediaFolders();
+  // Starts fetching the final file `file` from `address` (full, relative to
+  // the server's media address, or empty); true when a download started.
+  bool DownloadVivivuFile(const QString& file, bool background, const QString& address);
+  [[nodiscard]] bool DownloadInProgress(const QString& name) const;
+  [[nodiscard]] qint64 FindFileQuery(const QString& name) const;
+  // Forgets every picture of the room, deletes their files and fetches
+  // them again.
+  void ReloadMedia();
+  // Recognises a video by its first 12 bytes.
+  [[nodiscard]] static bool IsVideoFile(const QString& file);
+  // Makes the video file the background; false when it cannot play.
+  bool AttachVideoBG(const QString& file);
+  // What the frame draws as the background: the frame a GIF player shows
+  // now, else the background picture (which WebP players draw into).
+  [[nodiscard]] std::shared_ptr<MyPicture> BackgroundFrame() const;
+  // The spot players of a picture name.
+  [[nodiscard]] bool gifAnimationExists(const QString& name) const;
+  [[nodiscard]] bool webpAnimationExists(const QString& name) const;
+  // Stops a WebP player and cancels the decoders that feed it.
+  void StopWebPAnimation(const std::shared_ptr<WebPAnimation>& animation);
+  // The first picture entry showing that very picture, and unloading one.
+  [[nodiscard]] std::shared_ptr<PictureInfo> PictureShowing(const MyPicture* picture) const;
+  static void UnloadKeptPicture(const std::shared_ptr<PictureInfo>& entry);
+  // Set when a room sound had to be fetched; the chat path clears it after
+  // each sound it names. While set, a sound arriving over HTTP is not
+  // played on arrival. One for the program.
+  static inline bool soundstopped = false;
+  // Media preload: the current batch's requests, downloads that will report
+  // back, files ready and failed, and whether the batch check is scheduled.
+  qint64 mPreloadAsked = 0;
+  qint64 mPreloadPending = 0;
+  qint64 mPreloadOk = 0;
+  qint64 mPreloadFailed = 0;
+  bool mPreloadCheckArmed = false;
+  // One MEDIAPRELOAD request: a plain media file name.
+  void PreloadMedia(const QString& request);
+  // A preload download has reported back.
+  void PreloadFinished(bool ok);
+  // The file on disk (shared folder first) with at least one byte, or empty.
+  [[nodiscard]] QString PreloadCached(const QString& name, const QString& kind) const;
+  void ArmPreloadCheck();
+  void PreloadCheck();
+  // Detaches the background's GIF and WebP players from the room and drops
+  // them.
+  void dropBackgroundPlayers();
+  // A spot picture that is an animated WebP: frame 0 now, the rest later.
+  void loadSpotAnimatedWebP(PictureInfo& entry, const QString& file);
 
  protected:
   void Connected() override;

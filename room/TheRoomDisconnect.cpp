@@ -54,6 +54,9 @@ void TheRoom::Destroy() {
   Rpropids.clear();
   TCPDNSSocket::Close();
   DownloadsHault();
+  dropBackgroundPlayers();
+  backgroundWebPDecoder.reset();
+  videoBGPlayer.reset();
   doorAnimations.clear();
   doorWebPAnimations.clear();
   doorWebPDecoders.clear();

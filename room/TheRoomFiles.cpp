@@ -14,6 +14,7 @@
 namespace {
 
 constexpr qsizetype kFirstPieceData = 92;
+constexpr qsizetype kLaterPieceData = 24;
 constexpr double kMissRepeatMicros = 3000000;
 constexpr double kMissForgetMicros = 10000000;
 constexpr std::size_t kMissNamesKept = 50;
@@ -67,9 +68,11 @@ void TheRoom::FileData(const ByteBlock& m) {
     for (auto it = vivivufile.rbegin(); it != vivivufile.rend() && !asked; ++it)
       if (same((*it)->fname, name)) asked = *it;
     if (!asked) return;
+    // A block that runs past the message is dropped; the transfer waits on.
+    if (kFirstPieceData + length > m.Size()) return;
     asked->ID = id;
     asked->size = announced;
-    if (announced > vivivuFiler::kMaxBytes) {
+    if (announced < 0 || announced > vivivuFiler::kMaxBytes) {
       Globals::DebugLog(QStringLiteral("[FILE] ") + name + QStringLiteral(" announces ") + QString::number(announced) +
                         QStringLiteral(" bytes, over the limit: download ended"));
       asked->DownloadFileClose(true);
@@ -78,7 +81,8 @@ void TheRoom::FileData(const ByteBlock& m) {
     asked->AddToFile(data);
     return;
   }
-  if (length >= 1 && filer) filer->AddToFile(m.StringValue(24, length));
+  if (length >= 1 && filer && kLaterPieceData + length <= m.Size())
+    filer->AddToFile(m.StringValue(kLaterPieceData, length));
 }
 
 void TheRoom::FileNotFound(const QString& name) {

@@ -135,7 +135,7 @@ void TheRoom::PAINTROOM() {
 }
 
 void TheRoom::paintBackground(qint64 count) {
-  std::shared_ptr<MyPicture> picture = CurrentBG;
+  std::shared_ptr<MyPicture> picture = BackgroundFrame();
   if (const auto& players = RoomHosting::Host().AnimatedBackgroundFrame)
     if (auto frame = players(*this)) picture = *frame;
   if (!picture) return;

@@ -39,6 +39,7 @@ void TheRoom::clearroom(bool all) {
   if (all) {
     bgDownloadPercent = -1;
     mBgLoadedFor.clear();
+    dropBackgroundPlayers();
   }
   const RoomHost& host = RoomHosting::Host();
   if (host.DecorationsFreeAllFrames) host.DecorationsFreeAllFrames();

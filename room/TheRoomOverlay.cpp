@@ -171,7 +171,7 @@ void TheRoom::PushTransparentRoomBg(DoorInfo* spot, qint64 handle, qint64 layer,
   if (!spot || !CurrentBG || !spot->webViewTransparent) return;
   const qint64 bgW = RoomWidth(), bgH = RoomHeight();
   if (bgW < 1 || bgH < 1) return;
-  std::shared_ptr<MyPicture> source = CurrentBG;
+  std::shared_ptr<MyPicture> source = BackgroundFrame();
   if (const auto& players = RoomHosting::Host().AnimatedBackgroundFrame)
     if (auto frame = players(*this)) source = *frame;
   if (!source) return;

@@ -130,6 +130,7 @@ void TheRoom::ReceivedRoomSaved(const ByteBlock& m) {
     return;
   }
   mBgLoadedFor.clear();
+  dropBackgroundPlayers();
   if (!RequestPicture(ROOMINFObgname, true, customBGurl) && isCurrentRoom()) {
     PAINTrects.assign(1, 0);
     PAINTROOM();

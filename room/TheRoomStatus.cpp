@@ -64,7 +64,7 @@ void TheRoom::ReceivedServerInfo(const ByteBlock& m) {
   serverHasPropRanks = (serverflags & 0x10000) != 0;
   serverHasBigRoomData = (serverflags & 0x20000) != 0;
   servername = decodeServerText(RoomMessageFields::LengthPrefixed(m, 16));
-  serverMedia = StringUtils::filterMediaName(servername);
+  serverMedia = ServerMediaName(servername, Paddy, Pport);
   serverflags |= 0x4000;
   UpdateRoomTitles();
   if (alreadyAutoOp) return;

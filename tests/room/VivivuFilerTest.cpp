@@ -208,6 +208,41 @@ TEST_P(VivivuFilerTest, AnOversizedTransferEnds) {
   EXPECT_EQ(DebugLinesWith(QStringLiteral("over the limit: download ended")).size(), 1);
 }
 
+TEST_P(VivivuFilerTest, BlocksRunningPastTheirMessageAndNegativeTotalsAreRefused) {
+  const QString tmp = path(QStringLiteral("Srv/Pictures/q.png.tmp"));
+  mRoom->DownloadVivivuAsset(tmp);
+  waitForQueries(1);
+  // A first block that claims 40 bytes and carries 10 is dropped whole.
+  mServer.send(0, mServer.message(quint32(MessageCode::FilePiece), 0,
+                                  Body(le())
+                                      .i32(7)
+                                      .i32(40)
+                                      .i16(0)
+                                      .i16(0)
+                                      .i32(20)
+                                      .pstring("q.png")
+                                      .zeros(58)
+                                      .bytes(QByteArray(10, 'a'))
+                                      .data()));
+  mServer.send(0, firstPiece(7, "q.png", 20, QByteArray(12, 'b')));
+  // So is a later block that overruns its message.
+  mServer.send(0, mServer.message(quint32(MessageCode::FilePiece), 0,
+                                  Body(le()).i32(7).i32(30).i16(1).i16(0).bytes(QByteArray(4, 'x')).data()));
+  mServer.send(0, laterPiece(7, 1, QByteArray(8, 'c')));
+  ASSERT_TRUE(EventLoopWait::until([&] { return mRoom->vivivufile.empty(); }));
+  QFile done(path(QStringLiteral("Srv/Pictures/q.png")));
+  ASSERT_TRUE(done.open(QIODevice::ReadOnly));
+  EXPECT_EQ(done.readAll(), QByteArray(12, 'b') + QByteArray(8, 'c'));
+  // A negative total gives the transfer up.
+  const QString negative = path(QStringLiteral("Srv/Pictures/n.png.tmp"));
+  mRoom->DownloadVivivuAsset(negative);
+  waitForQueries(2);
+  mServer.send(0, firstPiece(8, "n.png", -5, "abc"));
+  ASSERT_TRUE(EventLoopWait::until([&] { return mRoom->vivivufile.empty(); }));
+  EXPECT_FALSE(QFileInfo::exists(negative));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Srv/Pictures/n.png"))));
+}
+
 TEST_P(VivivuFilerTest, UnsafeOrUnwritableTargetsAskForNothing) {
   for (const QString& name : {QStringLiteral("a\nb.png"), QStringLiteral("..")})
     mRoom->DownloadVivivuAsset(path(QStringLiteral("Srv/Pictures/") + name + QStringLiteral(".tmp")));

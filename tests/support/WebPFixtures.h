@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QImageWriter>
 
+#include <vector>
+
 namespace WebPFixtures {
 
 inline void appendLe(QByteArray& out, quint32 value, int bytes) {
@@ -63,6 +65,37 @@ inline QByteArray animated(const QImage& frame, quint32 canvasWidth, quint32 can
     appendLe(anmf, 100, 3);  // duration in ms
     appendLe(anmf, 0, 1);
     body += chunk("ANMF", anmf + frameChunks);
+  }
+  return riff(body);
+}
+
+}  // namespace WebPFixtures
+
+namespace WebPFixtures {
+
+// An animated WebP whose frames are the pictures (all of one size), each
+// shown for `delayMs`.
+inline QByteArray animatedOf(const std::vector<QImage>& frames, quint32 delayMs) {
+  if (frames.empty()) return {};
+  const QImage& first = frames.front();
+  QByteArray vp8x;
+  appendLe(vp8x, 0x02 | 0x10, 1);
+  appendLe(vp8x, 0, 3);
+  appendLe(vp8x, quint32(first.width() - 1), 3);
+  appendLe(vp8x, quint32(first.height() - 1), 3);
+  QByteArray anim;
+  appendLe(anim, 0, 4);
+  appendLe(anim, 0, 2);
+  QByteArray body = chunk("VP8X", vp8x) + chunk("ANIM", anim);
+  for (const QImage& frame : frames) {
+    QByteArray anmf;
+    appendLe(anmf, 0, 3);
+    appendLe(anmf, 0, 3);
+    appendLe(anmf, quint32(frame.width() - 1), 3);
+    appendLe(anmf, quint32(frame.height() - 1), 3);
+    appendLe(anmf, delayMs, 3);
+    appendLe(anmf, 0x02, 1);  // no blending: each frame replaces the canvas
+    body += chunk("ANMF", anmf + imageChunks(still(frame)));
   }
   return riff(body);
 }
