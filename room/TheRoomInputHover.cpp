@@ -128,6 +128,7 @@ std::shared_ptr<DoorInfo> TheRoom::MouseOverDoor(qint64 x, qint64 y) {
         mRolloutHysteresisTimer = new QTimer(this);
         mRolloutHysteresisTimer->setInterval(kRolloutMs);
         mRolloutHysteresisTimer->setSingleShot(true);
+        mRolloutHysteresisTimer->setTimerType(Qt::PreciseTimer);
         connect(mRolloutHysteresisTimer, &QTimer::timeout, this, &TheRoom::RolloutHysteresisTick);
       }
       mRolloutHysteresisTimer->start();

@@ -48,7 +48,10 @@ class RoomInputWireTest : public SpotRoomTest {
     enter(fill);
     if (HasFatalFailure()) return;
     mRoom->LoadBackgroundPic(SolidPicture(512, 384), false, QString());
-    ASSERT_TRUE(mRoom->currentUser);
+    // The new room's description emptied it: the own avatar enters again.
+    send(MessageCode::UserEntered, kOwnId, arrival(kOwnId, "Ann"));
+    ASSERT_TRUE(EventLoopWait::until([&] { return mRoom->currentUser != nullptr; }));
+    mSeen = mServer.frames(0).size();
   }
   // Waits until `count` messages of the code went out since the log-on.
   void waitFor(MessageCode code, std::size_t count) {
