@@ -55,15 +55,7 @@ class WhileFrame final : public IptLoopFrame {
       return;
     }
     bool carryOn = false;
-    if (!run->breakRequested) {
-      IptRef<IptToken> result;
-      try {
-        result = run->stack->pop();
-      } catch (const IptError& error) {
-        throw IptError(QStringLiteral("Unable to get result of condition clause from stack: ") + error.Message, -1);
-      }
-      carryOn = result->toBoolean();
-    }
+    if (!run->breakRequested) carryOn = conditionResult(*run->stack);
     if (!carryOn) {
       run->breakRequested = false;
       _end();
@@ -77,6 +69,23 @@ class WhileFrame final : public IptLoopFrame {
     IptLoopFrame::_end();
     condition.reset();
     body.reset();
+  }
+
+  // Pops the condition's result and tells whether it is true. A plain
+  // integer (a comparison's result) is read where it lies.
+  static bool conditionResult(IptTokenStack& stack) {
+    if (!stack.stack.empty() && stack.stack.back()->tokenType() == IptConstants::Integer) {
+      const bool truth = static_cast<const IntegerToken&>(*stack.stack.back()).data != 0;
+      stack.stack.pop_back();
+      return truth;
+    }
+    IptRef<IptToken> result;
+    try {
+      result = stack.pop();
+    } catch (const IptError& error) {
+      throw IptError(QStringLiteral("Unable to get result of condition clause from stack: ") + error.Message, -1);
+    }
+    return result->toBoolean();
   }
 
   IptRef<IptTokenList> condition;
