@@ -46,7 +46,7 @@ class WhileFrame final : public IptLoopFrame {
     // not used; the manager holds the frame for the step.
     IptExecutionContext* run = context.get();
     if (!run || run->returnRequested || run->exitRequested) {
-      _end();
+      endLoop();
       return;
     }
     if (checkingCondition) {
@@ -58,12 +58,16 @@ class WhileFrame final : public IptLoopFrame {
     if (!run->breakRequested) carryOn = conditionResult(*run->stack);
     if (!carryOn) {
       run->breakRequested = false;
-      _end();
+      endLoop();
       return;
     }
     checkingCondition = true;
     body->execute(*run);
   }
+
+  // _end out of line: a loop ends once, and its passes then need no frame
+  // for what the end releases.
+  [[gnu::noinline]] void endLoop() { _end(); }
 
   void _end() override {
     IptLoopFrame::_end();
@@ -79,6 +83,11 @@ class WhileFrame final : public IptLoopFrame {
       stack.stack.pop_back();
       return truth;
     }
+    return anyConditionResult(stack);
+  }
+
+  // conditionResult for any other result, or none.
+  [[gnu::noinline]] static bool anyConditionResult(IptTokenStack& stack) {
     IptRef<IptToken> result;
     try {
       result = stack.pop();
