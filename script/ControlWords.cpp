@@ -46,7 +46,7 @@ class WhileFrame final : public IptLoopFrame {
     // not used; the manager holds the frame for the step.
     IptExecutionContext* run = context.get();
     if (!run || run->returnRequested || run->exitRequested) {
-      _end();
+      endLoop();
       return;
     }
     if (checkingCondition) {
@@ -55,28 +55,46 @@ class WhileFrame final : public IptLoopFrame {
       return;
     }
     bool carryOn = false;
-    if (!run->breakRequested) {
-      IptRef<IptToken> result;
-      try {
-        result = run->stack->pop();
-      } catch (const IptError& error) {
-        throw IptError(QStringLiteral("Unable to get result of condition clause from stack: ") + error.Message, -1);
-      }
-      carryOn = result->toBoolean();
-    }
+    if (!run->breakRequested) carryOn = conditionResult(*run->stack);
     if (!carryOn) {
       run->breakRequested = false;
-      _end();
+      endLoop();
       return;
     }
     checkingCondition = true;
     body->execute(*run);
   }
 
+  // _end out of line: a loop ends once, and its passes then need no frame
+  // for what the end releases.
+  [[gnu::noinline]] void endLoop() { _end(); }
+
   void _end() override {
     IptLoopFrame::_end();
     condition.reset();
     body.reset();
+  }
+
+  // Pops the condition's result and tells whether it is true. A plain
+  // integer (a comparison's result) is read where it lies.
+  static bool conditionResult(IptTokenStack& stack) {
+    if (!stack.stack.empty() && stack.stack.back()->tokenType() == IptConstants::Integer) {
+      const bool truth = static_cast<const IntegerToken&>(*stack.stack.back()).data != 0;
+      stack.stack.pop_back();
+      return truth;
+    }
+    return anyConditionResult(stack);
+  }
+
+  // conditionResult for any other result, or none.
+  [[gnu::noinline]] static bool anyConditionResult(IptTokenStack& stack) {
+    IptRef<IptToken> result;
+    try {
+      result = stack.pop();
+    } catch (const IptError& error) {
+      throw IptError(QStringLiteral("Unable to get result of condition clause from stack: ") + error.Message, -1);
+    }
+    return result->toBoolean();
   }
 
   IptRef<IptTokenList> condition;

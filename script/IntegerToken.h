@@ -18,5 +18,22 @@ class IntegerToken final : public VariantToken {
   // Every arithmetic result and comparison is a new integer.
   QH_IPT_POOLED
 
+  // The 0 or 1 of a comparison or test, one shared token for each. An
+  // integer never changes once it is made (a script that stores or counts
+  // from one gets new tokens), so nothing a script does can tell a shared
+  // result from a new one, and the commonest results cost no memory.
+  [[nodiscard]] static IntegerToken* truth(bool value) {
+    static IntegerToken* const kTruths[2] = {kept(0), kept(1)};
+    return kTruths[value ? 1 : 0];
+  }
+
   std::int64_t data = 0;
+
+ private:
+  // A token held for the whole program.
+  static IntegerToken* kept(std::int64_t value) {
+    auto* token = new IntegerToken(value, -1);
+    token->retain();
+    return token;
+  }
 };

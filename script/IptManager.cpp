@@ -189,26 +189,40 @@ IptManager::ItemsRun IptManager::runItems(RunCount& count) {
   }
 }
 
-IptManager::ListRun IptManager::runList(IptTokenList& list, RunCount& count) {
+// Inlined into runItems, its only caller, which enters it at every block start.
+__attribute__((always_inline)) inline IptManager::ListRun IptManager::runList(IptTokenList& list, RunCount& count) {
   // The manager holds the item it steps, and with it the list's tokens; the
   // context is held too, so a command that ends the list or drops its
   // context (a nested run, a cleared call stack) does not free them while
   // it works.
   const IptRef<IptTokenList> holdList(&list);
   const IptRef<IptExecutionContext> holdContext = list.context;
+  const std::vector<IptRef<IptToken>>& items = list.tokens();
+  // Whether the last step only pushed a value (a literal, a block or a
+  // variable) and came back: then the call stack, the list and its
+  // context's RETURN, EXIT and BREAK are as they were, and only the cursor
+  // needs a look before the next token.
+  bool pushed = false;
   for (;;) {
-    IptToken* token = list.nextPlainToken();
-    if (!token) {
+    IptToken* token = nullptr;
+    if (pushed && list.position < std::int64_t(items.size()) - 1) {
+      token = items[std::size_t(++list.position)].get();
+    } else if (token = list.nextPlainToken(); !token) {
       list.endStep();  // its end, or a RETURN, EXIT or BREAK
       popEnded(&list, list);
       return !list.running() && list.isOverFlowEvent() ? ListRun::kStop : ListRun::kCount;
     }
+    // The list's array holds the token through the step.
+    pushed = !token->isCommand() || token->isVariableName();
     try {
       list.runToken(*token);
     } catch (...) {
       reportStepFailure();
+      pushed = false;
     }
-    if (callStack.empty() || callStack.back().get() != &list || !list.running() || list.context != holdContext) {
+    if (pushed) {
+      // Nothing else ran: the list is still the running top item.
+    } else if (callStack.empty() || callStack.back().get() != &list || !list.running() || list.context != holdContext) {
       // The step ended the list, or started or stopped other items: the
       // loop of runItems takes over.
       cleanupCurrentItem();
@@ -321,8 +335,9 @@ bool IptManager::stepTop() {
   return stepItem(*top->asRunnable());
 }
 
+// Inlined: it runs around every step a loop frame takes.
 template <class Item>
-bool IptManager::stepItem(Item& item) {
+__attribute__((always_inline)) inline bool IptManager::stepItem(Item& item) {
   if (!item.running()) {
     callStack.pop_back();
     return false;

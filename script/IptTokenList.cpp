@@ -35,13 +35,18 @@ void IptTokenList::execute(IptExecutionContext& runContext) {
   // Blocks start once per loop pass, so the common case comes first and the
   // rest goes to a call of its own.
   IptManager* manager = runContext.manager;
-  if (!manager || manager->callStackDepth() >= IptLimits::kMaxCallDepth || manager->isOnCallStack(this)) {
+  if (!manager || context || manager->callStackDepth() >= IptLimits::kMaxCallDepth ||
+      manager->callStack.size() == manager->callStack.capacity() || manager->isOnCallStack(this)) {
     executeAside(runContext);
     return;
   }
-  if (context.get() != &runContext) context = IptRef<IptExecutionContext>(&runContext);
+  // A list that is not running holds no context, and the call stack has
+  // room: the start takes no more than the two holds.
+  context = IptRef<IptExecutionContext>(&runContext);
   reset();
-  manager->callStack.emplace_back(this);
+  IptManager::CallStack& callStack = manager->callStack;
+  if (callStack.size() == callStack.capacity()) __builtin_unreachable();
+  callStack.emplace_back(this);
 }
 
 void IptTokenList::executeAside(IptExecutionContext& runContext) {
@@ -50,7 +55,13 @@ void IptTokenList::executeAside(IptExecutionContext& runContext) {
   if (manager->callStackDepth() >= IptLimits::kMaxCallDepth) {
     throw IptError(QStringLiteral("Max call stack depth of %1 exceeded.").arg(IptLimits::kMaxCallDepth), -1);
   }
-  cloneList()->execute(runContext);
+  if (manager->isOnCallStack(this)) {
+    cloneList()->execute(runContext);
+    return;
+  }
+  if (context.get() != &runContext) context = IptRef<IptExecutionContext>(&runContext);
+  reset();
+  manager->callStack.emplace_back(this);
 }
 
 IptRef<IptToken> IptTokenList::getCurrentToken() const {

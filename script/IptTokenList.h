@@ -106,7 +106,8 @@ class IptTokenList final : public IptToken, public Runnable {
 
  private:
   // The start of a list that cannot simply go on top of the call stack: it
-  // raises the errors, or runs a clone of a list already on the stack.
+  // raises the errors, runs a clone of a list already on the stack, or
+  // starts a list that still holds a context or needs a larger call stack.
   void executeAside(IptExecutionContext& runContext);
   // Ends the list; the error named after the command, at its offset unless
   // the error has its own.

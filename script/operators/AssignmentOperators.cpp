@@ -66,19 +66,8 @@ void ConcatAssignmentOperator::execute(IptExecutionContext& context) {
 
 namespace {
 
-// "++" and "--": the variable's value read as an integer, combined with 1,
-// stored back.
-void count(IptExecutionContext& context, std::int64_t (*combine)(std::int64_t, std::int64_t)) {
-  // The common case, a variable holding an integer, read without a hold.
-  if (const auto& stack = context.stack->stack; !stack.empty() && stack.back()->tokenType() == IptConstants::Variable) {
-    auto* variable = static_cast<IptVariable*>(stack.back().get());
-    if (const IptToken* value = variable->peekValue(); value && value->tokenType() == IptConstants::Integer) {
-      const std::int64_t result = combine(static_cast<const IntegerToken*>(value)->data, 1);
-      const IptRef<IptToken> held = context.stack->pop();
-      variable->setValue(makeIpt<IntegerToken>(result, -1));
-      return;
-    }
-  }
+// The rest of count: a new integer for the variable, or the error.
+[[gnu::noinline]] void countAside(IptExecutionContext& context, std::int64_t (*combine)(std::int64_t, std::int64_t)) {
   const IptRef<IptVariable> variable = IptOperands::popVariable(*context.stack);
   const IptRef<IptToken> value = variable->value();
   if (!value->isVariant()) {
@@ -88,8 +77,33 @@ void count(IptExecutionContext& context, std::int64_t (*combine)(std::int64_t, s
   variable->setValue(makeIpt<IntegerToken>(combine(value->toInteger(), 1), -1));
 }
 
+// "++" and "--": the variable's value read as an integer, combined with 1,
+// stored back. The combination is a template argument, so it is inlined;
+// the common case, an integer that only its variable holds, changes in
+// place and goes without a call.
+template <std::int64_t (*combine)(std::int64_t, std::int64_t)>
+void count(IptExecutionContext& context) {
+  // The common case, a variable holding an integer, read without a hold.
+  if (const auto& stack = context.stack->stack; !stack.empty() && stack.back()->tokenType() == IptConstants::Variable) {
+    auto* variable = static_cast<IptVariable*>(stack.back().get());
+    if (const IptToken* value = variable->peekValue(); value && value->tokenType() == IptConstants::Integer) {
+      const std::int64_t result = combine(static_cast<const IntegerToken*>(value)->data, 1);
+      if (value->refCount() == 1) {
+        // Only the variable holds its integer, so no one can tell the new
+        // value from a new token: it is written in place.
+        auto* integer = const_cast<IntegerToken*>(static_cast<const IntegerToken*>(value));
+        integer->data = result;
+        integer->scriptCharacterOffset = -1;
+        context.stack->stack.pop_back();
+        return;
+      }
+    }
+  }
+  countAside(context, combine);
+}
+
 }  // namespace
 
-void UnaryIncrementOperator::execute(IptExecutionContext& context) { count(context, IptArithmetic::add); }
+void UnaryIncrementOperator::execute(IptExecutionContext& context) { count<IptArithmetic::add>(context); }
 
-void UnaryDecrementOperator::execute(IptExecutionContext& context) { count(context, IptArithmetic::subtract); }
+void UnaryDecrementOperator::execute(IptExecutionContext& context) { count<IptArithmetic::subtract>(context); }

@@ -30,6 +30,14 @@ void ExactInequalityOperator::execute(IptExecutionContext& context) {
 
 namespace {
 
+// The general case of pushOrdered, out of line so that the integer case
+// needs no frame.
+[[gnu::noinline]] void pushOrderedAside(IptExecutionContext& context, bool (*holds)(int)) {
+  const IptOperands::Pair pair = IptOperands::popValues(*context.stack);
+  const std::optional<int> c = IptOperands::order(context, *pair.left, *pair.right);
+  IptOperands::pushTruth(context, c && holds(*c));
+}
+
 // Pops the two operands and pushes whether their order is one `holds`
 // accepts; false for an integer against a value that is not a number.
 void pushOrdered(IptExecutionContext& context, bool (*holds)(int)) {
@@ -38,12 +46,10 @@ void pushOrdered(IptExecutionContext& context, bool (*holds)(int)) {
     const auto [a, b] = *integers;
     auto& stack = context.stack->stack;
     stack.pop_back();
-    stack.back() = makeIpt<IntegerToken>(holds(a < b ? -1 : (a > b ? 1 : 0)), -1);
+    stack.back() = IptRef<IptToken>(IntegerToken::truth(holds(a < b ? -1 : (a > b ? 1 : 0))));
     return;
   }
-  const IptOperands::Pair pair = IptOperands::popValues(*context.stack);
-  const std::optional<int> c = IptOperands::order(context, *pair.left, *pair.right);
-  IptOperands::pushTruth(context, c && holds(*c));
+  pushOrderedAside(context, holds);
 }
 
 }  // namespace

@@ -105,6 +105,8 @@ inline void pushInteger(IptExecutionContext& context, std::int64_t value) {
   context.stack->Push(makeIpt<IntegerToken>(value, -1));
 }
 
-inline void pushTruth(IptExecutionContext& context, bool value) { pushInteger(context, value ? 1 : 0); }
+inline void pushTruth(IptExecutionContext& context, bool value) {
+  context.stack->Push(IptRef<IptToken>(IntegerToken::truth(value)));
+}
 
 }  // namespace IptOperands
