@@ -20,12 +20,14 @@
 #include "common/Dictionary.h"
 #include "script/IptObject.h"
 
+#include <QCursor>
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DoorInfo;
@@ -62,6 +64,9 @@ class RuzuduZizodezizi final {
   qint64 lastParsedSpotid = 0;
   // While set, Escape does not stop the running script.
   bool cantEscape = false;
+  // The cursor a script chose for the room canvas; none for the client's
+  // own cursors. It ends with the room it was set in.
+  std::optional<QCursor> customCursor;
 
   // The room, or null once it is destroyed.
   [[nodiscard]] std::shared_ptr<TheRoom> parent();
