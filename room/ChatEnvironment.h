@@ -53,6 +53,17 @@ class ChatEnvironment : public QWidget {
   // diagonals); true when something moved or was asked to.
   bool SlideKey(qint64 code);
 
+  // ---- The chat row under the canvas (ui/ChatEnvironmentPlacement.cpp) ----
+  // Moves the canvas to (left, top), kept within the container and the
+  // main window's scroll bars, unless a live resize runs; then lays out the
+  // main window's label row, chat input row and horizontal scroll bar under
+  // it, inside the window as far as its height allows. True only when the
+  // canvas stood at its place already and no live resize runs.
+  virtual bool SetEnvoLocation(qint64 left, qint64 top, bool liveResize);
+  // Gives the chat input the keyboard focus back while the main window is
+  // in front but another of its widgets (a web view) holds the focus.
+  void ReassertChatInputFocus();
+
  private:
   // One slide step of the own avatar, repainted through the slide timer.
   bool UserKeySlide(qint64 dx, qint64 dy);

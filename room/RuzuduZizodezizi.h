@@ -20,12 +20,14 @@
 #include "common/Dictionary.h"
 #include "script/IptObject.h"
 
+#include <QCursor>
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DoorInfo;
@@ -62,6 +64,9 @@ class RuzuduZizodezizi final {
   qint64 lastParsedSpotid = 0;
   // While set, Escape does not stop the running script.
   bool cantEscape = false;
+  // The cursor a script chose for the room canvas; none for the client's
+  // own cursors. It ends with the room it was set in.
+  std::optional<QCursor> customCursor;
 
   // The room, or null once it is destroyed.
   [[nodiscard]] std::shared_ptr<TheRoom> parent();
@@ -216,6 +221,19 @@ class RuzuduZizodezizi final {
   [[nodiscard]] qint64 NBRUSERPROPS();
   [[nodiscard]] qint64 TOPPROP();
   [[nodiscard]] qint64 USERPROP(qint64 position);  // counted from 1
+
+  // ---- Props named in the user's prop bag ----
+  // The newest bag prop of that name (letter case ignored); a name the bag
+  // lacks, or any name while prop names are off, does nothing or gives 0.
+  [[nodiscard]] qint64 getPropIdByName(const QString& name);
+  // Drops the named prop with its bag id and checksum.
+  void ADDLOOSEPROP(const QString& name, qint64 x, qint64 y);
+  void DONPROP(const QString& name);
+  void REMOVEPROP(const QString& name);
+  [[nodiscard]] qint64 HASPROP(const QString& name);
+  // Files every worn prop into the bag's current category; nothing while
+  // the prop editor is open.
+  void SAVEAVATAR();
 
   // ---- Paint and sound ----
   void DRAWLINE(qint64 x1, qint64 y1, qint64 x2, qint64 y2);

@@ -14,6 +14,7 @@
 #include "room/RoomHost.h"
 #include "room/RuzuduZizodezizi.h"
 #include "room/UserInfo.h"
+#include "room/VivivuIptManager.h"
 
 #include <QColor>
 #include <QRect>
@@ -89,6 +90,10 @@ void TheRoom::clearroom(bool all) {
     // stops unless the change came from the OUTCHAT event.
     if (!(host.SoundIsPlaying && host.SoundIsPlaying(QStringLiteral("sound"))) && host.SoundStop) host.SoundStop();
     if (!outchatNav && host.MidiStop) host.MidiStop();
+    // The old room's scripts end with it: their pending alarms, of the
+    // room's spots and of the user script alike, and the cursor one set.
+    if (DaveveViridaz && DaveveViridaz->scriptManager) DaveveViridaz->scriptManager->clearAlarms();
+    if (DaveveViridaz) DaveveViridaz->customCursor.reset();
     if (host.ResetRoomCursor) host.ResetRoomCursor();
     newdooradded = false;
     withinNav = false;

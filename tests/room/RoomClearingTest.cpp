@@ -3,6 +3,7 @@
 #include "common/CrashRing.h"
 #include "room/DoorInfo.h"
 #include "room/DrawInfo.h"
+#include "room/RuzuduZizodezizi.h"
 #include "room/UserInfo.h"
 #include "tests/room/RoomTestSupport.h"
 
@@ -27,6 +28,7 @@ class RoomClearingTest : public RoomMessageTest {
     mRoom->user.push_back(occupant);
     mRoom->userLayered.push_back(occupant);
     mRoom->currentUser = occupant;
+    mRoom->DaveveViridaz->customCursor = QCursor(Qt::CrossCursor);
   }
 };
 
@@ -70,6 +72,7 @@ TEST_P(RoomClearingTest, ARoomEntryEmptiesEverything) {
   EXPECT_FALSE(mRoom->currentUser);
   EXPECT_TRUE(spot->parentroom.expired());
   EXPECT_TRUE(occupant->parentroom.expired());
+  EXPECT_FALSE(mRoom->DaveveViridaz->customCursor) << "a script's cursor ends with its room";
   // A second clearing finds nothing and does the same.
   mRoom->clearroom(true);
   EXPECT_EQ(DebugLinesWith(QStringLiteral("[CLEARROOM] all=True doors=0 temp=0")).size(), 1);
@@ -85,6 +88,8 @@ TEST_P(RoomClearingTest, ASavesReReadKeepsOccupantsAndTheSpotObjects) {
   EXPECT_EQ(mRoom->user.size(), 1u);
   EXPECT_TRUE(mRoom->currentUser);
   EXPECT_EQ(spot->parentroom.lock(), mRoom);
+  ASSERT_TRUE(mRoom->DaveveViridaz->customCursor);
+  EXPECT_EQ(mRoom->DaveveViridaz->customCursor->shape(), Qt::CrossCursor);
 }
 
 }  // namespace

@@ -156,6 +156,9 @@ TEST_P(DressTest, WebServiceRequestsWaitLongerEachTimeAndStopAfterTen) {
   host.QueryPropWebService = [&](TheRoom&, const QList<qint64>& ids) { queries << ids; };
   RoomHosting::SetRoomHost(std::move(host));
   mRoom->RequestProp({70, 71}, false);
+  // The Vivivu server's queue is read at the end: its own 100 ms requests,
+  // due while this waits on a loaded machine, would take from it meanwhile.
+  mRoom->PropRequester->stop();
   ASSERT_TRUE(mRoom->PWSrt);
   EXPECT_EQ(mRoom->PWSrt->interval(), 50);
   EXPECT_EQ(mRoom->Rpropids, (std::vector<qint64>{71, 70}));

@@ -90,11 +90,26 @@ TEST_P(ScriptAlarmsTest, StoppingAlarmsKeepsTheOtherKinds) {
   EXPECT_EQ(manager().alarms[0]->spotid, 0);
 }
 
-TEST_P(ScriptAlarmsTest, APendingAlarmSurvivesARoomChangeAndRunsAsItsSpot) {
+TEST_P(ScriptAlarmsTest, EnteringTheNextRoomDropsEveryPendingAlarm) {
   addSpot(5, "ON ALARM { \"old room\" _TRACE }");
+  userScript("ON ALARM { \"mine\" _TRACE }");
   host().setSpotAlarm(false, 5, 20);
+  host().setSpotAlarm(true, 0, 20);
+  ASSERT_EQ(manager().alarms.size(), 2u);
   send(MessageCode::RoomDescription, 0, roomBody());
   ASSERT_TRUE(EventLoopWait::until([&] { return mRoom->door.empty(); }));
+  EXPECT_TRUE(manager().alarms.empty());
+  EXPECT_FALSE(manager().alarmExecuter->isActive());
+  advanceTicks(20);
+  check();
+  EXPECT_TRUE(errorHeaders().isEmpty()) << "no handler of the old room runs in the new one";
+}
+
+TEST_P(ScriptAlarmsTest, AnOperatorsSaveKeepsTheRoomsAlarms) {
+  addSpot(5, "ON ALARM { \"after the save\" _TRACE }");
+  host().setSpotAlarm(false, 5, 20);
+  mRoom->clearroom(false);
+  ASSERT_EQ(manager().alarms.size(), 1u);
   advanceTicks(20);
   check();
   EXPECT_EQ(errorHeaders(), QStringList({QStringLiteral("Iptora error in Room Script (spot ID: 5).")}));

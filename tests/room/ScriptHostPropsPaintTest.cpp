@@ -15,29 +15,15 @@ namespace {
 
 namespace Pen = VivivuIptModule;
 
-class ScriptPropsPaintTest : public ScriptHostTest {
+class ScriptPropsPaintTest : public ScriptHostWireTest {
  protected:
   void SetUp() override {
-    ScriptHostTest::SetUp();
+    ScriptHostWireTest::SetUp();
     ResetScriptPen();
   }
   void TearDown() override {
     ResetScriptPen();
-    ScriptHostTest::TearDown();
-  }
-  void waitFor(MessageCode code, std::size_t count) {
-    ASSERT_TRUE(EventLoopWait::until([&] { return sentSinceLogOn(code).size() == count; }))
-        << sentSinceLogOn(code).size();
-  }
-  [[nodiscard]] ByteBlock body(MessageCode code, std::size_t index) const {
-    return ByteBlock(sentSinceLogOn(code)[index].body, le());
-  }
-  // The ids of a worn-prop message.
-  [[nodiscard]] QList<qint64> dressed(std::size_t index) const {
-    const ByteBlock b = body(MessageCode::UserProps, index);
-    QList<qint64> ids;
-    for (qint64 k = 0; k < b.Int32Value(0); ++k) ids << b.Int32Value(4 + 8 * k);
-    return ids;
+    ScriptHostWireTest::TearDown();
   }
 };
 INSTANTIATE_TEST_SUITE_P(ByteOrders, ScriptPropsPaintTest, ::testing::Values(false, true),

@@ -3,6 +3,7 @@
 // spots with scripts, the server's cached handlers and the user's own
 // script, with the script error window's lines and the status text
 // recorded.
+#include "common/ByteBlock.h"
 #include "common/Dictionary.h"
 #include "room/DoorInfo.h"
 #include "room/Main.h"
@@ -83,4 +84,24 @@ class ScriptHostTest : public LoggedOnRoomTest {
 
   std::vector<ErrorLine> errorLines;
   QString statusText;
+};
+
+// The same room, with what it sent read back from the wire: worn-prop lists
+// and message bodies in the server's byte order.
+class ScriptHostWireTest : public ScriptHostTest {
+ protected:
+  void waitFor(MessageCode code, std::size_t count) {
+    ASSERT_TRUE(EventLoopWait::until([&] { return sentSinceLogOn(code).size() == count; }))
+        << sentSinceLogOn(code).size();
+  }
+  [[nodiscard]] ByteBlock body(MessageCode code, std::size_t index) const {
+    return ByteBlock(sentSinceLogOn(code)[index].body, le());
+  }
+  // The ids of a worn-prop message.
+  [[nodiscard]] QList<qint64> dressed(std::size_t index) const {
+    const ByteBlock b = body(MessageCode::UserProps, index);
+    QList<qint64> ids;
+    for (qint64 k = 0; k < b.Int32Value(0); ++k) ids << b.Int32Value(4 + 8 * k);
+    return ids;
+  }
 };
