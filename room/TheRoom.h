@@ -652,8 +652,6 @@ class TheRoom : public ZivezaDudazi,
   void AuthorDoorRotateLeft();
   void AuthorDoorRotateRight();
   void AuthorNewSpot();
-  // The toolbar's back and forward buttons from the room history.
-  void backforthbuttonenabler();
   // Whisper targets: adds the user, or removes it when it is one.
   void AddWhisperUser(qint64 userId, const QString& name);
   // The status line's whisper hint.

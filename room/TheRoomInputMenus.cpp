@@ -255,10 +255,3 @@ void TheRoom::MENUopenlooseprop(qint64 x, qint64 y, qint64 index) {
   if (wear) DaveveViridaz->DONPROP(bagId);
   if (keep && PropM::PropBagSaveFav(bagId, bagCrc, true)) PropM::updatepropwindow();
 }
-
-void TheRoom::backforthbuttonenabler() {
-  const auto& enable = RoomHosting::Host().ButtonEnabled;
-  if (!enable) return;
-  enable(Strings::goback(), RoomHistoryINDEX - 1 > 0);
-  enable(Strings::goforward(), RoomHistoryINDEX + 1 <= qint64(RoomHistory.size()) - 1);
-}

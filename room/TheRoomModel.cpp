@@ -14,7 +14,6 @@
 #include "room/RoomHost.h"
 #include "room/RuzuduZizodezizi.h"
 #include "room/UserInfo.h"
-#include "room/VivivuIptManager.h"
 
 #include <QColor>
 #include <QRect>
@@ -90,9 +89,8 @@ void TheRoom::clearroom(bool all) {
     // stops unless the change came from the OUTCHAT event.
     if (!(host.SoundIsPlaying && host.SoundIsPlaying(QStringLiteral("sound"))) && host.SoundStop) host.SoundStop();
     if (!outchatNav && host.MidiStop) host.MidiStop();
-    // The old room's scripts end with it: their pending alarms, of the
-    // room's spots and of the user script alike, and the cursor one set.
-    if (DaveveViridaz && DaveveViridaz->scriptManager) DaveveViridaz->scriptManager->clearAlarms();
+    // A cursor a script chose ends with its room. Pending alarms do not:
+    // scripts rely on an alarm set before a move firing after it.
     if (DaveveViridaz) DaveveViridaz->customCursor.reset();
     if (host.ResetRoomCursor) host.ResetRoomCursor();
     newdooradded = false;
