@@ -17,6 +17,7 @@
 #include "room/WebPAsyncBgDecoder.h"
 
 #include <QColor>
+#include <QFile>
 
 #include <algorithm>
 
@@ -38,14 +39,24 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 
 void logWeb(const QString& text, const QColor& colour) { Globals::DebugLogCat(Globals::DebugCat::WEB, text, colour); }
 
+// The file format as GDI+ names it. The picture read converts to PARGB and
+// forgets its file's format, so PNG and JPEG are told by their first bytes.
+std::uint32_t formatOf(const FolderItem& file, MyPicture& picture) {
+  QFile in(file.NativePath());
+  const QByteArray head = in.open(QIODevice::ReadOnly) ? in.read(4) : QByteArray();
+  if (head.startsWith(QByteArrayLiteral("\x89PNG"))) return kPngFormat;
+  if (head.startsWith(QByteArrayLiteral("\xFF\xD8\xFF"))) return kJpegFormat;
+  return picture.getFormat();
+}
+
 // The classic colour key of a plain picture, by the entry's transparency.
-void colourKey(PictureInfo& entry) {
+void colourKey(PictureInfo& entry, std::uint32_t format) {
   MyPicture& picture = *entry.image;
   const qint64 t = entry.transparency;
   if (t >= 1 && t <= 255 && !picture.HasTransparency()) {
     const std::shared_ptr<MyColor> key = picture.GetPaletteIndexColor(t);
     entry.image = picture.maketransparency(key.get(), 8);
-  } else if (t == 0 && (picture.getFormat() == kJpegFormat || !picture.HasTransparency())) {
+  } else if (t == 0 && (format == kJpegFormat || !picture.HasTransparency())) {
     const MyColor key = picture.Pixel(0, picture.Height() - 1);
     entry.image = picture.maketransparency(&key, 12);
   }
@@ -91,7 +102,8 @@ bool TheRoom::LoadDoorPic(const FolderItem& file, bool paintNow) {
       entry->loaded = true;
       entry->image = Globals::LoadMyPictureSmart(&file);
       if (!entry->image || entry->image->Width() <= 0) return true;
-      if (entry->image->getFormat() == kPngFormat || (spot->flags & kShadow)) entry->hasAlpha = true;
+      const std::uint32_t format = formatOf(file, *entry->image);
+      if (format == kPngFormat || (spot->flags & kShadow)) entry->hasAlpha = true;
       if (WebPCodec::IsAnimatedFile(&file)) {
         loadSpotAnimatedWebP(*entry, file.NativePath());
       } else if (entry->image->isAnimated()) {
@@ -100,7 +112,7 @@ bool TheRoom::LoadDoorPic(const FolderItem& file, bool paintNow) {
       } else if (WebPCodec::IsWebPFile(&file)) {
         entry->hasAlpha = true;
       } else {
-        colourKey(*entry);
+        colourKey(*entry, format);
       }
     }
     if (paintNow) spot->PictureDrawprep(entry, false);

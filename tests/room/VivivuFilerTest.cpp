@@ -2,6 +2,7 @@
 // names asked for in turn, the pieces written up to the announced size, the
 // finished file delivered to the tabs of the same server, and the limits.
 #include "common/FolderItem.h"
+#include "graphics/GdiPlus.h"
 #include "graphics/MyPicture.h"
 #include "room/PictureInfo.h"
 #include "room/TheRoom.h"
@@ -23,6 +24,8 @@ class VivivuFilerTest : public ConnectedRoomTest {
   void SetUp() override {
     ConnectedRoomTest::SetUp();
     if (HasFatalFailure()) return;
+    // The finished picture is decoded and shown as a background.
+    ASSERT_TRUE(GdiPlus::Startup());
     RoomHost host = RoomHosting::Host();
     host.playsound = [this](TheRoom& room, const QString& name, bool, bool, bool) {
       mSounds.emplace_back(&room, name);
