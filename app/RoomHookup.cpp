@@ -20,6 +20,10 @@ void Install() {
     if (Main* main = Main::existing()) main->setWindowTitle(title);
   };
   host.CloseHelpTag = [] { Globals::CloseHelpTag(); };
+  host.ChangeTabStatus = [](TheRoom& room, qint64 status) {
+    Main* main = Main::existing();
+    if (const auto self = room.weak_from_this().lock(); main && self) main->ChangeTabStatus(self, status);
+  };
   host.ScriptErrorLine = [](const QString& line, quint32 colour) {
     ScriptErrors* window = ScriptErrors::instance();
     window->edtScriptErrorssLog->logchat(line, colour, QString(), false);
