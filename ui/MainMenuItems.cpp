@@ -4,12 +4,12 @@
 #include "common/PrefFiles.h"
 #include "common/RuntimeException.h"
 #include "room/Main.h"
-#include "ui/tabbar/CustomTabPanelTabs.h"
 #include "room/TheRoom.h"
 #include "services/audiodeclares.h"
 #include "ui/menus/MenuBarView.h"
 #include "ui/menus/MenuDispatch.h"
 #include "ui/menus/MenuItem.h"
+#include "ui/tabbar/CustomTabPanelTabs.h"
 
 namespace {
 
