@@ -9,6 +9,8 @@
 #include "ui/WindowHelpers.h"
 #include "windows/ScriptErrors.h"
 
+#include <QGuiApplication>
+
 namespace RoomHookup {
 
 void Install() {
@@ -20,6 +22,12 @@ void Install() {
     if (Main* main = Main::existing()) main->setWindowTitle(title);
   };
   host.CloseHelpTag = [] { Globals::CloseHelpTag(); };
+  // Keys typed in the room view that it does not use land in the chat input.
+  host.KeyDownChat = [](const QString& key) {
+    Main* main = Main::existing();
+    // The modifiers of the key event being handled.
+    return main && main->KeyDownChat(key, QGuiApplication::keyboardModifiers());
+  };
   host.ChangeTabStatus = [](TheRoom& room, qint64 status) {
     Main* main = Main::existing();
     if (const auto self = room.weak_from_this().lock(); main && self) main->ChangeTabStatus(self, status);
