@@ -11,6 +11,8 @@
 #include "ui/toolbar/MainToolbar.h"
 #include "windows/ScriptErrors.h"
 
+#include <QGuiApplication>
+
 namespace RoomHookup {
 
 void Install() {
@@ -22,6 +24,16 @@ void Install() {
     if (Main* main = Main::existing()) main->setWindowTitle(title);
   };
   host.CloseHelpTag = [] { Globals::CloseHelpTag(); };
+  // Keys typed in the room view that it does not use land in the chat input.
+  host.KeyDownChat = [](const QString& key) {
+    Main* main = Main::existing();
+    // The modifiers of the key event being handled.
+    return main && main->KeyDownChat(key, QGuiApplication::keyboardModifiers());
+  };
+  host.ChangeTabStatus = [](TheRoom& room, qint64 status) {
+    Main* main = Main::existing();
+    if (const auto self = room.weak_from_this().lock(); main && self) main->ChangeTabStatus(self, status);
+  };
   host.ScriptErrorLine = [](const QString& line, quint32 colour) {
     ScriptErrors* window = ScriptErrors::instance();
     window->edtScriptErrorssLog->logchat(line, colour, QString(), false);

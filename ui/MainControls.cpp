@@ -9,10 +9,13 @@
 #include "room/Main.h"
 #include "room/TheRoom.h"
 #include "ui/Anchors.h"
+#include "ui/ChatInputField.h"
+#include "ui/MainMenuEnabling.h"
 #include "ui/PrefToolbar.h"
 #include "ui/ThemedBevelButton.h"
 #include "ui/menus/Menu.h"
 #include "ui/menus/MenuBarView.h"
+#include "ui/menus/MenuDispatch.h"
 #include "ui/menus/MenuItem.h"
 #include "ui/tabbar/CustomTabPanelTabs.h"
 #include "ui/theme/Theme.h"
@@ -107,15 +110,16 @@ void Main::BuildBody() {
   // Control step, in creation order (the later control lies above).
   keyholding = new KeyHolder(tickOf(this, &Main::ViewShowNames), tickOf(this, &Main::ViewShowDoors), this);
   keyholding->setObjectName(QStringLiteral("keyholding"));
-  connect(keyholding, &QTimer::timeout, this, [this] {
-    if (keyholding->KeyholdingAction(Globals::AppActive) && ChatEnvironment1) ChatEnvironment1->update();
-  });
+  connect(keyholding, &QTimer::timeout, this, &Main::keyholding_Action);
 
   CustomTabPanelTabs1 = new CustomTabPanelTabs(content);
   CustomTabPanelTabs1->setObjectName(QStringLiteral("CustomTabPanelTabs1"));
   CustomTabPanelTabs1->setFocusPolicy(Qt::NoFocus);
   mAnchors->Place(CustomTabPanelTabs1, {0, 42, 512, 20}, A::Left | A::Right);
-  connect(CustomTabPanelTabs1, &CustomTabPanelTabs::TabChanged, this, [this](qint64 index) { ROOMchange(index); });
+  connect(CustomTabPanelTabs1, &CustomTabPanelTabs::TabChanged, this, &Main::CustomTabPanelTabs1_TabChanged);
+  connect(CustomTabPanelTabs1, &CustomTabPanelTabs::TabRemoved, this, &Main::CustomTabPanelTabs1_TabRemoved);
+  connect(CustomTabPanelTabs1, &CustomTabPanelTabs::TabsReordered, this, &Main::CustomTabPanelTabs1_TabsReordered);
+  CustomTabPanelTabs1->CancelRemoveTab = [this](qint64 index) { return CustomTabPanelTabs1_CancelRemoveTab(index); };
 
   MainToolbar1 = new MainToolbar(content);
   MainToolbar1->setObjectName(QStringLiteral("MainToolbar1"));
@@ -151,7 +155,11 @@ void Main::BuildBody() {
   btnTranslate->setToolTip(Strings::translateOutTitle().toHtmlEscaped());
   mAnchors->Place(btnTranslate, {450, 464, 26, 24}, A::Left | A::Top);
 
-  TextField2 = new QLineEdit(content);
+  auto* input = new ChatInputField(content);
+  input->KeyDown = [this](const QString& key, Qt::KeyboardModifiers modifiers) {
+    return TextField2_KeyDown(key, modifiers);
+  };
+  TextField2 = input;
   TextField2->setObjectName(QStringLiteral("TextField2"));
   QFont inputFont = TextField2->font();
   inputFont.setPixelSize(14);
@@ -166,6 +174,8 @@ void Main::BuildBody() {
   btnEmojiPicker->raise();
 
   AddMenuHandlers();
+  MenuDispatch::SetEnableStep(this, [this] { MainMenuEnabling::Event_EnableMenuItems(*this); });
+  InstallChatInputDefaults();
 
   // Open handlers in creation order, then the window's own.
   MainToolbar1->Event_Open();
@@ -176,6 +186,7 @@ void Main::BuildBody() {
 void Main::Event_Open() {
   ROOMappend(true);
   keyholding->resetvalues();
+  ApplyTabBadgePref();
   if (mBaselineFieldHeight == 0) {
     mBaselineFieldHeight = kBaselineFieldHeight;
     mAppliedInputDelta = 0;
@@ -193,6 +204,8 @@ void Main::Event_Open() {
   resize(kDesignSize.width(), kDesignSize.height() + menuWidget()->sizeHint().height());
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
+  // A saved placement wins over the design place.
+  ApplySavedWindowPosition();
 }
 
 QString Main::StatusMsg() const {
@@ -213,9 +226,7 @@ void Main::ToggleToolBar(bool show, bool relayout) {
   if (ChatEnvironment1) ChatEnvironment1->update();
 }
 
-void Main::closeEvent(QCloseEvent* event) {
-  // Closing the main window ends the program; the window itself lives on
-  // until the quit sequence has reached its rooms.
-  event->accept();
-  QCoreApplication::quit();
+bool Main::focusNextPrevChild(bool) {
+  // Tab reaches the key handlers instead of moving the focus.
+  return false;
 }

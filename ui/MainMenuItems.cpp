@@ -9,6 +9,7 @@
 #include "ui/menus/MenuBarView.h"
 #include "ui/menus/MenuDispatch.h"
 #include "ui/menus/MenuItem.h"
+#include "ui/tabbar/CustomTabPanelTabs.h"
 
 namespace {
 
@@ -75,17 +76,22 @@ bool Main::FileNewTab_Action() {
 }
 
 bool Main::FileCloseTab_Action() {
-  // The last tab stays: there is always a current room.
-  if (roomarray.size() < 2 || !currentroom) return true;
-  const auto at = std::find(roomarray.begin(), roomarray.end(), currentroom);
-  if (at != roomarray.end()) ROOMremove(qint64(at - roomarray.begin()));
+  // The strip removes the tab and raises its removal event, which drops the
+  // room; it refuses the last tab.
+  for (qint64 i = qint64(roomarray.size()) - 1; i >= 0; --i) {
+    if (roomarray[std::size_t(i)] != currentroom) continue;
+    if (CustomTabPanelTabs1) CustomTabPanelTabs1->removeTab(i);
+    break;
+  }
   return true;
 }
 
 bool Main::FileDisconnect_Action() {
   if (!currentroom) return true;
-  currentroom->StopAutoReconnect();
-  currentroom->disconnect();
+  const std::shared_ptr<TheRoom> room = currentroom;
+  room->StopAutoReconnect();
+  room->disconnect();
+  ChangeTabStatus(room, 4);
   return true;
 }
 
