@@ -1,6 +1,7 @@
 // Client commands typed behind "~", read back from the wire of the scripted
 // server in both byte orders: what each sends, logs and leaves in the chat
 // input, and the refusals of the rights they need.
+#include "common/Pref.h"
 #include "common/Strings.h"
 #include "room/DoorInfo.h"
 #include "room/Main.h"
@@ -89,7 +90,7 @@ TEST_P(ChatCommandsTest, NavigationAndCleanUpGoOnTheWire) {
   allowUserScripts();
   type(QStringLiteral("~GOTO 12.7"));
   waitFor(MessageCode::RoomNavigate, 1);
-  EXPECT_EQ(int32At(sentSinceLogOn(MessageCode::RoomNavigate)[0].body, 0) & 0xFFFF, 12);
+  EXPECT_EQ(ByteBlock(sentSinceLogOn(MessageCode::RoomNavigate)[0].body, le()).Int16Value(0), 12);
   EXPECT_TRUE(mInput.isEmpty());
   type(QStringLiteral("~clean"));
   waitFor(MessageCode::PropDelete, 1);

@@ -101,7 +101,7 @@ TEST_F(RoomDayLogTest, AHostileServerNameCannotAddMarkupOrLeaveTheFolder) {
   const QStringList files = QDir(logsFolder()).entryList(QDir::Files);
   ASSERT_EQ(files.size(), 1);
   EXPECT_EQ(files[0], mRoom->LogFileName(1, QDateTime(QDate(2025, 3, 7), QTime(12, 0))));
-  EXPECT_TRUE(files[0].contains(QStringLiteral("a2Fb3Acd"))) << files[0];
+  EXPECT_TRUE(files[0].contains(QStringLiteral("a2Fb3Acd"))) << files[0].toStdString();
   const QByteArray text = file(files[0]);
   EXPECT_FALSE(text.contains("<script>"));
   EXPECT_TRUE(text.contains("&lt;script&gt;"));
