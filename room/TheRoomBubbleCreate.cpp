@@ -83,7 +83,9 @@ void TheRoom::BUBBLEcreate(bool whisper, const QString& text, const std::shared_
   b->owner = speaker;
   b->setLife(lifeMs(text, whisper));
 
-  GdiSurface& measuring = GdiSurface::Measuring();
+  // A surface of its own: the shared measuring surface keeps its settings
+  // for the other callers.
+  GdiSurface measuring(1, 1);
   measuring.Graphics().SetInterpolationMode(GdiPlus::InterpolationMode::HighQualityBicubic);
   measuring.TextSize = float(Pref::speechfontsize);
   measuring.TextFont = Pref::speechfontmenu;

@@ -2,6 +2,7 @@
 // Logs" folder, appended line by line and never closed with end tags, so a
 // file can be shown at any moment. Tabs of one server take slots so that
 // no two of them write the same file.
+#include "common/AppInfo.h"
 #include "common/ChatLogHead.h"
 #include "common/Clock.h"
 #include "common/Files.h"
@@ -126,6 +127,8 @@ void TheRoom::LogToFile(const QString& name, quint8 nameColour, quint32 colour, 
   const qint64 today = at.date().dayOfYear();
   if (today != logstreamDayLogStarted) {
     LogtoFileClose();
+    // Without the per-user data folder there is no day log.
+    if (AppInfo::UserSupport().isEmpty()) return;
     FolderItem folder = Globals::ChatLogsFolder();
     if (!folder.Exists()) {
       folder.CreateAsFolder();
