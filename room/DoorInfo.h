@@ -64,7 +64,8 @@ class DoorInfo final {
   // ---- Identity and the room description's fields ----
   qint64 id = 0;  // unique among the room's spots; 16 bits on the wire
   QString name;
-  qint64 type = 0;  // see DoorTypeText
+  QByteArray nameBytes;  // the name as the description carried it
+  qint64 type = 0;       // see DoorTypeText
   qint64 flags = 0;
   qint64 dest = 0;   // room a passage leads to; 0: none
   qint64 state = 0;  // index of the current state in stateInfos

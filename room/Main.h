@@ -126,6 +126,11 @@ class Main final : public QMainWindow {
   [[nodiscard]] QString StatusMsg() const;
   void setStatusMsg(const QString& text);
 
+  // The last room description an operator copied, shared by every tab, and
+  // the byte order of the connection it was made on.
+  QByteArray roomcopy;
+  bool roomcopyLittleEndian = false;
+
   // The lines typed in the chat input, for recalling them.
   QStringList chathistory;
   qint64 historyindex = 0;

@@ -240,6 +240,39 @@ struct RoomHost {
   std::function<void(const QString& title, const QString& text)> SpotTip;
   // Shows a prop picture's drag from the room; returns when it ends.
   std::function<void(const QImage& picture, const QString& text, const QByteArray& payload)> StartPropDrag;
+  // ---- Room chat ----
+  // The room's transcript in the classic chat log window: whether it shows
+  // in its dark form (system colours are then lightened), a system line in
+  // its display colour, and a user's chat line.
+  std::function<bool(TheRoom& room)> TranscriptDark;
+  std::function<void(TheRoom& room, const QString& text, quint32 colour, bool bold)> TranscriptLine;
+  std::function<void(TheRoom& room, const QString& name, quint32 colour, const QString& text, bool whisper)>
+      TranscriptChat;
+  // The shared HTML chat log window: a system line and a user's chat line,
+  // both as raw text (the window escapes it).
+  std::function<void(TheRoom& room, const QString& text, quint32 colour)> AppendRealMessage;
+  std::function<void(TheRoom& room, const QString& name, const QString& text, bool whisper, quint32 colour)>
+      AppendRealChat;
+  // Flashes the main window once (the application is not in front).
+  std::function<void()> FlashMainWindow;
+  // Brings the room's tab to the front.
+  std::function<void(TheRoom& room)> ShowRoom;
+  // Asks the user for a line of text without blocking; `done` gets the
+  // answer, or the empty text when the prompt is cancelled.
+  std::function<void(const QString& title, const QString& message, std::function<void(const QString& answer)> done)>
+      PromptText;
+  // The status label beside the chat input: italic, and its accent colour
+  // (group whisper) or the primary text colour.
+  std::function<void(bool italic)> StatusLabelItalic;
+  std::function<void(bool accent)> StatusLabelAccent;
+  // Runs the occupant hover again at the pointer's place over the room.
+  std::function<void(TheRoom& room)> MouseOverUserAgain;
+  // The chat input's text, set by the client commands' closing step.
+  std::function<void(const QString& text)> SetChatInputText;
+  // Applies Pref::chatInputFontSize to the chat input.
+  std::function<void()> ApplyChatInputSize;
+  // The decorations service: fetches a decoration this client does not hold.
+  std::function<void(qint64 decorationId)> DecorationFetchIfMissing;
 };
 
 namespace RoomHosting {

@@ -17,7 +17,7 @@ TheRoom::TheRoom()
   PropRequester = new PropRequestTimer([this] { return PropRequesterTick(); }, this);
 }
 
-TheRoom::~TheRoom() = default;
+TheRoom::~TheRoom() { LogtoFileClose(); }
 
 bool TheRoom::isCurrentRoom() const {
   Main* main = Main::existing();

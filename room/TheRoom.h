@@ -26,6 +26,8 @@
 #include <vector>
 
 class QTimer;
+class QDateTime;
+class QFile;
 
 class FrameworkGraphics;
 class MyGraphics;
@@ -652,10 +654,6 @@ class TheRoom : public ZivezaDudazi,
   void AuthorDoorRotateLeft();
   void AuthorDoorRotateRight();
   void AuthorNewSpot();
-  // Whisper targets: adds the user, or removes it when it is one.
-  void AddWhisperUser(qint64 userId, const QString& name);
-  // The status line's whisper hint.
-  void setWhisperStatus();
   // ---- Room media: folders, downloads, backgrounds and spot pictures ----
   // The players of the background: at most one is set after a load.
   std::shared_ptr<GifAnimation> backgroundAnimation;
@@ -738,6 +736,63 @@ class TheRoom : public ZivezaDudazi,
   void dropBackgroundPlayers();
   // A spot picture that is an animated WebP: frame 0 now, the rest later.
   void loadSpotAnimatedWebP(PictureInfo& entry, const QString& file);
+  // ---- Room chat: log lines, day logs, events, balloons, whispers, commands ----
+  // The log line forms beside the plain ones: with a bold flag (no crash
+  // ring, no pending notices) and without the HTML chat log window.
+  void logmsg(const QString& text, quint32 colour, bool bold);
+  void logmsgNoHTMLMirror(const QString& text, quint32 colour);
+  // The HTML day log of this tab: its slot among the tabs of one server
+  // (0 none yet, -1 never again), the safe name the slot was given for and
+  // the open file.
+  qint64 logSlot = 0;
+  QString logSlotVivivu;
+  QFile* logstream = nullptr;
+  // A chat line (non-empty name) or a system line (empty name) of the day log.
+  void LogToFile(const QString& name, quint8 nameColour, quint32 colour, const QString& text, bool whisper);
+  void EnsureLogSlot();
+  [[nodiscard]] bool LogSlotTaken(qint64 slot, const QString& name) const;
+  [[nodiscard]] QString LogSafeMediaName() const;
+  [[nodiscard]] QString LogFileName(qint64 slot, const QDateTime& date) const;
+  void LogtoFileClose();
+
+  // Chat events: the spot scripts, then the user's own script; the text
+  // given by reference takes what the scripts left in CHATSTR.
+  void runscriptINCHAT(QString& text, qint64 userId, bool whisper);
+  void runscriptOUTCHAT(QString& text);
+  void runscriptLOCK();
+  void runscriptUNLOCK();
+  void runscriptSIGNON();
+  void runscriptUSERENTER(qint64 userId);
+  void runscriptUSERMOVE(const std::shared_ptr<UserInfo>& occupant);
+
+  // Makes a balloon of one chat line (type bits of Bubbles; kind 0 talk,
+  // 1 whisper, 2 line without a speaker, 3 whisper without one).
+  void BUBBLEcreate(bool whisper, const QString& text, const std::shared_ptr<UserInfo>& speaker, qint64 x, qint64 y,
+                    qint64 type, qint64 kind);
+
+  // Whisper targets: a second add of the same user removes it.
+  void AddWhisperUser(qint64 userId, const QString& name);
+  void RemoveWhisperUser(qint64 userId);
+  void UpdateWhisperText();
+  void setWhisperStatus();
+
+  // Avatar macros of the function keys and the keypad's face keys; with
+  // `checkOnly` they only answer whether they would take the key.
+  bool MacroKeys(qint64 keyCode, bool checkOnly);
+  void MacroSet(qint64 slot);
+  bool keydownface(bool checkOnly);
+
+  // The room texts as the description carried them, for re-reading them in
+  // another encoding.
+  QByteArray ROOMINFOnameBytes;
+  QByteArray ROOMINFOartistBytes;
+  QByteArray ROOMINFObgfullnameBytes;
+  // Re-reads the spot names and room texts as Windows Latin-1, stores them
+  // as UTF-8 and saves the room to the server.
+  void aRoomConvertEncoding();
+
+  // Runs a line typed behind "~" as a client command of this room.
+  void chatComs(const QString& line);
 
  protected:
   void Connected() override;

@@ -77,5 +77,6 @@ void TheRoom::BubbleAnimatorTick() {
     stillFading = stillFading || b->fading;
   }
   Bubbles::OfferWaiting(*this);
+  PAINTnow();
   if (!stillFading && mBubbleAnimator) mBubbleAnimator->stop();
 }

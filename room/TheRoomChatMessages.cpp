@@ -57,7 +57,8 @@ void TheRoom::ReceivedEncipheredWhisper(const ByteBlock& m) {
   const std::shared_ptr<UserInfo> speaker = getUser(speakerId);
   CHAT(speaker, decipheredText(m), true, false);
   const RoomHost& host = RoomHosting::Host();
-  if (!Globals::AppActive && speakerId != currentUserId && host.PlayInternalSound)
+  // A whisper without a known speaker rings from the chat handler itself.
+  if (speaker && !Globals::AppActive && speakerId != currentUserId && host.PlayInternalSound)
     host.PlayInternalSound(QStringLiteral("Whispered"));
 }
 

@@ -28,6 +28,7 @@ void TheRoom::disconnect() {
   }
   CancelWhisper();
   DownloadsHault();
+  LogtoFileClose();
   mWhisperSentCount = 0;
   mGroupWhisperSkip = 0;
   mOnlineUserIds.reset();
@@ -48,6 +49,8 @@ void TheRoom::disconnect() {
 
 void TheRoom::Destroy() {
   mDestroyed = true;
+  LogtoFileClose();
+  logSlot = -1;
   StopAutoReconnect();
   PropRequester->stop();
   if (PWSrt) PWSrt->stop();

@@ -145,6 +145,9 @@ void TheRoom::roomdata(const RoomDescription& d, bool newRoom, SpotMap* oldSpots
   ROOMINFOflags = d.flags;
   ROOMINFOartist = decodeServerText(d.artist);
   ROOMINFOname = decodeServerText(d.name);
+  ROOMINFOartistBytes = d.artist;
+  ROOMINFOnameBytes = d.name;
+  ROOMINFObgfullnameBytes = d.background.trimmed();
   UpdateRoomTitles();
   customBGurl.clear();
   const QString background = decodeServerText(d.background).trimmed();
@@ -178,6 +181,7 @@ void TheRoom::roomdata(const RoomDescription& d, bool newRoom, SpotMap* oldSpots
     spot->type = s.type;
     spot->state = s.state;
     spot->name = decodeServerText(s.name);
+    spot->nameBytes = s.name;
     spot->script = decodeServerText(s.script);
     parseSpotScript(*spot);
     spot->Points.insert(spot->Points.end(), s.points.begin(), s.points.end());

@@ -152,10 +152,7 @@ void TheRoom::ROOMUserMove(const std::shared_ptr<UserInfo>& occupant, qint64 x, 
     StartSlidePaintTimer();
   else
     StartPaintFlushTimer();
-  tempInt = occupant->userid;
-  DaveveViridaz->triggerHotspotEvents(QStringLiteral("USERMOVE"));
-  tempInt = occupant->userid;
-  DaveveViridaz->triggerCyborgEvent(QStringLiteral("USERMOVE"));
+  runscriptUSERMOVE(occupant);
 }
 
 void TheRoom::setpos(qint64 x, qint64 y, bool send, bool ignoreSpots, bool sendUnchanged) {

@@ -204,13 +204,13 @@ void TheRoom::ReceivedSpotPictureMove(const ByteBlock& m) {
 }
 
 void TheRoom::ReceivedDoorLock(const ByteBlock& m) {
-  DaveveViridaz->triggerHotspotEvents(QStringLiteral("LOCK"));
+  runscriptLOCK();
   spotMessage(m, 1);
   playSound(QStringLiteral("DoorClose"));
 }
 
 void TheRoom::ReceivedDoorUnlock(const ByteBlock& m) {
-  DaveveViridaz->triggerHotspotEvents(QStringLiteral("UNLOCK"));
+  runscriptUNLOCK();
   spotMessage(m, 0);
   playSound(QStringLiteral("DoorOpen"));
 }

@@ -65,6 +65,7 @@ void TheRoom::ReceivedServerInfo(const ByteBlock& m) {
   serverHasBigRoomData = (serverflags & 0x20000) != 0;
   servername = decodeServerText(RoomMessageFields::LengthPrefixed(m, 16));
   serverMedia = ServerMediaName(servername, Paddy, Pport);
+  EnsureLogSlot();
   serverflags |= 0x4000;
   UpdateRoomTitles();
   if (alreadyAutoOp) return;

@@ -133,7 +133,8 @@ TEST_F(NewConnectionTest, EscHeldCancelsWithALineInTheCurrentRoom) {
   EXPECT_EQ(Main::instance()->roomarray.size(), 1u);
   ASSERT_EQ(room->LogLines().size(), 1u);
   EXPECT_EQ(room->LogLines()[0].text, QStringLiteral("You've canceled the attempt to connect to 127.0.0.2/"));
-  EXPECT_FALSE(room->LogLines()[0].colour.has_value());
+  // A line logged without a colour is in the log's default, black.
+  EXPECT_EQ(room->LogLines()[0].colour.value_or(0xDEAD), 0u);
 
   clearRooms();
   Globals::newconnection(true, true, address, {}, nullptr);

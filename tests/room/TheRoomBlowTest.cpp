@@ -61,7 +61,7 @@ TEST_P(BlowTest, OffersKeepTheLastValidOne) {
   EXPECT_EQ(mRoom->pendingOfferDecoFromNick, QStringLiteral("ann"));
   EXPECT_DOUBLE_EQ(mRoom->pendingOfferDecoExpiresAt, Clock::EpochSeconds() + 60);
   EXPECT_EQ(mRoom->LogLines().back().text,
-            QStringLiteral("ann has offered you their nick decoration. Type ~acceptdeco to save it."));
+            QStringLiteral("*** ann has offered you their nick decoration. Type ~acceptdeco to save it."));
 }
 
 TEST_P(BlowTest, CapabilityBytesFromOthersAreStoredAndOwnOnesIgnored) {

@@ -69,7 +69,7 @@ TEST_P(DispatchTest, ATruncatedMessageIsCaughtAndTheNextOneWorks) {
                                       : QStringLiteral(" in packet ipts (0x69707473, 12 bytes): msg='")))
       << caught[0].toStdString();
   receive(MessageCode::Talk, 0, QByteArray("hello", 6));
-  EXPECT_EQ(logTexts(), QStringList{QStringLiteral("hello")});
+  EXPECT_EQ(logTexts(), QStringList{QStringLiteral("*** hello")});
 }
 
 TEST_P(DispatchTest, ThePacketLogNamesEachMessage) {

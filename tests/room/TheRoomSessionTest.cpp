@@ -122,7 +122,7 @@ TEST_P(SessionTest, APingBeforeTheEntryIsNotAnsweredAndNotReported) {
   ASSERT_TRUE(EventLoopWait::until([&] { return sent(MessageCode::Registration) == 1; }));
   send(MessageCode::Ping, 0);
   send(MessageCode::Talk, 0, QByteArray("after", 6));
-  ASSERT_TRUE(EventLoopWait::until([&] { return mRoom->LogLines().back().text == QStringLiteral("after"); }));
+  ASSERT_TRUE(EventLoopWait::until([&] { return mRoom->LogLines().back().text == QStringLiteral("*** after"); }));
   EXPECT_EQ(sent(MessageCode::Pong), 0);
   for (const auto& line : mRoom->LogLines()) EXPECT_NE(line.text, QStringLiteral("Ping recieved! sent pong"));
 }
