@@ -40,6 +40,7 @@ class ChatCommandsTest : public LoggedOnRoomTest {
   [[nodiscard]] quint32 lastColour() const { return mRoom->LogLines().back().colour.value_or(0xDEAD); }
   void becomeOperator() {
     mRoom->currentUserStatus |= 1;
+    mRoom->serverflags |= 0x40;  // operators may author here
     mHost.operatorChecked = true;
   }
   void allowUserScripts() { mRoom->serverflags |= 2; }
